@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "engine/Frames.h"
+#include "scenes/SceneContext.h"
+
+namespace engine {
+class Engine;
+class AudioBackend;
+class SystemServices;
+}
+
+namespace platform {
+class SdlVideo;
+class JsonPreferences;
+class CsvStringTables;
+class PosixFileStore;
+}
+
+namespace app {
+
+// The program: loads content, makes the backends, registers the scenes and runs either the
+// window's frame loop or the automation driver.
+class App {
+public:
+    explicit App(AppOptions options);
+    ~App();
+    int Run();
+
+private:
+    int CheckContent();
+    bool LoadContent(std::vector<std::string>& errors, std::vector<std::string>& warnings);
+    bool MakeServices();
+    void MakeEngine();
+    int RunHeadless();
+    int RunWindowed();
+    std::string Screenshot(const std::string& path);
+    std::string ContentDir() const;
+    std::string AssetDir() const;
+
+    AppOptions options;
+    engine::Resources resources;
+    scenes::GameContent content;
+    std::unique_ptr<platform::PosixFileStore> files;
+    std::unique_ptr<platform::JsonPreferences> prefs;
+    std::unique_ptr<platform::CsvStringTables> strings;
+    std::unique_ptr<engine::SystemServices> system;
+    std::unique_ptr<engine::AudioBackend> audio;
+    std::unique_ptr<platform::SdlVideo> video;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+}  // namespace app

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// What the driver needs from the running program.
+struct DriverHost {
+    engine::Engine* engine = nullptr;
+    // Draws the current frame and writes it as PNG; returns an error message or "".
+    std::function<std::string(const std::string& path)> screenshot;
+    // Program-wide cheats (mode, perk) that do not belong to one scene; "" on success.
+    std::function<std::optional<std::string>(const std::string& name, const std::vector<std::string>& args)> cheat;
+    // Adds the sections that exist in every scene (gameInfo, title data).
+    std::function<void(nlohmann::json& state)> writeState;
+};
+
+// The automation driver: one command a line, one JSON reply a command.
+class AutomationDriver {
+public:
+    explicit AutomationDriver(DriverHost host) : host(std::move(host)) {}
+
+    // Runs one command. Blank and comment lines give no reply.
+    std::optional<nlohmann::json> Execute(const std::string& line);
+    // Reads commands until the end of input or "quit"; returns the exit status.
+    int Run(std::istream& in, std::ostream& out);
+    bool Finished() const { return finished; }
+
+    nlohmann::json State() const;
+
+private:
+    nlohmann::json Dispatch(const std::vector<std::string>& words);
+    void Frames(long count);
+    nlohmann::json WaitFor(const std::vector<std::string>& words);
+    nlohmann::json Tap(const std::vector<std::string>& words);
+    nlohmann::json TapTile(const std::vector<std::string>& words);
+    nlohmann::json Pointer(const std::vector<std::string>& words);
+    nlohmann::json Key(const std::vector<std::string>& words);
+    nlohmann::json Eval(const std::vector<std::string>& words);
+    nlohmann::json Cheat(const std::vector<std::string>& words);
+
+    DriverHost host;
+    bool finished = false;
+};
+
+// Looks up a dotted path ("main.wave.current", "main.hand.0.suit") in a state object.
+const nlohmann::json* LookUpState(const nlohmann::json& state, const std::string& path);
+// Compares a state value with a command's text operand using == != < <= > >=.
+std::optional<bool> CompareState(const nlohmann::json& value, const std::string& op, const std::string& operand);
+
+}  // namespace app

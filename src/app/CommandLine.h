@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;
+    bool checkContent = false;
+    bool autoplay = false;
+    bool continueGame = false;
+    bool help = false;
+    int mode = 0;
+    std::optional<uint64_t> seed;
+    std::string script;  // "-" for standard input
+    std::string dataDir;
+    std::string contentDir;
+    std::string assetDir;
+    std::string startScene = "mainGame";
+};
+
+// Parses the command line; returns an error message in `error` when it is not understood.
+std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& error);
+const char* UsageText();
+
+}  // namespace app

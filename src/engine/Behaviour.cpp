@@ -1,0 +1,73 @@
+#include "engine/Behaviour.h"
+
+#include <exception>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+Behaviour::~Behaviour() = default;
+
+Scene& Behaviour::GetScene() const { return node->GetScene(); }
+Engine& Behaviour::GetEngine() const { return node->GetScene().GetEngine(); }
+const Time& Behaviour::GetTime() const { return GetEngine().time; }
+
+void Behaviour::StartRoutine(std::string name, Routine routine) {
+    if (!routine.Valid()) return;
+    slots.push_back(std::make_unique<Slot>(Slot{std::move(name), std::move(routine)}));
+    // The slot may move when a routine starts another one; hold it by pointer.
+    Slot* slot = slots.back().get();
+    RunSlot(*slot, true, 0.0, 0.0);
+}
+
+void Behaviour::RunSlot(Slot& slot, bool begin, double gameDelta, double realDelta) {
+    slot.running = true;
+    bool more = false;
+    try {
+        more = begin ? BeginRoutine(slot.routine) : StepRoutine(slot.routine, gameDelta, realDelta);
+    } catch (const std::exception& e) {
+        Log::Line("Routine " + slot.name + " on " + node->name + " failed: " + e.what());
+    } catch (...) {
+        Log::Line("Routine " + slot.name + " on " + node->name + " failed");
+    }
+    slot.running = false;
+    if (!more) slot.alive = false;
+    if (!slot.alive) slot.routine = Routine();
+}
+
+void Behaviour::StopRoutine(std::string_view name) {
+    for (auto& s : slots) {
+        if (s->alive && s->name == name) {
+            s->alive = false;
+            if (!s->running) s->routine = Routine();
+        }
+    }
+}
+
+void Behaviour::StopAllRoutines() {
+    for (auto& s : slots) {
+        s->alive = false;
+        if (!s->running) s->routine = Routine();
+    }
+}
+
+bool Behaviour::IsRoutineRunning(std::string_view name) const {
+    for (auto& s : slots)
+        if (s->alive && s->name == name) return true;
+    return false;
+}
+
+void Behaviour::StepRoutines(double gameDelta, double realDelta) {
+    // Routines started during this step get their first step next frame.
+    size_t count = slots.size();
+    for (size_t i = 0; i < count && i < slots.size(); ++i) {
+        Slot* slot = slots[i].get();
+        if (slot->alive) RunSlot(*slot, false, gameDelta, realDelta);
+    }
+    std::erase_if(slots, [](const std::unique_ptr<Slot>& s) { return !s->alive && !s->running; });
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Engine;
+class Node;
+class Scene;
+struct Time;
+
+// Game logic attached to a node. Hooks run in creation order: Awake when created, Start when the
+// scene begins (or before the first update of a behaviour made later), Update every frame,
+// LateUpdate after all updates and routines, OnTriggerEnter when its trigger area first touches
+// another one.
+class Behaviour {
+public:
+    virtual ~Behaviour();
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnTriggerEnter(Node& /*other*/) {}
+
+    Node& GetNode() const { return *node; }
+    Scene& GetScene() const;
+    Engine& GetEngine() const;
+    const Time& GetTime() const;
+
+    // Starts a routine by name: it runs at once up to its first wait. Several may share a name.
+    void StartRoutine(std::string name, Routine routine);
+    // Stops every routine of that name; a routine stopping itself ends at its next wait.
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+    bool IsRoutineRunning(std::string_view name) const;
+
+    bool enabled = true;
+
+private:
+    friend class Node;
+    friend class Scene;
+    struct Slot {
+        std::string name;
+        Routine routine;
+        bool alive = true;
+        bool running = false;
+    };
+    void StepRoutines(double gameDelta, double realDelta);
+    void RunSlot(Slot& slot, bool begin, double gameDelta, double realDelta);
+
+    Node* node = nullptr;
+    bool started = false;
+    std::vector<std::unique_ptr<Slot>> slots;
+};
+
+}  // namespace engine

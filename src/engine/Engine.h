@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Frames.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+// The backends a run has; any may be missing in tests.
+struct Services {
+    Renderer* renderer = nullptr;
+    AudioBackend* audio = nullptr;
+    Preferences* prefs = nullptr;
+    StringTables* strings = nullptr;
+    FileStore* files = nullptr;
+    SystemServices* system = nullptr;
+};
+
+// The runtime: the current scene, the clock, input, the two random generators and the services.
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    Engine(Services services, const Resources& resources, uint64_t seed);
+    ~Engine();
+
+    // Scenes are registered in list order (positions used by direct loads).
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    const std::vector<std::string>& SceneNames() const { return sceneOrder; }
+    // Loads a scene: at once between frames, at the end of the frame when asked during one.
+    bool LoadScene(const std::string& name);
+    bool LoadScene(int listPosition);
+
+    // Runs one logical frame (1/60 s of real time, scaled game time).
+    void RunFrame();
+    void Draw() const;
+    void Draw(Renderer& renderer) const;
+
+    Scene* CurrentScene() const { return scene.get(); }
+    void SetTimeScale(double scale) { time.timeScale = scale < 0 ? 0 : scale; }
+    double TimeScale() const { return time.timeScale; }
+    void SetScreenSize(int width, int height);
+    int ScreenWidth() const { return screenWidth; }
+    int ScreenHeight() const { return screenHeight; }
+
+    Services services;
+    const Resources& resources;
+    Input input;
+    Time time;
+    Random gameRandom;
+    Random cosmeticRandom;
+
+private:
+    void DoLoad(const std::string& name);
+
+    std::map<std::string, SceneBuilder> builders;
+    std::vector<std::string> sceneOrder;
+    std::unique_ptr<Scene> scene;
+    std::string pendingScene;
+    bool inFrame = false;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+};
+
+}  // namespace engine

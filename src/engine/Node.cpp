@@ -1,0 +1,84 @@
+#include "engine/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Behaviour.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+Node::Node(Scene& s, uint32_t i, std::string n, Space sp) : name(std::move(n)), scene(&s), id(i), space(sp) {}
+
+Node::~Node() = default;
+
+void Node::SetParent(Node* newParent) {
+    if (parent) {
+        auto& siblings = parent->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent = newParent;
+    if (parent) parent->children.push_back(this);
+}
+
+Node* Node::FindChild(const std::string& childName) const {
+    for (Node* c : children)
+        if (c->name == childName) return c;
+    return nullptr;
+}
+
+Vec2 Node::WorldPosition() const {
+    if (!parent) return position;
+    Vec2 ps = parent->WorldScale();
+    return parent->WorldPosition() + Vec2{position.x * std::fabs(ps.x), position.y * std::fabs(ps.y)};
+}
+
+void Node::SetWorldPosition(Vec2 p) {
+    if (!parent) {
+        position = p;
+        return;
+    }
+    Vec2 ps = parent->WorldScale();
+    Vec2 rel = p - parent->WorldPosition();
+    position = {ps.x != 0.0f ? rel.x / std::fabs(ps.x) : 0.0f, ps.y != 0.0f ? rel.y / std::fabs(ps.y) : 0.0f};
+}
+
+Vec2 Node::WorldScale() const {
+    if (!parent) return scale;
+    Vec2 ps = parent->WorldScale();
+    return {scale.x * std::fabs(ps.x), scale.y * std::fabs(ps.y)};
+}
+
+bool Node::ActiveInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent)
+        if (!n->active || n->destroyed) return false;
+    return true;
+}
+
+void Node::Attach(std::unique_ptr<Behaviour> behaviour) {
+    Behaviour* b = behaviour.get();
+    b->node = this;
+    behaviours.push_back(std::move(behaviour));
+    scene->RegisterBehaviour(b);
+    b->Awake();
+}
+
+Label& Node::MakeLabel() {
+    if (!label) label = std::make_unique<Label>();
+    return *label;
+}
+
+Button& Node::MakeButton() {
+    if (!button) button = std::make_unique<Button>();
+    raycastTarget = true;
+    return *button;
+}
+
+void Node::SetInteractable(bool usable) {
+    if (!button) return;
+    button->interactable = usable;
+    const Frame* pic = usable ? button->onPicture : button->offPicture;
+    if (pic) frame = pic;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Frames.h"
+#include "engine/Math.h"
+#include "engine/Ui.h"
+
+namespace engine {
+
+// Screen-space rectangle in window pixels: top-left corner and size.
+struct ScreenRect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+// What drawing needs from a video backend. Drawing only reads game state.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual bool LoadPages(const std::vector<std::string>& pagePaths) = 0;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void DrawFrame(const Frame& frame, ScreenRect dst, float angleDegrees, bool flipX, bool flipY,
+                           Color tint) = 0;
+    virtual void FillRect(ScreenRect dst, Color color) = 0;
+    virtual void DrawText(std::string_view utf8, float pixelSize, ScreenRect box, TextAlign align, Color color,
+                          bool outline) = 0;
+    virtual void EndFrame() = 0;
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+};
+
+// Draws nothing; for headless runs and tests.
+class NullRenderer final : public Renderer {
+public:
+    NullRenderer(int w = 1280, int h = 720) : width(w), height(h) {}
+    bool LoadPages(const std::vector<std::string>&) override { return true; }
+    int Width() const override { return width; }
+    int Height() const override { return height; }
+    void BeginFrame(Color) override {}
+    void DrawFrame(const Frame&, ScreenRect, float, bool, bool, Color) override { ++draws; }
+    void FillRect(ScreenRect, Color) override { ++draws; }
+    void DrawText(std::string_view, float, ScreenRect, TextAlign, Color, bool) override { ++draws; }
+    void EndFrame() override {}
+    bool SaveScreenshot(const std::string&) override { return false; }
+    int draws = 0;
+
+private:
+    int width, height;
+};
+
+}  // namespace engine

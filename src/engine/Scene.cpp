@@ -1,0 +1,360 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/Behaviour.h"
+#include "engine/Engine.h"
+#include "engine/Renderer.h"
+
+namespace engine {
+
+Scene::Scene(Engine& e, std::string n) : engine(&e), name(std::move(n)) {
+    camera.screenWidth = e.ScreenWidth();
+    camera.screenHeight = e.ScreenHeight();
+}
+
+Scene::~Scene() {
+    // Behaviours may look at other nodes while being destroyed: stop everything first.
+    behaviours.clear();
+    for (auto& n : nodes) n->behaviours.clear();
+    nodes.clear();
+}
+
+Node& Scene::CreateNode(std::string nodeName, Node* parent, Space space) {
+    Space sp = parent ? parent->GetSpace() : space;
+    auto node = std::make_unique<Node>(*this, nextId++, std::move(nodeName), sp);
+    Node& ref = *node;
+    if (sp == Space::Canvas) ref.raycastTarget = false;
+    byId[ref.Id()] = &ref;
+    nodes.push_back(std::move(node));
+    if (parent) ref.SetParent(parent);
+    return ref;
+}
+
+void Scene::MarkDestroyed(Node* node) {
+    if (node->destroyed) return;
+    node->destroyed = true;
+    for (Node* c : node->children) MarkDestroyed(c);
+}
+
+void Scene::Destroy(Node* node) {
+    if (!node || node->destroyed) return;
+    MarkDestroyed(node);
+    pendingDestroy = true;
+}
+
+void Scene::DontDestroyOnLoad(Node& node) {
+    Node* root = &node;
+    while (root->parent) root = root->parent;
+    if (std::find(persistentRoots.begin(), persistentRoots.end(), root->Id()) == persistentRoots.end())
+        persistentRoots.push_back(root->Id());
+}
+
+void Scene::FlushDestroyed() {
+    if (!pendingDestroy) return;
+    pendingDestroy = false;
+    std::erase_if(behaviours, [](Behaviour* b) { return b->node->destroyed; });
+    for (auto& n : nodes) {
+        if (n->destroyed && n->parent && !n->parent->destroyed) n->SetParent(nullptr);
+    }
+    std::vector<std::unique_ptr<Node>> dead;
+    for (auto& n : nodes)
+        if (n->destroyed) {
+            byId.erase(n->Id());
+            dead.push_back(std::move(n));
+        }
+    std::erase_if(nodes, [](const std::unique_ptr<Node>& n) { return !n; });
+    std::erase_if(persistentRoots, [this](uint32_t id) { return !byId.count(id); });
+    for (auto& d : dead) d->behaviours.clear();
+}
+
+Node* Scene::Find(std::string_view nodeName) const {
+    for (auto& n : nodes)
+        if (!n->destroyed && n->name == nodeName) return n.get();
+    return nullptr;
+}
+
+Node* Scene::Find(std::string_view nodeName, std::string_view nodeTag) const {
+    for (auto& n : nodes)
+        if (!n->destroyed && n->name == nodeName && (nodeTag.empty() || n->tag == nodeTag)) return n.get();
+    return nullptr;
+}
+
+Node* Scene::FindById(uint32_t id) const {
+    if (id == 0) return nullptr;
+    auto it = byId.find(id);
+    return it == byId.end() || it->second->destroyed ? nullptr : it->second;
+}
+
+Node* Scene::FindWithTag(std::string_view nodeTag) const {
+    for (auto& n : nodes)
+        if (!n->destroyed && n->tag == nodeTag) return n.get();
+    return nullptr;
+}
+
+std::vector<Node*> Scene::FindAllWithTag(std::string_view nodeTag) const {
+    std::vector<Node*> out;
+    for (auto& n : nodes)
+        if (!n->destroyed && n->tag == nodeTag) out.push_back(n.get());
+    return out;
+}
+
+void Scene::RegisterBehaviour(Behaviour* behaviour) { behaviours.push_back(behaviour); }
+
+namespace {
+Rect WorldArea(const Node& n, const Rect& local) {
+    Vec2 s = n.WorldScale();
+    Vec2 sc{std::fabs(s.x), std::fabs(s.y)};
+    return Rect{n.WorldPosition() + Vec2{local.centre.x * sc.x, local.centre.y * sc.y},
+                Vec2{local.size.x * sc.x, local.size.y * sc.y}};
+}
+}  // namespace
+
+Node* Scene::PickWorld(Vec2 p, std::string_view nodeTag) const {
+    Node* best = nullptr;
+    for (auto& n : nodes) {
+        if (n->IsCanvas() || !n->pickArea || !n->pickEnabled || !n->ActiveInHierarchy()) continue;
+        if (!nodeTag.empty() && n->tag != nodeTag) continue;
+        if (!WorldArea(*n, *n->pickArea).Contains(p)) continue;
+        if (!best || n->sortOrder >= best->sortOrder) best = n.get();
+    }
+    return best;
+}
+
+CanvasFit Scene::Canvas() const {
+    CanvasFit fit;
+    fit.screenWidth = camera.screenWidth;
+    fit.screenHeight = camera.screenHeight;
+    return fit;
+}
+
+Rect Scene::CanvasRect(const Node& n) const {
+    Vec2 s = n.WorldScale();
+    return Rect{n.WorldPosition(), Vec2{n.size.x * std::fabs(s.x), n.size.y * std::fabs(s.y)}};
+}
+
+void Scene::CanvasDrawList(std::vector<const Node*>& out) const {
+    std::vector<const Node*> roots;
+    for (auto& n : nodes)
+        if (n->IsCanvas() && !n->parent && n->ActiveInHierarchy()) roots.push_back(n.get());
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Node* a, const Node* b) { return a->sortOrder < b->sortOrder; });
+    std::vector<const Node*> stack;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+        const Node* n = stack.back();
+        stack.pop_back();
+        out.push_back(n);
+        const auto& ch = n->Children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it)
+            if ((*it)->ActiveSelf() && !(*it)->Destroyed()) stack.push_back(*it);
+    }
+}
+
+Node* Scene::UiElementAt(Vec2 screenPoint) const {
+    Vec2 c = Canvas().ScreenToCanvas(screenPoint);
+    std::vector<const Node*> list;
+    CanvasDrawList(list);
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        const Node* n = *it;
+        if (!(n->raycastTarget || n->button || n->slider)) continue;
+        Rect r = CanvasRect(*n);
+        // Canvas y grows downwards; Rect is symmetric so Contains works the same way.
+        if (r.Contains(c)) return const_cast<Node*>(n);
+    }
+    return nullptr;
+}
+
+bool Scene::PointerOverUi() const { return UiElementAt(engine->input.pointer) != nullptr; }
+
+bool Scene::Activate(Node& control) {
+    if (!control.button || !control.button->interactable || !control.ActiveInHierarchy()) return false;
+    lastActivatedId = control.Id();
+    if (control.button->onClick) control.button->onClick(control);
+    return true;
+}
+
+void Scene::HandleUiInput() {
+    const Input& in = engine->input;
+    if (in.pointerPressed) {
+        Node* hit = UiElementAt(in.pointer);
+        pressedControlId = hit && hit->button ? hit->Id() : 0;
+        draggingSliderId = hit && hit->slider && hit->slider->interactable ? hit->Id() : 0;
+    }
+    if (Node* s = FindById(draggingSliderId); s && in.pointerHeld && s->slider) {
+        Rect r = CanvasRect(*s);
+        float t = r.size.x > 0 ? (Canvas().ScreenToCanvas(in.pointer).x - r.Left()) / r.size.x : 0.0f;
+        t = std::clamp(t, 0.0f, 1.0f);
+        float v = s->slider->minValue + t * (s->slider->maxValue - s->slider->minValue);
+        if (v != s->slider->value) {
+            s->slider->value = v;
+            if (s->slider->onValueChanged) s->slider->onValueChanged(v);
+        }
+    }
+    if (in.pointerReleased) {
+        Node* pressed = FindById(pressedControlId);
+        if (pressed && UiElementAt(in.pointer) == pressed) Activate(*pressed);
+        pressedControlId = 0;
+        draggingSliderId = 0;
+    }
+}
+
+void Scene::ProcessContacts() {
+    struct Entry {
+        Node* node;
+        Rect area;
+    };
+    std::vector<Entry> list;
+    for (auto& n : nodes)
+        if (n->trigger && !n->IsCanvas() && n->ActiveInHierarchy()) list.push_back({n.get(), WorldArea(*n, *n->trigger)});
+    if (list.empty() && touching.empty()) return;
+    std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.area.Left() < b.area.Left(); });
+    std::set<std::pair<uint32_t, uint32_t>> now;
+    std::vector<std::pair<Node*, Node*>> entered;
+    for (size_t i = 0; i < list.size(); ++i) {
+        for (size_t j = i + 1; j < list.size() && list[j].area.Left() <= list[i].area.Right(); ++j) {
+            if (!list[i].area.Overlaps(list[j].area)) continue;
+            auto key = std::minmax(list[i].node->Id(), list[j].node->Id());
+            now.insert(key);
+            if (!touching.count(key)) entered.emplace_back(list[i].node, list[j].node);
+        }
+    }
+    touching = std::move(now);
+    for (auto [a, b] : entered) {
+        for (auto& beh : a->behaviours)
+            if (!a->destroyed && !b->destroyed && beh->enabled) beh->OnTriggerEnter(*b);
+        for (auto& beh : b->behaviours)
+            if (!a->destroyed && !b->destroyed && beh->enabled) beh->OnTriggerEnter(*a);
+    }
+}
+
+void Scene::Begin() {
+    if (begun) return;
+    begun = true;
+    size_t count = behaviours.size();
+    for (size_t i = 0; i < count && i < behaviours.size(); ++i) {
+        Behaviour* b = behaviours[i];
+        if (!b->started && b->node->ActiveInHierarchy()) {
+            b->started = true;
+            b->Start();
+        }
+    }
+}
+
+void Scene::RunFrame() {
+    if (!begun) Begin();
+    HandleUiInput();
+    const Time& t = engine->time;
+    size_t count = behaviours.size();
+    for (size_t i = 0; i < count && i < behaviours.size(); ++i) {
+        Behaviour* b = behaviours[i];
+        if (b->node->destroyed || !b->enabled || !b->node->ActiveInHierarchy()) continue;
+        if (!b->started) {
+            b->started = true;
+            b->Start();
+        }
+        b->Update();
+    }
+    count = behaviours.size();
+    for (size_t i = 0; i < count && i < behaviours.size(); ++i) {
+        Behaviour* b = behaviours[i];
+        if (!b->node->destroyed && !b->slots.empty()) b->StepRoutines(t.deltaTime, t.unscaledDeltaTime);
+    }
+    ProcessContacts();
+    count = behaviours.size();
+    for (size_t i = 0; i < count && i < behaviours.size(); ++i) {
+        Behaviour* b = behaviours[i];
+        if (b->node->destroyed || !b->enabled || !b->started || !b->node->ActiveInHierarchy()) continue;
+        b->LateUpdate();
+    }
+    FlushDestroyed();
+}
+
+void Scene::Draw(Renderer& r) const {
+    r.BeginFrame(clearColor);
+    Camera cam = camera;
+    cam.screenWidth = r.Width();
+    cam.screenHeight = r.Height();
+    std::vector<const Node*> world;
+    for (auto& n : nodes)
+        if (!n->IsCanvas() && n->frame && n->ActiveInHierarchy()) world.push_back(n.get());
+    std::stable_sort(world.begin(), world.end(),
+                     [](const Node* a, const Node* b) { return a->sortOrder < b->sortOrder; });
+    for (const Node* n : world) {
+        const Frame& f = *n->frame;
+        Vec2 s = n->WorldScale();
+        float w = n->size.x > 0 ? n->size.x : f.w / f.ppu;
+        float h = n->size.y > 0 ? n->size.y : f.h / f.ppu;
+        w *= std::fabs(s.x);
+        h *= std::fabs(s.y);
+        Vec2 p = n->WorldPosition();
+        float px = s.x < 0 ? 1.0f - f.pivotX : f.pivotX;
+        Vec2 topLeft = cam.WorldToScreen({p.x - px * w, p.y + f.pivotY * h});
+        float ppu = cam.PixelsPerUnit();
+        r.DrawFrame(f, {topLeft.x, topLeft.y, w * ppu, h * ppu}, -n->rotation, s.x < 0, s.y < 0, n->color);
+    }
+    CanvasFit fit;
+    fit.screenWidth = r.Width();
+    fit.screenHeight = r.Height();
+    float scale = fit.Scale();
+    std::vector<const Node*> canvas;
+    CanvasDrawList(canvas);
+    for (const Node* n : canvas) {
+        Rect rc = CanvasRect(*n);
+        Vec2 tl = fit.CanvasToScreen({rc.Left(), rc.Bottom()});
+        ScreenRect dst{tl.x, tl.y, rc.size.x * scale, rc.size.y * scale};
+        Vec2 s = n->WorldScale();
+        if (n->frame) r.DrawFrame(*n->frame, dst, n->rotation, s.x < 0, s.y < 0, n->color);
+        if (n->label && !n->label->text.empty()) {
+            Color c = n->label->color;
+            c.a *= n->color.a;
+            r.DrawText(n->label->text, n->label->fontSize * scale * std::fabs(s.y), dst, n->label->align, c,
+                       n->label->outline);
+        }
+    }
+    r.EndFrame();
+}
+
+void Scene::AddStateSection(std::string key, StateWriter writer) {
+    stateSections.emplace_back(std::move(key), std::move(writer));
+}
+
+void Scene::WriteState(nlohmann::json& state) const {
+    for (auto& [key, writer] : stateSections) writer(state[key]);
+}
+
+void Scene::AddCheat(std::string cheatName, Cheat cheat) { cheats.emplace_back(std::move(cheatName), std::move(cheat)); }
+
+const Scene::Cheat* Scene::FindCheat(std::string_view cheatName) const {
+    for (auto& [n, c] : cheats)
+        if (n == cheatName) return &c;
+    return nullptr;
+}
+
+std::unique_ptr<Node> Scene::Release(Node* node) {
+    for (auto& n : nodes)
+        if (n.get() == node) {
+            std::unique_ptr<Node> out = std::move(n);
+            std::erase_if(nodes, [](const std::unique_ptr<Node>& x) { return !x; });
+            byId.erase(node->Id());
+            return out;
+        }
+    return nullptr;
+}
+
+void Scene::Adopt(std::vector<std::unique_ptr<Node>> adopted) {
+    std::vector<Behaviour*> adoptedBehaviours;
+    for (auto& n : adopted) {
+        n->scene = this;
+        n->id = nextId++;
+        byId[n->Id()] = n.get();
+        for (auto& b : n->behaviours) adoptedBehaviours.push_back(b.get());
+        if (!n->parent) persistentRoots.push_back(n->Id());
+    }
+    nodes.insert(nodes.begin(), std::make_move_iterator(adopted.begin()), std::make_move_iterator(adopted.end()));
+    behaviours.insert(behaviours.begin(), adoptedBehaviours.begin(), adoptedBehaviours.end());
+}
+
+}  // namespace engine

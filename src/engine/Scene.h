@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Node.h"
+
+namespace engine {
+
+class Behaviour;
+class Engine;
+class Renderer;
+
+// A scene owns its nodes for its whole life and runs them frame by frame.
+class Scene {
+public:
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return name; }
+    Engine& GetEngine() const { return *engine; }
+
+    // Creates a node; a child takes its parent's space.
+    Node& CreateNode(std::string nodeName, Node* parent = nullptr, Space space = Space::World);
+    // Removes the node and its children at the end of the frame.
+    void Destroy(Node* node);
+    // Keeps the node (a root) alive across scene loads.
+    void DontDestroyOnLoad(Node& node);
+
+    Node* Find(std::string_view nodeName) const;
+    Node* Find(std::string_view nodeName, std::string_view nodeTag) const;
+    Node* FindById(uint32_t id) const;
+    Node* FindWithTag(std::string_view nodeTag) const;
+    std::vector<Node*> FindAllWithTag(std::string_view nodeTag) const;
+    const std::vector<std::unique_ptr<Node>>& Nodes() const { return nodes; }
+
+    Camera camera;
+    Color clearColor{0.08f, 0.09f, 0.12f, 1.0f};
+
+    // Picking: the topmost active world node whose pick area holds the point, optionally by tag.
+    Node* PickWorld(Vec2 worldPoint, std::string_view nodeTag = {}) const;
+    // The interface: whether the pointer is over an interface element, and the last activated control.
+    bool PointerOverUi() const;
+    Node* UiElementAt(Vec2 screenPoint) const;
+    Node* LastActivated() const { return FindById(lastActivatedId); }
+    // Activates a control as a click on it would: a usable button runs its action.
+    bool Activate(Node& control);
+    CanvasFit Canvas() const;
+
+    // Automation: named sections of the observable state and cheats, added by scene builders.
+    using StateWriter = std::function<void(nlohmann::json& section)>;
+    void AddStateSection(std::string key, StateWriter writer);
+    void WriteState(nlohmann::json& state) const;
+    // A cheat returns an empty string on success or an error message.
+    using Cheat = std::function<std::string(const std::vector<std::string>& args)>;
+    void AddCheat(std::string cheatName, Cheat cheat);
+    const Cheat* FindCheat(std::string_view cheatName) const;
+
+    // Lifecycle, driven by the engine.
+    void Begin();
+    void RunFrame();
+    void Draw(Renderer& renderer) const;
+    bool Begun() const { return begun; }
+
+    // Behaviours register here in creation order.
+    void RegisterBehaviour(Behaviour* behaviour);
+
+private:
+    friend class Engine;
+    void HandleUiInput();
+    void ProcessContacts();
+    void FlushDestroyed();
+    void MarkDestroyed(Node* node);
+    void CanvasDrawList(std::vector<const Node*>& out) const;
+    std::unique_ptr<Node> Release(Node* node);
+    void Adopt(std::vector<std::unique_ptr<Node>> adoptedNodes);
+    Rect CanvasRect(const Node& node) const;
+
+    Engine* engine;
+    std::string name;
+    uint32_t nextId = 1;
+    bool begun = false;
+    bool pendingDestroy = false;
+    std::vector<std::unique_ptr<Node>> nodes;
+    std::unordered_map<uint32_t, Node*> byId;
+    std::vector<Behaviour*> behaviours;
+    std::vector<uint32_t> persistentRoots;
+    std::set<std::pair<uint32_t, uint32_t>> touching;
+    uint32_t pressedControlId = 0;
+    uint32_t draggingSliderId = 0;
+    uint32_t lastActivatedId = 0;
+    std::vector<std::pair<std::string, StateWriter>> stateSections;
+    std::vector<std::pair<std::string, Cheat>> cheats;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "scenes/CommonObjects.h"
+
+#include "engine/Scene.h"
+#include "game/board/CameraManager.h"
+#include "game/flow/GameInfo.h"
+#include "game/interface/SoundManager.h"
+
+namespace scenes {
+
+CommonObjects BuildCommonObjects(engine::Scene& scene, const SceneContext& context) {
+    engine::Engine& engine = *context.engine;
+    CommonObjects common;
+    // A second copy brought by a later scene removes itself; the first one lives on.
+    scene.CreateNode("GameInfo").AddBehaviour<game::GameInfo>(engine.services.prefs);
+    common.gameInfo = game::GameInfo::Instance();
+    scene.CreateNode("Main Camera").AddBehaviour<game::CameraManager>().SetCameraSize();
+    common.soundManager = &scene.CreateNode("SoundManager").AddBehaviour<game::SoundManager>(engine.services.audio);
+    return common;
+}
+
+void BuildLayout(engine::Scene& scene, const SceneContext& context) {
+    if (const engine::Layout* layout = context.content->LayoutFor(scene.Name()))
+        layout->Build(scene, context.engine->resources, context.engine->services.strings);
+}
+
+}  // namespace scenes

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "scenes/SceneContext.h"
+
+namespace game {
+class GameInfo;
+class SoundManager;
+}
+
+namespace scenes {
+
+// The objects every scene has: the cross-scene record, the camera fit and sound by name.
+struct CommonObjects {
+    game::GameInfo* gameInfo = nullptr;
+    game::SoundManager* soundManager = nullptr;
+};
+
+CommonObjects BuildCommonObjects(engine::Scene& scene, const SceneContext& context);
+// Builds the scene's screen layout, if it has one.
+void BuildLayout(engine::Scene& scene, const SceneContext& context);
+
+}  // namespace scenes

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+
+using namespace engine;
+using enginetest::LogCapture;
+using enginetest::Probe;
+using enginetest::TestWorld;
+
+namespace {
+
+TEST(Scene, HooksRunInCreationOrderAndLateBehavioursStartBeforeTheirFirstUpdate) {
+    std::vector<std::string> calls;
+    auto add = [&](Scene& s, const std::string& name) -> Probe& {
+        Probe& p = s.CreateNode(name).AddBehaviour<Probe>();
+        p.onStart = [&calls, name](Probe&) { calls.push_back(name + ".start"); };
+        p.onUpdate = [&calls, name](Probe&) { calls.push_back(name + ".update"); };
+        p.onLate = [&calls, name](Probe&) { calls.push_back(name + ".late"); };
+        return p;
+    };
+    TestWorld world([&](Scene& s) {
+        add(s, "a");
+        add(s, "b").onAwake = [&calls](Probe&) { calls.push_back("b.awake"); };
+    });
+    world.Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.awake", "a.start", "b.start", "a.update", "b.update", "a.late",
+                                               "b.late"}));
+    calls.clear();
+    add(world.Scene(), "c");
+    world.Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.update", "b.update", "c.start", "c.update", "a.late", "b.late",
+                                               "c.late"}));
+}
+
+TEST(Scene, InactiveNodesAreNotUpdatedAndDestroyedOnesVanishAtTheEndOfTheFrame) {
+    int parentUpdates = 0, childUpdates = 0;
+    Node* parent = nullptr;
+    Node* child = nullptr;
+    TestWorld world([&](Scene& s) {
+        parent = &s.CreateNode("parent");
+        child = &s.CreateNode("child", parent);
+        parent->AddBehaviour<Probe>().onUpdate = [&](Probe&) { ++parentUpdates; };
+        child->AddBehaviour<Probe>().onUpdate = [&](Probe&) { ++childUpdates; };
+    });
+    parent->SetActive(false);
+    world.Frames(2);
+    EXPECT_EQ(parentUpdates + childUpdates, 0);
+    parent->SetActive(true);
+    world.Frames(1);
+    EXPECT_EQ(childUpdates, 1);
+    uint32_t childId = child->Id();
+    world.Scene().Destroy(parent);
+    EXPECT_EQ(world.Scene().Find("parent"), nullptr);  // gone from lookups at once
+    world.Frames(1);
+    EXPECT_EQ(world.Scene().Find("parent"), nullptr);
+    EXPECT_EQ(world.Scene().FindById(childId), nullptr);
+    EXPECT_EQ(childUpdates, 1);
+}
+
+// A single-instance keeper in the style of the cross-scene record.
+struct Keeper : Behaviour {
+    static inline Keeper* instance = nullptr;
+    int value = 0;
+    void Awake() override {
+        if (instance) {
+            GetScene().Destroy(&GetNode());
+            return;
+        }
+        instance = this;
+        GetScene().DontDestroyOnLoad(GetNode());
+    }
+    ~Keeper() override {
+        if (instance == this) instance = nullptr;
+    }
+};
+
+TEST(Scene, AKeptNodeSurvivesLoadsAndASecondCopyRemovesItself) {
+    Resources resources;
+    Engine engine(Services{}, resources, 1);
+    auto build = [](Scene& s) { s.CreateNode("Keeper").AddBehaviour<Keeper>(); };
+    engine.RegisterScene("one", build);
+    engine.RegisterScene("two", build);
+    engine.LoadScene("one");
+    engine.RunFrame();
+    Keeper::instance->value = 42;
+    engine.LoadScene("two");
+    engine.RunFrame();
+    engine.LoadScene("one");
+    engine.RunFrame();
+    int keepers = 0;
+    for (auto& n : engine.CurrentScene()->Nodes())
+        if (n->name == "Keeper" && !n->Destroyed()) ++keepers;
+    EXPECT_EQ(keepers, 1);
+    ASSERT_NE(Keeper::instance, nullptr);
+    EXPECT_EQ(Keeper::instance->value, 42);
+    EXPECT_EQ(engine.CurrentScene()->Find("Keeper")->GetBehaviour<Keeper>(), Keeper::instance);
+}
+
+TEST(Scene, PicksTheTopmostPickAreaAndHonoursTagAndSwitches) {
+    Node *low = nullptr, *high = nullptr;
+    TestWorld world([&](Scene& s) {
+        low = &s.CreateNode("low");
+        low->tag = "Tile";
+        low->pickArea = Rect{{0, 0}, {1, 1}};
+        high = &s.CreateNode("high");
+        high->tag = "Tower";
+        high->position = {0.2f, 0};
+        high->sortOrder = 5;
+        high->pickArea = Rect{{0, 0}, {0.5f, 0.5f}};
+    });
+    Scene& s = world.Scene();
+    EXPECT_EQ(s.PickWorld({0.2f, 0.1f}), high);
+    EXPECT_EQ(s.PickWorld({0.2f, 0.1f}, "Tile"), low);
+    EXPECT_EQ(s.PickWorld({-0.4f, 0.4f}), low);
+    EXPECT_EQ(s.PickWorld({3, 3}), nullptr);
+    high->pickEnabled = false;
+    EXPECT_EQ(s.PickWorld({0.2f, 0.1f}), low);
+}
+
+TEST(Scene, TriggerContactsAreReportedOnceToBothSidesWhenTheyBegin) {
+    std::vector<std::string> contacts;
+    Node *a = nullptr, *b = nullptr;
+    TestWorld world([&](Scene& s) {
+        a = &s.CreateNode("arrow");
+        a->tag = "Projectile";
+        a->trigger = Rect{{0, 0}, {0.2f, 0.2f}};
+        a->position = {-2, 0};
+        a->AddBehaviour<Probe>().onTrigger = [&](Probe&, Node& o) { contacts.push_back("arrow>" + o.tag); };
+        b = &s.CreateNode("goblin");
+        b->tag = "Enemy";
+        b->trigger = Rect{{0, 0}, {0.4f, 0.4f}};
+        b->AddBehaviour<Probe>().onTrigger = [&](Probe&, Node& o) { contacts.push_back("goblin>" + o.tag); };
+    });
+    world.Frames(2);
+    EXPECT_TRUE(contacts.empty());
+    a->position = {0.1f, 0};
+    world.Frames(3);
+    EXPECT_EQ(contacts, (std::vector<std::string>{"arrow>Enemy", "goblin>Projectile"}));
+    a->position = {-2, 0};
+    world.Frames(1);
+    a->position = {0, 0};
+    world.Frames(1);
+    EXPECT_EQ(contacts.size(), 4u);
+}
+
+TEST(Scene, ButtonsActivateOnPressAndReleaseOverThemAndHideTheBoard) {
+    int clicks = 0;
+    Node* button = nullptr;
+    TestWorld world([&](Scene& s) {
+        button = &s.CreateNode("Check", nullptr, Space::Canvas);
+        button->position = {960, 540};
+        button->size = {200, 100};
+        button->MakeButton().onClick = [&](Node&) { ++clicks; };
+    });
+    Engine& e = world.Scene().GetEngine();
+    // The headless window is 1280x720: canvas (960, 540) is the centre of the screen.
+    auto press = [&](Vec2 down, Vec2 up) {
+        e.input.pointer = down;
+        e.input.pointerPressed = e.input.pointerHeld = true;
+        world.Frames(1);
+        e.input.pointer = up;
+        e.input.pointerHeld = false;
+        e.input.pointerReleased = true;
+        world.Frames(1);
+    };
+    e.input.pointer = {640, 360};
+    EXPECT_TRUE(world.Scene().PointerOverUi());
+    e.input.pointer = {10, 10};
+    EXPECT_FALSE(world.Scene().PointerOverUi());
+    press({640, 360}, {645, 362});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(world.Scene().LastActivated(), button);
+    press({640, 360}, {10, 10});  // released elsewhere: no click
+    EXPECT_EQ(clicks, 1);
+    button->SetInteractable(false);
+    press({640, 360}, {640, 360});
+    EXPECT_FALSE(world.Scene().Activate(*button));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Camera, ConvertsBetweenWorldAndScreenAndTheCanvasLetterboxes) {
+    Camera cam;
+    cam.orthoSize = 2.0f;
+    cam.screenWidth = 1280;
+    cam.screenHeight = 720;
+    EXPECT_EQ(cam.WorldToScreen({0, 0}), Vec2(640, 360));
+    EXPECT_EQ(cam.WorldToScreen({0, 2}), Vec2(640, 0));
+    Vec2 back = cam.ScreenToWorld(cam.WorldToScreen({1.25f, -0.5f}));
+    EXPECT_NEAR(back.x, 1.25f, 1e-5);
+    EXPECT_NEAR(back.y, -0.5f, 1e-5);
+
+    CanvasFit wide{.screenWidth = 2560, .screenHeight = 1080};  // wider than 16:9: bars left and right
+    EXPECT_FLOAT_EQ(wide.Scale(), 1.0f);
+    EXPECT_EQ(wide.CanvasToScreen({0, 0}), Vec2(320, 0));
+    CanvasFit tall{.screenWidth = 1024, .screenHeight = 768};  // 4:3: bars top and bottom
+    EXPECT_EQ(tall.ScreenToCanvas(tall.CanvasToScreen({960, 540})), Vec2(960, 540));
+    EXPECT_GT(tall.Offset().y, 0.0f);
+}
+
+TEST(Resources, UnknownPathGivesAnEmptySequenceAndOneLogLine) {
+    LogCapture log;
+    Resources res;
+    res.AddSequence("unit/Select", {Frame{}, Frame{}});
+    EXPECT_EQ(res.Frames("unit/Select/").size(), 2u);
+    EXPECT_TRUE(res.Frames("unit/Nothing").empty());
+    EXPECT_TRUE(res.Frames("unit/Nothing").empty());
+    EXPECT_EQ(log.Count("unit/Nothing"), 1);
+}
+
+TEST(Maths, SmoothDampSettlesOnTheTargetWithoutOvershoot) {
+    Vec2 p{0, 0}, v{};
+    float maxX = 0;
+    for (int i = 0; i < 600; ++i) {
+        p = SmoothDamp(p, {880, 0}, v, 0.2f, 1.0f / 60.0f);
+        maxX = std::max(maxX, p.x);
+    }
+    EXPECT_NEAR(p.x, 880.0f, 0.01f);
+    EXPECT_LE(maxX, 880.0f);
+}
+
+TEST(Maths, SeededGeneratorsRepeatAndStayInRange) {
+    Random a(7), b(7);
+    for (int i = 0; i < 1000; ++i) {
+        int x = a.Range(0, 36);
+        EXPECT_EQ(x, b.Range(0, 36));
+        EXPECT_GE(x, 0);
+        EXPECT_LT(x, 36);
+    }
+    EXPECT_EQ(a.Range(5, 5), 5);
+    std::array<uint8_t, 32> bytes{};
+    SecureRandomBytes(bytes);
+    EXPECT_NE(std::count(bytes.begin(), bytes.end(), 0), 32);
+}
+
+}  // namespace
