@@ -1,0 +1,257 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/AutomationDriver.h"
+#include "engine/ContentReader.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "game/flow/GameInfo.h"
+#include "platform/CsvStringTables.h"
+#include "platform/DataFolder.h"
+#include "platform/JsonPreferences.h"
+#include "platform/PosixFileStore.h"
+#include "platform/SdlAudio.h"
+#include "platform/SdlEvents.h"
+#include "platform/SdlSystem.h"
+#include "platform/SdlVideo.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Quitting and web pages in a run without a window.
+class HeadlessSystem final : public engine::SystemServices {
+public:
+    void OpenUrl(const std::string& url) override { engine::Log::Line("Open URL: " + url); }
+    void RequestQuit() override { quit = true; }
+    bool QuitRequested() const override { return quit; }
+    void ToggleFullscreen() override {}
+
+private:
+    bool quit = false;
+};
+
+uint64_t FreshSeed() {
+    std::array<uint8_t, 8> bytes{};
+    engine::SecureRandomBytes(bytes);
+    uint64_t seed = 0;
+    for (uint8_t b : bytes) seed = seed << 8 | b;
+    return seed;
+}
+
+}  // namespace
+
+App::App(AppOptions o) : options(std::move(o)) {}
+
+App::~App() {
+    engine.reset();
+    video.reset();
+    audio.reset();
+}
+
+std::string App::ContentDir() const {
+    if (!options.contentDir.empty()) return options.contentDir;
+    if (const char* env = std::getenv("DECKBOUND_CONTENT")) return env;
+    return DECKBOUND_DEFAULT_CONTENT_DIR;
+}
+
+std::string App::AssetDir() const {
+    if (!options.assetDir.empty()) return options.assetDir;
+    if (const char* env = std::getenv("DECKBOUND_ASSETS")) return env;
+    return DECKBOUND_DEFAULT_ASSET_DIR;
+}
+
+bool App::LoadContent(std::vector<std::string>& errors, std::vector<std::string>& warnings) {
+    const std::string dir = ContentDir();
+    auto attempt = [&](auto&& load) {
+        try {
+            load();
+        } catch (const engine::ContentError& e) {
+            errors.push_back(e.what());
+        }
+    };
+    attempt([&] { content.board = game::BoardContent::Load(dir + "/board.json"); });
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir + "/layout", ec)) {
+        if (entry.path().extension() != ".json") continue;
+        std::string scene = entry.path().stem().string();
+        std::string name = "layout/" + entry.path().filename().string();
+        attempt([&] { content.layouts.insert_or_assign(scene, engine::Layout::Load(entry.path().string(), name)); });
+    }
+    if (ec) errors.push_back("layout: cannot read " + dir + "/layout (" + ec.message() + ")");
+    strings = std::make_unique<platform::CsvStringTables>();
+    for (auto& e : strings->Load(dir + "/strings")) errors.push_back(e);
+    for (auto& w : strings->MissingTranslations()) warnings.push_back(w);
+    return errors.empty();
+}
+
+int App::CheckContent() {
+    std::vector<std::string> errors, warnings;
+    LoadContent(errors, warnings);
+    for (auto& w : warnings) std::cerr << "warning: " << w << "\n";
+    for (auto& e : errors) std::cerr << "error: " << e << "\n";
+    if (!errors.empty()) {
+        std::cerr << "content check failed: " << errors.size() << " error(s) in " << ContentDir() << "\n";
+        return 1;
+    }
+    std::cout << "content ok: " << content.board.tiles.size() << " tiles, " << content.board.waypoints.size()
+              << " waypoints, " << content.layouts.size() << " layouts\n";
+    return 0;
+}
+
+bool App::MakeServices() {
+    try {
+        files = std::make_unique<platform::PosixFileStore>(platform::DataFolder::Resolve(options.dataDir));
+    } catch (const std::exception& e) {
+        std::cerr << "deckbound: " << e.what() << "\n";
+        return false;
+    }
+    prefs = std::make_unique<platform::JsonPreferences>(*files);
+    if (strings) strings->SetLocale(prefs->GetInt("Language", 0));
+    return true;
+}
+
+void App::MakeEngine() {
+    uint64_t seed = options.seed ? *options.seed : FreshSeed();
+    engine::Log::Line("Seed: " + std::to_string(seed));
+    engine::Services services;
+    services.renderer = video ? &video->Renderer() : nullptr;
+    services.audio = audio.get();
+    services.prefs = prefs.get();
+    services.strings = strings.get();
+    services.files = files.get();
+    services.system = system.get();
+    engine = std::make_unique<engine::Engine>(services, resources, seed);
+    scenes::SceneContext context{engine.get(), &content};
+    scenes::RegisterScenes(*engine, context);
+}
+
+std::string App::Screenshot(const std::string& path) {
+    if (!video) {
+        // Headless runs draw only when asked: the dummy driver with the software renderer.
+        platform::VideoOptions vo;
+        vo.headless = true;
+        video = platform::SdlVideo::Create(vo);
+        if (!video) return "no video available for a screenshot";
+        video->Renderer().LoadPages(resources.PagePaths());
+    }
+    engine->Draw(video->Renderer());
+    if (!video->Renderer().SaveScreenshot(path)) return "could not write " + path;
+    return "";
+}
+
+int App::RunHeadless() {
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    system = std::make_unique<HeadlessSystem>();
+    audio = std::make_unique<engine::NullAudio>();
+    MakeEngine();
+    engine->LoadScene(options.startScene);
+
+    DriverHost host;
+    host.engine = engine.get();
+    host.screenshot = [this](const std::string& path) { return Screenshot(path); };
+    host.writeState = [](nlohmann::json& state) {
+        game::GameInfo* info = game::GameInfo::Instance();
+        if (!info) return;
+        auto& g = state["gameInfo"];
+        g["gameMode"] = info->GetGameMode();
+        g["loadState"] = info->loadState;
+        g["unlocked"] = info->GetCheckGameMode();
+        g["shards"] = info->GetShard();
+        g["sound"] = info->GetSoundValue();
+        g["music"] = info->GetMusicValue();
+    };
+    host.cheat = [](const std::string& name, const std::vector<std::string>& args) -> std::optional<std::string> {
+        if (name != "mode") return std::nullopt;
+        game::GameInfo* info = game::GameInfo::Instance();
+        if (args.size() != 1) return std::string("usage: cheat mode M");
+        int mode = -1;
+        try {
+            mode = std::stoi(args[0]);
+        } catch (...) {
+        }
+        if (!game::IsPlayableMode(mode)) return "no game mode " + args[0];
+        if (!info) return std::string("no game record in this scene");
+        info->SetGameMode(mode);
+        return std::string();
+    };
+    AutomationDriver driver(host);
+    if (options.script.empty()) {
+        // Without a script, a headless run shows the first frame and ends.
+        engine->RunFrame();
+        return 0;
+    }
+    if (options.script == "-") return driver.Run(std::cin, std::cout);
+    std::ifstream in(options.script);
+    if (!in) {
+        std::cerr << "deckbound: cannot read script " << options.script << "\n";
+        return 2;
+    }
+    return driver.Run(in, std::cout);
+}
+
+int App::RunWindowed() {
+    platform::VideoOptions vo;
+    video = platform::SdlVideo::Create(vo);
+    if (!video) {
+        std::cerr << "deckbound: no display available. Run with --headless for a run without a window.\n";
+        return 1;
+    }
+    video->Renderer().LoadPages(resources.PagePaths());
+    system = std::make_unique<platform::SdlSystem>(video.get());
+    audio = std::make_unique<platform::SdlAudio>([this](const std::string& clip) {
+        std::string file = resources.SoundFile(clip);
+        return file.empty() ? resources.MusicFile(clip) : file;
+    });
+    MakeEngine();
+    engine->SetScreenSize(video->Renderer().Width(), video->Renderer().Height());
+    engine->LoadScene(options.startScene);
+    platform::SdlEvents events(video.get(), system.get());
+
+    using Clock = std::chrono::steady_clock;
+    const auto step = std::chrono::duration<double>(engine::Time::kFrameSeconds);
+    auto last = Clock::now();
+    std::chrono::duration<double> owed{0};
+    while (!system->QuitRequested()) {
+        auto now = Clock::now();
+        owed += now - last;
+        last = now;
+        // Catch up at most a few frames after a stall rather than spiral.
+        if (owed > step * 5) owed = step * 5;
+        while (owed >= step) {
+            platform::PumpResult pumped = events.Pump(engine->input);
+            if (pumped.quit) system->RequestQuit();
+            if (pumped.resized) engine->SetScreenSize(pumped.width, pumped.height);
+            engine->RunFrame();
+            owed -= step;
+        }
+        engine->Draw(video->Renderer());
+        video->Renderer().Present();
+        if (video->Software()) SDL_Delay(1);
+    }
+    return 0;
+}
+
+int App::Run() {
+    if (options.checkContent) return CheckContent();
+    std::vector<std::string> errors, warnings;
+    if (!LoadContent(errors, warnings)) {
+        for (auto& e : errors) std::cerr << "deckbound: content error: " << e << "\n";
+        std::cerr << "deckbound: fix the content files (deckbound --check-content lists every problem)\n";
+        return 1;
+    }
+    resources.LoadIndex(AssetDir());
+    if (!MakeServices()) return 1;
+    return options.headless ? RunHeadless() : RunWindowed();
+}
+
+}  // namespace app
