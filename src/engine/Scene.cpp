@@ -218,7 +218,11 @@ void Scene::ProcessContacts() {
             if (!list[i].area.Overlaps(list[j].area)) continue;
             auto key = std::minmax(list[i].node->Id(), list[j].node->Id());
             now.insert(key);
-            if (!touching.count(key)) entered.emplace_back(list[i].node, list[j].node);
+            if (!touching.count(key)) {
+                // The earlier-made node hears first, so runs repeat exactly.
+                Node* first = list[i].node->Id() < list[j].node->Id() ? list[i].node : list[j].node;
+                entered.emplace_back(first, first == list[i].node ? list[j].node : list[i].node);
+            }
         }
     }
     touching = std::move(now);

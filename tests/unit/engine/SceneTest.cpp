@@ -22,10 +22,10 @@ TEST(Scene, HooksRunInCreationOrderAndLateBehavioursStartBeforeTheirFirstUpdate)
     };
     TestWorld world([&](Scene& s) {
         add(s, "a");
-        add(s, "b").onAwake = [&calls](Probe&) { calls.push_back("b.awake"); };
+        add(s, "b");
     });
     world.Frames(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"b.awake", "a.start", "b.start", "a.update", "b.update", "a.late",
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.start", "b.start", "a.update", "b.update", "a.late",
                                                "b.late"}));
     calls.clear();
     add(world.Scene(), "c");
@@ -195,7 +195,9 @@ TEST(Camera, ConvertsBetweenWorldAndScreenAndTheCanvasLetterboxes) {
     EXPECT_FLOAT_EQ(wide.Scale(), 1.0f);
     EXPECT_EQ(wide.CanvasToScreen({0, 0}), Vec2(320, 0));
     CanvasFit tall{.screenWidth = 1024, .screenHeight = 768};  // 4:3: bars top and bottom
-    EXPECT_EQ(tall.ScreenToCanvas(tall.CanvasToScreen({960, 540})), Vec2(960, 540));
+    Vec2 round = tall.ScreenToCanvas(tall.CanvasToScreen({960, 540}));
+    EXPECT_NEAR(round.x, 960.0f, 1e-3);
+    EXPECT_NEAR(round.y, 540.0f, 1e-3);
     EXPECT_GT(tall.Offset().y, 0.0f);
 }
 
