@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/BoardInfo.h"
+#include "core/Registry.h"
+
+namespace assetgen {
+
+// The whole catalogue of generated assets. Each theme file adds its own sequences or sounds;
+// a new theme file gets one line here.
+void AddBoardArt(Registry& r, const BoardInfo& board);
+void AddTileArt(Registry& r, const BoardInfo& board);
+void AddEffectArt(Registry& r);
+void AddCardArt(Registry& r);
+void AddCardEffectArt(Registry& r);
+void AddInterfaceArt(Registry& r);
+void AddIconArt(Registry& r);
+void AddSounds(Registry& r);
+void AddMusic(Registry& r);
+
+inline void AddEverything(Registry& r, const BoardInfo& board) {
+    AddBoardArt(r, board);
+    AddTileArt(r, board);
+    AddEffectArt(r);
+    AddCardArt(r);
+    AddCardEffectArt(r);
+    AddInterfaceArt(r);
+    AddIconArt(r);
+    AddSounds(r);
+    AddMusic(r);
+}
+
+}  // namespace assetgen

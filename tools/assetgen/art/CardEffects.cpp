@@ -1,0 +1,7 @@
+#include "Catalogue.h"
+
+namespace assetgen {
+
+void AddCardEffectArt(Registry&) {}
+
+}  // namespace assetgen

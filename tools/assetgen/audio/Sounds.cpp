@@ -1,0 +1,7 @@
+#include "Catalogue.h"
+
+namespace assetgen {
+
+void AddSounds(Registry&) {}
+
+}  // namespace assetgen

@@ -1,0 +1,127 @@
+#include "core/Generator.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <stdexcept>
+
+#include "audio/WavWriter.h"
+#include "core/AtlasPacker.h"
+#include "core/Parallel.h"
+#include "core/Rasteriser.h"
+
+namespace assetgen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+RenderedFrame RenderOne(const SequenceEntry& entry, int frame) {
+    Canvas canvas = entry.draw(frame);
+    RenderedFrame out;
+    out.sequence = &entry;
+    out.frame = frame;
+    out.ppu = canvas.Ppu();
+    out.pivotX = canvas.PivotX();
+    out.pivotY = canvas.PivotY();
+    try {
+        out.image = Rasteriser::Render(canvas);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(entry.path + " frame " + std::to_string(frame) + ": " + e.what());
+    }
+    out.image.BleedEdges();
+    return out;
+}
+
+// atlasN.png files left over from a run that needed more pages.
+void RemoveStalePages(const fs::path& dir, size_t pageCount) {
+    static const std::regex pageName("atlas([0-9]+)\\.png");
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        std::smatch m;
+        std::string name = entry.path().filename().string();
+        if (std::regex_match(name, m, pageName) && std::stoul(m[1].str()) >= pageCount) fs::remove(entry.path());
+    }
+}
+
+}  // namespace
+
+std::vector<RenderedFrame> Generator::RenderFrames(const std::vector<const SequenceEntry*>& which) const {
+    std::vector<std::pair<const SequenceEntry*, int>> jobs;
+    for (const SequenceEntry* s : which)
+        for (int f = 0; f < s->frames; ++f) jobs.emplace_back(s, f);
+    std::vector<RenderedFrame> out(jobs.size());
+    ParallelFor(jobs.size(), threads, [&](size_t i) { out[i] = RenderOne(*jobs[i].first, jobs[i].second); });
+    return out;
+}
+
+void Generator::Run(const std::string& outDir) const {
+    const fs::path dir(outDir);
+    fs::create_directories(dir / "sounds");
+    fs::create_directories(dir / "music");
+
+    // Sounds and pictures share one pool; music is slowest, so it goes first.
+    std::vector<const SoundEntry*> soundJobs;
+    for (const SoundEntry& s : registry.Sounds())
+        if (s.music) soundJobs.push_back(&s);
+    for (const SoundEntry& s : registry.Sounds())
+        if (!s.music) soundJobs.push_back(&s);
+    std::vector<std::pair<const SequenceEntry*, int>> artJobs;
+    for (const SequenceEntry& s : registry.Sequences())
+        for (int f = 0; f < s.frames; ++f) artJobs.emplace_back(&s, f);
+
+    std::vector<RenderedFrame> frames(artJobs.size());
+    ParallelFor(soundJobs.size() + artJobs.size(), threads, [&](size_t i) {
+        if (i < soundJobs.size()) {
+            const SoundEntry& s = *soundJobs[i];
+            Sound sound = s.make();
+            WavWriter::Write(sound, (dir / (s.music ? "music" : "sounds") / (s.name + ".wav")).string());
+            return;
+        }
+        size_t a = i - soundJobs.size();
+        frames[a] = RenderOne(*artJobs[a].first, artJobs[a].second);
+    });
+
+    std::vector<AtlasPacker::Size> sizes;
+    for (const RenderedFrame& f : frames) sizes.push_back({f.image.width, f.image.height});
+    AtlasPacker packer(kPageSize, kPadding);
+    std::vector<PackedRect> placed = packer.Pack(sizes);
+
+    const auto& pageSizes = packer.PageSizes();
+    std::vector<Image> pages;
+    for (const auto& s : pageSizes) pages.emplace_back(s.w, s.h);
+    for (size_t i = 0; i < frames.size(); ++i) pages[placed[i].page].Blit(frames[i].image, placed[i].x, placed[i].y);
+    ParallelFor(pages.size(), threads,
+                [&](size_t p) { pages[p].SavePng((dir / ("atlas" + std::to_string(p) + ".png")).string()); });
+    RemoveStalePages(dir, pages.size());
+
+    nlohmann::json doc;
+    doc["version"] = 1;
+    doc["pages"] = nlohmann::json::array();
+    for (size_t p = 0; p < pages.size(); ++p) doc["pages"].push_back("atlas" + std::to_string(p) + ".png");
+    nlohmann::json& seqs = doc["sequences"];
+    seqs = nlohmann::json::object();
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const RenderedFrame& f = frames[i];
+        nlohmann::json& list = seqs[f.sequence->path];
+        if (list.is_null()) list = nlohmann::json::array();
+        list.push_back({{"page", placed[i].page},
+                        {"x", placed[i].x},
+                        {"y", placed[i].y},
+                        {"w", f.image.width},
+                        {"h", f.image.height},
+                        {"pivotX", f.pivotX},
+                        {"pivotY", f.pivotY},
+                        {"ppu", f.ppu}});
+    }
+    doc["sounds"] = nlohmann::json::object();
+    doc["music"] = nlohmann::json::object();
+    for (const SoundEntry& s : registry.Sounds())
+        doc[s.music ? "music" : "sounds"][s.name] = std::string(s.music ? "music/" : "sounds/") + s.name + ".wav";
+
+    std::ofstream out(dir / "atlas.json", std::ios::trunc);
+    out << doc.dump(1) << "\n";
+    if (!out) throw std::runtime_error("cannot write " + (dir / "atlas.json").string());
+}
+
+}  // namespace assetgen

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Image.h"
+#include "core/Registry.h"
+
+namespace assetgen {
+
+struct RenderedFrame {
+    const SequenceEntry* sequence = nullptr;
+    int frame = 0;
+    Image image;
+    double ppu = 1, pivotX = 0.5, pivotY = 0.5;
+};
+
+// Draws, packs and writes everything in a registry.
+class Generator {
+public:
+    static constexpr int kPageSize = 2048;
+    static constexpr int kPadding = 2;
+
+    Generator(const Registry& registry, int threads) : registry(registry), threads(threads) {}
+
+    // Writes atlas pages, sounds, music and, last, atlas.json into outDir.
+    void Run(const std::string& outDir) const;
+
+    // Every frame of the given sequences, in order.
+    std::vector<RenderedFrame> RenderFrames(const std::vector<const SequenceEntry*>& which) const;
+
+private:
+    const Registry& registry;
+    int threads;
+};
+
+}  // namespace assetgen
