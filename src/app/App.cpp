@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -81,16 +82,20 @@ bool App::LoadContent(std::vector<std::string>& errors, std::vector<std::string>
     };
     attempt([&] { content.board = game::BoardContent::Load(dir + "/board.json"); });
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dir + "/layout", ec)) {
-        if (entry.path().extension() != ".json") continue;
-        std::string scene = entry.path().stem().string();
-        std::string name = "layout/" + entry.path().filename().string();
-        attempt([&] { content.layouts.insert_or_assign(scene, engine::Layout::Load(entry.path().string(), name)); });
+    std::vector<fs::path> layoutFiles;
+    for (const auto& entry : fs::directory_iterator(dir + "/layout", ec))
+        if (entry.path().extension() == ".json") layoutFiles.push_back(entry.path());
+    std::sort(layoutFiles.begin(), layoutFiles.end());
+    for (const fs::path& file : layoutFiles) {
+        std::string stem = file.filename().string();
+        std::string scene = stem.substr(0, stem.find('.'));
+        std::string name = "layout/" + file.filename().string();
+        attempt([&] { content.layouts.emplace(scene, engine::Layout::Load(file.string(), name)); });
     }
     if (ec) errors.push_back("layout: cannot read " + dir + "/layout (" + ec.message() + ")");
     strings = std::make_unique<platform::CsvStringTables>();
     for (auto& e : strings->Load(dir + "/strings")) errors.push_back(e);
-    for (auto& w : strings->MissingTranslations()) warnings.push_back(w);
+    for (auto& w : strings->Validate()) warnings.push_back(w);
     return errors.empty();
 }
 
@@ -110,7 +115,10 @@ int App::CheckContent() {
 
 bool App::MakeServices() {
     try {
-        files = std::make_unique<platform::PosixFileStore>(platform::DataFolder::Resolve(options.dataDir));
+        std::vector<std::string> args;
+        if (!options.dataDir.empty()) args = {"--data-dir", options.dataDir};
+        files = std::make_unique<platform::PosixFileStore>(
+            platform::DataFolder::Ensure(platform::DataFolder::Choose(args)));
     } catch (const std::exception& e) {
         std::cerr << "deckbound: " << e.what() << "\n";
         return false;
@@ -155,6 +163,7 @@ int App::RunHeadless() {
     audio = std::make_unique<engine::NullAudio>();
     MakeEngine();
     engine->LoadScene(options.startScene);
+    engine->RunFrame();
 
     DriverHost host;
     host.engine = engine.get();
@@ -185,11 +194,7 @@ int App::RunHeadless() {
         return std::string();
     };
     AutomationDriver driver(host);
-    if (options.script.empty()) {
-        // Without a script, a headless run shows the first frame and ends.
-        engine->RunFrame();
-        return 0;
-    }
+    if (options.script.empty()) return 0;
     if (options.script == "-") return driver.Run(std::cin, std::cout);
     std::ifstream in(options.script);
     if (!in) {

@@ -19,7 +19,7 @@ CommonObjects BuildCommonObjects(engine::Scene& scene, const SceneContext& conte
 }
 
 void BuildLayout(engine::Scene& scene, const SceneContext& context) {
-    if (const engine::Layout* layout = context.content->LayoutFor(scene.Name()))
+    for (const engine::Layout* layout : context.content->LayoutsFor(scene.Name()))
         layout->Build(scene, context.engine->resources, context.engine->services.strings);
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Layout.h"
@@ -12,11 +13,15 @@ namespace scenes {
 // The authored content every scene builder reads, loaded once when the program starts.
 struct GameContent {
     game::BoardContent board;
-    std::map<std::string, engine::Layout> layouts;  // by scene name
+    // By scene name: "mainGame.json" and "mainGame.poker.json" both belong to "mainGame", built
+    // in file-name order.
+    std::multimap<std::string, engine::Layout> layouts;
 
-    const engine::Layout* LayoutFor(const std::string& scene) const {
-        auto it = layouts.find(scene);
-        return it == layouts.end() ? nullptr : &it->second;
+    std::vector<const engine::Layout*> LayoutsFor(const std::string& scene) const {
+        std::vector<const engine::Layout*> out;
+        auto [from, to] = layouts.equal_range(scene);
+        for (auto it = from; it != to; ++it) out.push_back(&it->second);
+        return out;
     }
 };
 
