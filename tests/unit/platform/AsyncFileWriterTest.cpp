@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+
+#include "PlatformTestSupport.h"
+#include "platform/AsyncFileWriter.h"
+#include "platform/PosixFileStore.h"
+
+using platform::AsyncFileWriter;
+using platform::PosixFileStore;
+using platformtest::TempFolder;
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+// An in-memory store whose writes can be held at a gate, to see what the writer does meanwhile.
+class GatedStore : public engine::FileStore {
+public:
+    std::string DataDir() const override { return "memory"; }
+    bool Exists(const std::string& name) const override { return Read(name).has_value(); }
+    std::optional<std::string> Read(const std::string& name) const override {
+        std::lock_guard lock(mutex);
+        auto it = files.find(name);
+        if (it == files.end()) return std::nullopt;
+        return it->second;
+    }
+    bool WriteAtomic(const std::string& name, std::string_view data) override {
+        std::unique_lock lock(mutex);
+        ++started;
+        changed.notify_all();
+        changed.wait(lock, [this] { return open; });
+        writes.emplace_back(name, data);
+        files[name] = data;
+        return !failWrites;
+    }
+    bool Delete(const std::string&) override { return false; }
+    bool MoveAside(const std::string&) override { return false; }
+
+    void Close() {
+        std::lock_guard lock(mutex);
+        open = false;
+    }
+    void Open() {
+        std::lock_guard lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+    void WaitForStarted(int n) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return started >= n; });
+    }
+
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    bool open = true;
+    bool failWrites = false;
+    int started = 0;
+    std::vector<std::pair<std::string, std::string>> writes;
+    std::map<std::string, std::string> files;
+};
+
+TEST(AsyncFileWriter, ManySubmitsEndWithTheLastDocumentOfEachName) {
+    TempFolder folder;
+    PosixFileStore files(folder.path);
+    AsyncFileWriter writer(files);
+    for (int i = 0; i < 500; ++i) {
+        writer.Submit("SaveData.xml", "game " + std::to_string(i));
+        if (i % 7 == 0) writer.Submit("SaveUserData.xml", "user " + std::to_string(i));
+    }
+    EXPECT_TRUE(writer.Flush());
+    EXPECT_EQ(files.Read("SaveData.xml"), "game 499");
+    EXPECT_EQ(files.Read("SaveUserData.xml"), "user 497");
+}
+
+TEST(AsyncFileWriter, DocumentsWaitingForTheSameNameAreDroppedForTheNewest) {
+    GatedStore store;
+    AsyncFileWriter writer(store);
+    store.Close();
+    writer.Submit("a", "first");
+    store.WaitForStarted(1);  // the worker is inside the first write
+    for (int i = 1; i <= 50; ++i) writer.Submit("a", "a" + std::to_string(i));
+    writer.Submit("b", "b1");
+    store.Open();
+    EXPECT_TRUE(writer.Flush());
+    EXPECT_THAT(store.writes, ElementsAre(Pair("a", "first"), Pair("a", "a50"), Pair("b", "b1")));
+}
+
+TEST(AsyncFileWriter, FlushReportsAFailedWriteOnce) {
+    GatedStore store;
+    AsyncFileWriter writer(store);
+    store.failWrites = true;
+    writer.Submit("a", "x");
+    EXPECT_FALSE(writer.Flush());
+    store.failWrites = false;  // the worker is idle after Flush
+    EXPECT_TRUE(writer.Flush());
+}
+
+TEST(AsyncFileWriter, DestroyingTheWriterWritesWhatIsPending) {
+    TempFolder folder;
+    PosixFileStore files(folder.path);
+    {
+        AsyncFileWriter writer(files);
+        writer.Submit("prefs.json", "{}");
+    }
+    EXPECT_EQ(files.Read("prefs.json"), "{}");
+}
+
+}  // namespace
