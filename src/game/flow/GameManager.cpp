@@ -5,6 +5,10 @@
 
 namespace game {
 
+void GameManager::Awake() {}
+void GameManager::Start() {}
+void GameManager::Update() {}
+
 std::string GameManager::GetCurrentScene() const { return GetScene().Name(); }
 
 void GameManager::PlaySound(const std::string& name) {

@@ -1,33 +1,202 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/Behaviour.h"
 
 namespace game {
 
+class AchievementManager;
+class CameraManager;
+class CardManager;
+class EnemyManager;
 class GameInfo;
+class MissionManager;
+class PlayerGold;
+class PlayerHP;
+class PlayerSaveLoad;
 class SoundManager;
+class Tile;
+class TileManager;
+class TitleState;
+class TowerManager;
+class UIManager;
+class WaveSystem;
 
-// The hub of the main game: every subsystem reaches every other through it.
+using UnitSkinList = std::array<std::array<int, 20>, 14>;
+using CardSkinList = std::array<std::array<int, 10>, 2>;
+using MapSkinList = std::array<int, 20>;
+using ActivePerks = std::array<int, 5>;
+
+// The hub of the main game: every subsystem reaches every other through it. It owns the running
+// game's mode, the selected tile, the between-waves flag, the once-only end of the game, the
+// equipped spells and the skin lists.
 class GameManager : public engine::Behaviour {
 public:
+    // The subsystem facades, placed with the scene. Missing ones are looked up by object name
+    // when the scene begins; CardManager and UIManager register themselves (SetCardManager,
+    // SetUIManager).
     struct Links {
         GameInfo* gameInfo = nullptr;
         SoundManager* soundManager = nullptr;
+        PlayerHP* playerHP = nullptr;
+        PlayerGold* playerGold = nullptr;
+        PlayerSaveLoad* playerSaveLoad = nullptr;
+        EnemyManager* enemyManager = nullptr;
+        WaveSystem* waveSystem = nullptr;
+        TowerManager* towerManager = nullptr;
+        TileManager* tileManager = nullptr;
+        MissionManager* missionManager = nullptr;
+        TitleState* titleState = nullptr;
+        CameraManager* mainCamera = nullptr;
+        AchievementManager* achieveManager = nullptr;
+        CardManager* cardManager = nullptr;
+        UIManager* uiManager = nullptr;
     };
+    GameManager() = default;
     explicit GameManager(Links links) : links(links) {}
 
-    std::string GetCurrentScene() const;
-    bool GetCheckGameOver() const { return checkGameOver; }
-    void PlaySound(const std::string& name);
-    // Stores the speed setting in the user file.
-    void SaveSpeed(bool isSpeed);
+    void Awake() override;
+    void Start() override;
+    void Update() override;
 
+    const Links& GetLinks() const { return links; }
+    void SetCardManager(CardManager* manager) { links.cardManager = manager; }
+    void SetUIManager(UIManager* manager) { links.uiManager = manager; }
+
+    // Scene and mode.
+    std::string GetCurrentScene() const;
+    int GetGameMode() const { return gameMode; }
+    void SetGameMode(int mode) { gameMode = mode; }
+    bool GetLoadState() const { return loadState; }
+
+    // Between waves and the guide prompt.
+    void SetGamePlaying(bool playing);
+    bool GetGamePlaying() const { return gamePlaying; }
+    void SetGuideMsg(bool show);
+
+    // Tile selection.
+    void SetCurrentTile(Tile* tile);
+    // The selected tile; removes its highlight.
+    Tile* GetCurrentTile();
+    int GetCurrentTileIndex() const;
+    void ReadyToBuildTowerSetFalse() { readyToBuildTower = false; }
+    bool GetReadyToBuildTowerStatus() const { return readyToBuildTower; }
+
+    // Units.
+    void SpawnTower(Tile* tileTransform, int resultIndex, int resultNum);
+    void SpawnLoadTower(Tile* tileTransform, int resultIndex, int resultNum);
+    void AddTowerInfo(int pos, int index, int pattern, int num);
+    void ReadyToSpawnTower();
+    int CurrentNumOfTower() const;
+    void OnTowerPanel(engine::Node* tower);
+    void OffTowerPanel();
+    void ResetTowerMP();
+
+    // Life, gold and mana.
+    void TakeDamageToPlayer(int damage);
+    int GetCurrentPlayerHP() const;
+    int GetMaxHP() const { return MaxHPforAchieve; }
+    int GetCurrentGold() const;
+    bool SpendGold(int gold);
+    void TakeGoldToPlayer(int gold);
+    void GainMana(int mana);
+    int GetCurrentMana() const;
+    void LoadPlayerStat(int gold, int hp, int cwave);
+
+    // Waves.
+    int GetCurrentWave() const;
+    int GetMaxWave() const;
+    void StartWave();
+
+    // Saving.
+    void SaveData(int gold, int hp, int currentWave, bool pokerIsActive, int mana);
+    void SaveData();
+    void TempSaveData();
+    void DeleteSaveGameFile();
+    const std::string& GetFilePath() const { return filePath; }
+
+    // End of the game; each runs at most once per game.
+    void GameOver();
+    void GameClear();
+    void ClearAchievement();
+    bool GetCheckGameOver() const { return checkGameOver; }
+    bool GetCheckGameClear() const { return checkGameClear; }
+
+    // Camera and settings.
+    void CameraShake();
+    void ChangeCameraShake();
+    void LoadCameraShake();
+    bool GetCameraShake() const { return isCameraShake; }
+    void LoadSpeed();
+    void LoadAutoFlip(bool flipOn);
+    void SaveSpeed(bool isSpeed);
+    void SaveAutoFlip(bool flipOn);
+    void SetGrayScale(float value);
+
+    // Spells and reinforcement.
+    void SetActivePerkButton(int index, int value);
+    const ActivePerks& GetActivePerks() const { return activePerks; }
+
+    // Missions and achievements.
+    void SetIsCampFireClear(bool check);
+    void SetElement(const std::string& achieve);
+    const std::array<bool, 8>& GetClearHidden() const { return clearHidden; }
+    void SetClearHidden(int index);
+
+    // Skins.
+    const UnitSkinList& GetUnitSkinList() const { return unitSkinList; }
+    const CardSkinList& GetCardSkinList() const { return cardSkinList; }
+    const MapSkinList& GetMapSkinList() const { return mapSkinList; }
+    void SetUnitSkinList(const UnitSkinList& list) { unitSkinList = list; }
+    void SetCardSkinList(const CardSkinList& list) { cardSkinList = list; }
+    void SetMapSkinList(const MapSkinList& list) { mapSkinList = list; }
+
+    // Sound.
+    void PlaySound(const std::string& name);
+    void StopSound(const std::string& name);
+
+    // Localized text.
+    std::string UpdateString(const std::string& table, const std::string& key) const;
+
+    // A hand is being played (set by the in-game interface when the build control is pressed,
+    // cleared by the summon); board presses are ignored meanwhile.
+    bool isPokerPlaying = false;
+    bool checkPokerIsActive = false;
     bool checkGameOver = false;
+    bool checkGameClear = false;
 
 private:
+    void StartMainGame();
+    engine::Routine LoadMainGame();
+    engine::Routine SetPerkMainGame();
+    engine::Routine GuideTextAnimation();
+    void ResolveLinks();
+    void ClearSelection();
+    bool InMainGame() const;
+    engine::Node* GuideText() const;
+
     Links links;
+
+    Tile* currentTile = nullptr;
+    bool readyToBuildTower = false;
+    bool gamePlaying = false;
+    bool loadState = false;
+    int gameMode = 0;
+    int maxWave = 40;
+    int LoadWave = 0;
+    std::string filePath;
+    bool guideCheck = false;
+    int checkPerkForAchieve = 0;
+    bool perkReinforceCheck = false;
+    int MaxHPforAchieve = 20;
+    std::array<bool, 8> clearHidden{};
+    bool isCameraShake = true;
+    ActivePerks activePerks{};
+    UnitSkinList unitSkinList{};
+    CardSkinList cardSkinList{};
+    MapSkinList mapSkinList{};
 };
 
 }  // namespace game
