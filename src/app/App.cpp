@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/flow/GameInfo.h"
+#include "platform/AsyncFileWriter.h"
 #include "platform/CsvStringTables.h"
 #include "platform/DataFolder.h"
 #include "platform/JsonPreferences.h"
@@ -57,6 +58,8 @@ App::~App() {
     engine.reset();
     video.reset();
     audio.reset();
+    prefs.reset();
+    writer.reset();  // flushes what is still being written
 }
 
 std::string App::ContentDir() const {
@@ -123,7 +126,8 @@ bool App::MakeServices() {
         std::cerr << "deckbound: " << e.what() << "\n";
         return false;
     }
-    prefs = std::make_unique<platform::JsonPreferences>(*files);
+    writer = std::make_unique<platform::AsyncFileWriter>(*files);
+    prefs = std::make_unique<platform::JsonPreferences>(*files, writer.get());
     if (strings) strings->SetLocale(prefs->GetInt("Language", 0));
     return true;
 }
@@ -221,6 +225,8 @@ int App::RunWindowed() {
     engine->SetScreenSize(video->Renderer().Width(), video->Renderer().Height());
     engine->LoadScene(options.startScene);
     platform::SdlEvents events(video.get(), system.get());
+    events.Pump(engine->input);
+    engine->RunFrame();
 
     using Clock = std::chrono::steady_clock;
     const auto step = std::chrono::duration<double>(engine::Time::kFrameSeconds);
@@ -241,6 +247,7 @@ int App::RunWindowed() {
         }
         engine->Draw(video->Renderer());
         video->Renderer().Present();
+        if (options.exitAfterFirstFrame) break;
         if (video->Software()) SDL_Delay(1);
     }
     return 0;

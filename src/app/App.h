@@ -19,6 +19,7 @@ class SdlVideo;
 class JsonPreferences;
 class CsvStringTables;
 class PosixFileStore;
+class AsyncFileWriter;
 }
 
 namespace app {
@@ -46,6 +47,7 @@ private:
     engine::Resources resources;
     scenes::GameContent content;
     std::unique_ptr<platform::PosixFileStore> files;
+    std::unique_ptr<platform::AsyncFileWriter> writer;
     std::unique_ptr<platform::JsonPreferences> prefs;
     std::unique_ptr<platform::CsvStringTables> strings;
     std::unique_ptr<engine::SystemServices> system;

@@ -8,7 +8,7 @@ namespace app {
 const char* UsageText() {
     return "usage: deckbound [--headless] [--data-dir DIR] [--seed N] [--script FILE|-]\n"
            "                 [--autoplay --mode M] [--continue] [--scene NAME] [--check-content]\n"
-           "                 [--content-dir DIR] [--asset-dir DIR]\n";
+           "                 [--content-dir DIR] [--asset-dir DIR] [--exit-after-first-frame]\n";
 }
 
 std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -35,6 +35,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& e
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--continue") o.continueGame = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--exit-after-first-frame") o.exitAfterFirstFrame = true;
         else if (a == "--data-dir") { auto v = value("a folder"); if (!v) return std::nullopt; o.dataDir = *v; }
         else if (a == "--content-dir") { auto v = value("a folder"); if (!v) return std::nullopt; o.contentDir = *v; }
         else if (a == "--asset-dir") { auto v = value("a folder"); if (!v) return std::nullopt; o.assetDir = *v; }

@@ -12,6 +12,7 @@ struct AppOptions {
     bool autoplay = false;
     bool continueGame = false;
     bool help = false;
+    bool exitAfterFirstFrame = false;  // start-up measurements
     int mode = 0;
     std::optional<uint64_t> seed;
     std::string script;  // "-" for standard input

@@ -4,6 +4,7 @@
 #include "game/board/CameraManager.h"
 #include "game/flow/GameInfo.h"
 #include "game/interface/SoundManager.h"
+#include "platform/AppUpdater.h"
 
 namespace scenes {
 
@@ -15,6 +16,8 @@ CommonObjects BuildCommonObjects(engine::Scene& scene, const SceneContext& conte
     common.gameInfo = game::GameInfo::Instance();
     scene.CreateNode("Main Camera").AddBehaviour<game::CameraManager>().SetCameraSize();
     common.soundManager = &scene.CreateNode("SoundManager").AddBehaviour<game::SoundManager>(engine.services.audio);
+    // The store's update check runs where the program starts; the desktop build only logs.
+    if (scene.Name() == "mainGame") scene.CreateNode("AppUpdater").AddBehaviour<platform::AppUpdater>();
     return common;
 }
 

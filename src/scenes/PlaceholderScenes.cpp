@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Scene.h"
+#include "platform/AppUpdater.h"
 #include "scenes/CommonObjects.h"
 #include "scenes/SceneContext.h"
 #include "scenes/MainGameScene.h"
@@ -36,7 +37,10 @@ void BuildPage(engine::Scene& scene, const SceneContext& context, const std::str
 }  // namespace
 
 void RegisterScenes(engine::Engine& engine, const SceneContext& context) {
-    engine.RegisterScene("opening", [context](engine::Scene& s) { BuildPage(s, context, "TapToStart", "title"); });
+    engine.RegisterScene("opening", [context](engine::Scene& s) {
+        BuildPage(s, context, "TapToStart", "title");
+        s.CreateNode("AppUpdater").AddBehaviour<platform::AppUpdater>();
+    });
     engine.RegisterScene("title", [context](engine::Scene& s) { BuildPage(s, context, "Start", "mainGame"); });
     engine.RegisterScene("mainGame", [context](engine::Scene& s) { BuildMainGameScene(s, context); });
     engine.RegisterScene("loading", [context](engine::Scene& s) { BuildPage(s, context, "Loading", "mainGame"); });
