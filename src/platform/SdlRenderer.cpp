@@ -1,0 +1,111 @@
+#include "platform/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace platform {
+namespace {
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r, const std::vector<std::string>& fontPaths) : renderer(r), text(r, fontPaths) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    IMG_Init(IMG_INIT_PNG);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        transforms = std::make_unique<SdlTransformCache>(renderer);
+}
+
+bool SdlRenderer::LoadPages(const std::vector<std::string>& pagePaths) {
+    if (transforms) transforms->Clear();
+    pages.clear();
+    bool all = true;
+    for (const std::string& path : pagePaths) {
+        TexturePtr page(IMG_LoadTexture(renderer, path.c_str()));
+        if (page) {
+            SDL_SetTextureBlendMode(page.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
+        } else {
+            engine::Log::Line("Video: cannot load atlas page " + path + " (" + IMG_GetError() +
+                              "); its pictures are not drawn");
+            all = false;
+        }
+        pages.push_back(std::move(page));
+    }
+    return all;
+}
+
+int SdlRenderer::Width() const {
+    int w = 0;
+    SDL_GetRendererOutputSize(renderer, &w, nullptr);
+    return w;
+}
+
+int SdlRenderer::Height() const {
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, nullptr, &h);
+    return h;
+}
+
+void SdlRenderer::BeginFrame(engine::Color clear) {
+    if (transforms) transforms->NextFrame();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+    SDL_RenderClear(renderer);
+}
+
+void SdlRenderer::DrawFrame(const engine::Frame& frame, engine::ScreenRect dst, float angleDegrees, bool flipX,
+                            bool flipY, engine::Color tint) {
+    if (frame.page < 0 || frame.page >= static_cast<int>(pages.size()) || tint.a <= 0.0f) return;
+    SDL_Texture* page = pages[frame.page].get();
+    if (!page) return;
+    SDL_SetTextureColorMod(page, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(page, Channel(tint.a));
+    SDL_Rect src{frame.x, frame.y, frame.w, frame.h};
+    SDL_FRect to{dst.x, dst.y, dst.w, dst.h};
+    auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    // The plain copy is much cheaper than the turning one on the software renderer.
+    if (flip == SDL_FLIP_NONE && angleDegrees == 0.0f)
+        SDL_RenderCopyF(renderer, page, &src, &to);
+    else if (!transforms || !transforms->Draw(page, frame, to, angleDegrees, flip))
+        SDL_RenderCopyExF(renderer, page, &src, &to, angleDegrees, nullptr, flip);
+}
+
+void SdlRenderer::FillRect(engine::ScreenRect dst, engine::Color color) {
+    if (color.a <= 0.0f) return;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_FRect rect{dst.x, dst.y, dst.w, dst.h};
+    SDL_RenderFillRectF(renderer, &rect);
+}
+
+void SdlRenderer::DrawText(std::string_view utf8, float pixelSize, engine::ScreenRect box, engine::TextAlign align,
+                           engine::Color color, bool outline) {
+    text.Draw(utf8, pixelSize, box, align, color, outline);
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
+    if (!shot || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0 ||
+        IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+        engine::Log::Line("Video: cannot save the screenshot " + path + " (" + SDL_GetError() + ")");
+        return false;
+    }
+    return true;
+}
+
+void SdlRenderer::Present() {
+    SDL_RenderPresent(renderer);
+}
+
+}  // namespace platform

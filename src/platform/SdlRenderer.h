@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Renderer.h"
+#include "platform/SdlHandles.h"
+#include "platform/SdlText.h"
+#include "platform/SdlTransformCache.h"
+
+namespace platform {
+
+// engine::Renderer on an SDL_Renderer owned by someone else (SdlVideo).
+//
+// EndFrame does not present: a frame is shown by Present(). This lets a screenshot read the
+// finished back buffer after drawing and before it is shown, which is the only order in which its
+// contents are defined. Per display frame: engine.Draw(), then SaveScreenshot if wanted, then
+// Present().
+class SdlRenderer final : public engine::Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer,
+                         const std::vector<std::string>& fontPaths = SdlText::DefaultFontPaths());
+
+    // Replaces the atlas pages. A page that fails to load is logged, and its frames draw nothing.
+    // Returns false when any page is missing.
+    bool LoadPages(const std::vector<std::string>& pagePaths) override;
+    // The current output size in pixels.
+    int Width() const override;
+    int Height() const override;
+    void BeginFrame(engine::Color clear) override;
+    // angleDegrees turns clockwise on screen about the centre of dst.
+    void DrawFrame(const engine::Frame& frame, engine::ScreenRect dst, float angleDegrees, bool flipX, bool flipY,
+                   engine::Color tint) override;
+    void FillRect(engine::ScreenRect dst, engine::Color color) override;
+    void DrawText(std::string_view utf8, float pixelSize, engine::ScreenRect box, engine::TextAlign align,
+                  engine::Color color, bool outline) override;
+    void EndFrame() override {}
+    // Writes the back buffer as drawn so far to a PNG; call it before Present().
+    bool SaveScreenshot(const std::string& path) override;
+
+    void Present();
+    SdlText& Text() { return text; }
+
+private:
+    SDL_Renderer* renderer;
+    std::vector<TexturePtr> pages;
+    SdlText text;
+    std::unique_ptr<SdlTransformCache> transforms;  // on the software renderer only
+};
+
+}  // namespace platform
