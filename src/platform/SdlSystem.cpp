@@ -1,0 +1,22 @@
+#include "platform/SdlSystem.h"
+
+#include <SDL.h>
+
+#include "engine/Log.h"
+#include "platform/SdlVideo.h"
+
+namespace platform {
+
+SdlSystem::SdlSystem(SdlVideo* v, bool open) : video(v), openUrls(open) {}
+
+void SdlSystem::OpenUrl(const std::string& url) {
+    engine::Log::Line("System: opening " + url);
+    if (openUrls && SDL_OpenURL(url.c_str()) != 0)
+        engine::Log::Once(std::string("System: cannot open web pages here (") + SDL_GetError() + ")");
+}
+
+void SdlSystem::ToggleFullscreen() {
+    if (video) video->ToggleFullscreen();
+}
+
+}  // namespace platform
