@@ -1,5 +1,7 @@
 #include "platform/SdlRenderer.h"
 
+#include <unistd.h>
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -27,20 +29,36 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, const std::vector<std::string>& fontPa
 bool SdlRenderer::LoadPages(const std::vector<std::string>& pagePaths) {
     if (transforms) transforms->Clear();
     pages.clear();
+    pagePathList = pagePaths;
+    pageTried.assign(pagePaths.size(), false);
+    pages.resize(pagePaths.size());
     bool all = true;
-    for (const std::string& path : pagePaths) {
-        TexturePtr page(IMG_LoadTexture(renderer, path.c_str()));
+    for (size_t i = 0; i < pagePaths.size(); ++i)
+        if (access(pagePaths[i].c_str(), R_OK) != 0) {
+            engine::Log::Line("Video: cannot load atlas page " + pagePaths[i] + " (missing); its pictures are not drawn");
+            pageTried[i] = true;
+            all = false;
+        }
+    return all;
+}
+
+// Pages are decoded the first time a picture on them is drawn, so a scene that needs few pages
+// starts without waiting for all of them.
+SDL_Texture* SdlRenderer::Page(int index) {
+    if (index < 0 || index >= static_cast<int>(pages.size())) return nullptr;
+    if (!pageTried[index]) {
+        pageTried[index] = true;
+        TexturePtr page(IMG_LoadTexture(renderer, pagePathList[index].c_str()));
         if (page) {
             SDL_SetTextureBlendMode(page.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
         } else {
-            engine::Log::Line("Video: cannot load atlas page " + path + " (" + IMG_GetError() +
+            engine::Log::Line("Video: cannot load atlas page " + pagePathList[index] + " (" + IMG_GetError() +
                               "); its pictures are not drawn");
-            all = false;
         }
-        pages.push_back(std::move(page));
+        pages[index] = std::move(page);
     }
-    return all;
+    return pages[index].get();
 }
 
 int SdlRenderer::Width() const {
@@ -64,8 +82,8 @@ void SdlRenderer::BeginFrame(engine::Color clear) {
 
 void SdlRenderer::DrawFrame(const engine::Frame& frame, engine::ScreenRect dst, float angleDegrees, bool flipX,
                             bool flipY, engine::Color tint) {
-    if (frame.page < 0 || frame.page >= static_cast<int>(pages.size()) || tint.a <= 0.0f) return;
-    SDL_Texture* page = pages[frame.page].get();
+    if (tint.a <= 0.0f) return;
+    SDL_Texture* page = Page(frame.page);
     if (!page) return;
     SDL_SetTextureColorMod(page, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(page, Channel(tint.a));

@@ -45,7 +45,11 @@ public:
 
 private:
     SDL_Renderer* renderer;
+    SDL_Texture* Page(int index);
+
     std::vector<TexturePtr> pages;
+    std::vector<std::string> pagePathList;
+    std::vector<bool> pageTried;
     SdlText text;
     std::unique_ptr<SdlTransformCache> transforms;  // on the software renderer only
 };
