@@ -216,7 +216,8 @@ void Scene::ProcessContacts() {
     for (size_t i = 0; i < list.size(); ++i) {
         for (size_t j = i + 1; j < list.size() && list[j].area.Left() <= list[i].area.Right(); ++j) {
             if (!list[i].area.Overlaps(list[j].area)) continue;
-            auto key = std::minmax(list[i].node->Id(), list[j].node->Id());
+            uint32_t a = list[i].node->Id(), b = list[j].node->Id();
+            std::pair<uint32_t, uint32_t> key{std::min(a, b), std::max(a, b)};
             now.insert(key);
             if (!touching.count(key)) {
                 // The earlier-made node hears first, so runs repeat exactly.
