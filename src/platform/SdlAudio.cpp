@@ -1,5 +1,7 @@
 #include "platform/SdlAudio.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,6 +11,23 @@
 namespace platform {
 namespace {
 
+// ALSA prints its own diagnostics to standard error when there is no sound card; the game reports
+// the failure in one line of its own, so those are silenced (when ALSA is there at all).
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsaDiagnostics() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(IgnoreAlsaMessage);
+}
+
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -16,6 +35,7 @@ int MixVolume(float volume) {
 }  // namespace
 
 SdlAudio::SdlAudio(ClipLookup clipLookup) : lookup(std::move(clipLookup)), generations(kChannels, 0) {
+    SilenceAlsaDiagnostics();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Log::Line(std::string("Audio: no sound device (") + SDL_GetError() + "); the game goes on silently");
         return;
