@@ -1,18 +1,41 @@
 #include "scenes/MainGameScene.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "game/board/ObjectDetector.h"
+#include "game/board/Tile.h"
+#include "game/board/TileManager.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/enemies/WaveSystem.h"
 #include "game/flow/GameInfo.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/NumManager.h"
+#include "game/flow/PlayerGold.h"
+#include "game/flow/PlayerHP.h"
 #include "game/flow/TimeControllerScripts.h"
+#include "game/missions/MissionManager.h"
+#include "game/towers/TowerManager.h"
+#include "persistence/PlayerSaveLoad.h"
 #include "scenes/CommonObjects.h"
+#include "scenes/PokerBoard.h"
+#include "title/AchievementManager.h"
+#include "title/TitleState.h"
 
 namespace scenes {
 namespace {
 
 constexpr int kMapSortOrder = -100;
+constexpr int kStartGold = 20;
+
+// The digit displays of the screen and how many digits each shows.
+constexpr std::pair<const char*, int> kDigitDisplays[] = {
+    {"ImagePlayerHP", 3}, {"ImagePlayerGold", 4}, {"ImagePlayerMana", 3}, {"CurrentWave", 2}, {"WholeWave", 2},
+};
 
 void BuildBoard(engine::Scene& scene, const SceneContext& context) {
     const game::BoardContent& board = context.content->board;
@@ -29,7 +52,113 @@ void BuildBoard(engine::Scene& scene, const SceneContext& context) {
         tile.size = {board.tileSize, board.tileSize};
         tile.frame = idle;
         tile.pickArea = engine::Rect{{0, 0}, {board.tileSize, board.tileSize}};
+        tile.AddBehaviour<game::Tile>();
     }
+    tileRoot.AddBehaviour<game::TileManager>();
+}
+
+std::optional<int> ParseInt(const std::string& text) {
+    try {
+        size_t used = 0;
+        int value = std::stoi(text, &used);
+        if (used == text.size()) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+// One integer argument for a cheat, or the error text.
+std::string OneInt(const std::vector<std::string>& args, const char* usage, int& out) {
+    if (args.size() != 1) return usage;
+    auto v = ParseInt(args[0]);
+    if (!v) return usage;
+    out = *v;
+    return {};
+}
+
+void AddCheats(engine::Scene& scene, game::GameManager& gm) {
+    // The hub links its facades when the scene begins; cheats run later and look them up then.
+    using Args = std::vector<std::string>;
+    auto intCheat = [&scene, &gm](const char* name, const char* usage, auto apply) {
+        scene.AddCheat(name, [&gm, usage, apply](const Args& args) {
+            int n = 0;
+            std::string err = OneInt(args, usage, n);
+            if (err.empty()) err = apply(gm, n);
+            return err;
+        });
+    };
+    intCheat("gold", "usage: cheat gold N", [](game::GameManager& g, int n) -> std::string {
+        if (!g.GetLinks().playerGold) return "no gold here";
+        g.GetLinks().playerGold->CurrentGold(n);
+        return {};
+    });
+    intCheat("hp", "usage: cheat hp N", [](game::GameManager& g, int n) -> std::string {
+        if (!g.GetLinks().playerHP) return "no life here";
+        g.GetLinks().playerHP->CurrentHP(n);
+        return {};
+    });
+    intCheat("damage", "usage: cheat damage N", [](game::GameManager& g, int n) -> std::string {
+        g.TakeDamageToPlayer(n);
+        return {};
+    });
+    intCheat("wave", "usage: cheat wave INDEX", [](game::GameManager& g, int n) -> std::string {
+        if (!g.GetLinks().waveSystem) return "no waves here";
+        g.GetLinks().waveSystem->SetCurrentWave(n);
+        return {};
+    });
+    intCheat("playing", "usage: cheat playing 0|1", [](game::GameManager& g, int n) -> std::string {
+        g.SetGamePlaying(n != 0);
+        return {};
+    });
+    scene.AddCheat("perk", [&gm](const Args& args) -> std::string {
+        const char* usage = "usage: cheat perk INDEX LEVEL (INDEX 0..11, LEVEL 0 or more)";
+        if (args.size() != 2) return usage;
+        auto index = ParseInt(args[0]);
+        auto level = ParseInt(args[1]);
+        game::TitleState* title = gm.GetLinks().titleState;
+        if (!index || !level || *level < 0 || !title || !title->SetPerkLevel(*index, *level)) return usage;
+        return {};
+    });
+}
+
+void AddMainState(engine::Scene& scene, game::GameManager& gm) {
+    scene.AddStateSection("main", [&gm](nlohmann::json& main) {
+        const game::GameManager::Links& l = gm.GetLinks();
+        main["gameMode"] = gm.GetGameMode();
+        main["gold"] = gm.GetCurrentGold();
+        main["hp"] = gm.GetCurrentPlayerHP();
+        main["maxHP"] = l.playerHP ? l.playerHP->MaxHP() : 0;
+        main["maxHPforAchieve"] = gm.GetMaxHP();
+        main["mana"] = gm.GetCurrentMana();
+        main["gamePlaying"] = gm.GetGamePlaying();
+        main["gameOver"] = gm.GetCheckGameOver();
+        main["gameClear"] = gm.GetCheckGameClear();
+        main["redShardShown"] = gm.GetRedShardShown();
+        main["selectedTile"] = gm.GetCurrentTileIndex();
+        main["readyToBuild"] = gm.GetReadyToBuildTowerStatus();
+        main["pokerPlaying"] = gm.isPokerPlaying;
+        main["buildEnabled"] = gm.GetBuildEnabled();
+        main["perkSum"] = gm.GetCheckPerkForAchieve();
+        main["activePerks"] = gm.GetActivePerks();
+        engine::Node* guide = gm.GetScene().Find("GuideText");
+        main["guideShown"] = guide && guide->ActiveSelf();
+        nlohmann::json tiles = nlohmann::json::array();
+        if (l.tileManager)
+            for (const game::Tile* t : l.tileManager->Tiles())
+                tiles.push_back({{"index", t->GetIndex()}, {"blocked", t->IsBanned()}, {"built", t->IsBuildTower()},
+                                 {"selected", t->IsSelected()}});
+        main["tiles"] = std::move(tiles);
+        nlohmann::json placed = nlohmann::json::array();
+        for (const game::towerPair& p : gm.GetTowerInfo())
+            placed.push_back({{"pos", p.pos}, {"index", p.index}, {"pattern", p.pattern}, {"num", p.num}});
+        main["towerInfo"] = std::move(placed);
+        main["wave"] = {{"current", gm.GetCurrentWave()}, {"max", gm.GetMaxWave()}};
+        nlohmann::json displays = nlohmann::json::object();
+        for (const auto& [name, slots] : kDigitDisplays)
+            if (game::NumManager* num = game::NumManager::On(gm.GetScene(), name)) displays[name] = num->Shown();
+        main["displays"] = std::move(displays);
+        // The hand board adds its own fields in its own state section.
+    });
 }
 
 }  // namespace
@@ -38,23 +167,37 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
     CommonObjects common = BuildCommonObjects(scene, context);
     BuildBoard(scene, context);
     BuildLayout(scene, context);
+    for (const auto& [name, slots] : kDigitDisplays)
+        if (engine::Node* display = scene.Find(name)) display->AddBehaviour<game::NumManager>(slots);
 
-    auto& gm = scene.CreateNode("GameManager").AddBehaviour<game::GameManager>(
-        game::GameManager::Links{common.gameInfo, common.soundManager});
+    game::GameManager::Links links;
+    links.gameInfo = common.gameInfo;
+    links.soundManager = common.soundManager;
+    auto& gm = scene.CreateNode("GameManager").AddBehaviour<game::GameManager>(links);
+
+    engine::Node& stats = scene.CreateNode("PlayerStats");
+    stats.AddBehaviour<game::PlayerHP>();
+    stats.AddBehaviour<game::PlayerGold>(kStartGold);
+    scene.CreateNode("PlayerSaveLoad").AddBehaviour<game::PlayerSaveLoad>();
+    engine::Node& enemies = scene.CreateNode("EnemyManager");
+    enemies.AddBehaviour<game::EnemyManager>();
+    enemies.AddBehaviour<game::WaveSystem>(&gm);
+    scene.CreateNode("TowerManager").AddBehaviour<game::TowerManager>(&gm);
+    scene.CreateNode("MissionManager").AddBehaviour<game::MissionManager>();
+    scene.CreateNode("AchieveManager").AddBehaviour<game::AchievementManager>();
+
     if (engine::Node* speed = scene.Find("ButtonGameSpeed")) {
         const engine::Resources& res = context.engine->resources;
         speed->AddBehaviour<game::TimeControllerScripts>(&gm, res.First("ui/speed2x"), res.First("ui/speed1x"),
                                                          scene.Find("TextSpeed"));
     }
-    scene.CreateNode("ObjectDetector").AddBehaviour<game::ObjectDetector>();
+    scene.CreateNode("ObjectDetector").AddBehaviour<game::ObjectDetector>(&gm);
+    // Applies the stored settings when the scene begins, after the hub has set the game speed.
+    scene.CreateNode("TitleState").AddBehaviour<game::TitleState>();
 
-    scene.AddStateSection("main", [&scene, info = common.gameInfo](nlohmann::json& main) {
-        main["gameMode"] = info ? info->GetGameMode() : 0;
-        nlohmann::json tiles = nlohmann::json::array();
-        for (engine::Node* t : scene.FindAllWithTag("Tile"))
-            tiles.push_back({{"index", std::stoi(t->name.substr(4))}, {"blocked", false}, {"built", false}});
-        main["tiles"] = std::move(tiles);
-    });
+    BuildPokerBoard(scene, context, gm);
+    AddCheats(scene, gm);
+    AddMainState(scene, gm);
 }
 
 }  // namespace scenes

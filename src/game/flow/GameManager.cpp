@@ -1,20 +1,524 @@
 #include "game/flow/GameManager.h"
 
-#include "engine/Scene.h"
+#include <string>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "game/board/CameraManager.h"
+#include "game/board/Tile.h"
+#include "game/board/TileManager.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/enemies/WaveSystem.h"
+#include "game/flow/GameInfo.h"
+#include "game/flow/GameModes.h"
+#include "game/flow/PlayerGold.h"
+#include "game/flow/PlayerHP.h"
+#include "game/flow/TimeControllerScripts.h"
 #include "game/interface/SoundManager.h"
+#include "game/missions/MissionManager.h"
+#include "game/towers/TowerManager.h"
+#include "persistence/PlayerSaveLoad.h"
+#include "title/AchievementManager.h"
+#include "title/TitleState.h"
 
 namespace game {
 
-void GameManager::Awake() {}
-void GameManager::Start() {}
-void GameManager::Update() {}
+namespace {
+
+constexpr int kGuideAlphaStep = 32;
+constexpr int kGuideSteps = 7;
+constexpr int kSpellEmpty = 11;
+constexpr int kRichGold = 3000;
+
+template <class T>
+T* FindOn(const engine::Scene& scene, std::string_view nodeName) {
+    engine::Node* node = scene.Find(nodeName);
+    return node ? node->GetBehaviour<T>() : nullptr;
+}
+
+template <class T>
+void Resolve(T*& link, const engine::Scene& scene, std::string_view nodeName) {
+    if (!link) link = FindOn<T>(scene, nodeName);
+}
+
+void SetAlpha(engine::Node& node, int alpha) {
+    float a = static_cast<float>(alpha) / 255.0f;
+    if (node.label) node.label->color.a = a;
+    node.color.a = a;
+}
+
+}  // namespace
+
+// ---- scene start ---------------------------------------------------------------------------
+
+void GameManager::Awake() {
+    for (size_t u = 0; u < unitSkinList.size(); ++u) unitSkinList[u].fill(static_cast<int>(u));
+    for (auto& row : cardSkinList) row.fill(0);
+    cardSkinList[1][2] = 1;
+    mapSkinList.fill(0);
+    clearHidden.fill(false);
+    if (!links.gameInfo) links.gameInfo = FindOn<GameInfo>(GetScene(), "GameInfo");
+    if (!links.gameInfo) links.gameInfo = GameInfo::Instance();
+    // The in-progress game lives in the data folder under this name.
+    filePath = "SaveData.xml";
+}
+
+void GameManager::ResolveLinks() {
+    const engine::Scene& scene = GetScene();
+    Resolve(links.gameInfo, scene, "GameInfo");
+    Resolve(links.soundManager, scene, "SoundManager");
+    Resolve(links.playerHP, scene, "PlayerStats");
+    Resolve(links.playerGold, scene, "PlayerStats");
+    Resolve(links.playerSaveLoad, scene, "PlayerSaveLoad");
+    Resolve(links.enemyManager, scene, "EnemyManager");
+    Resolve(links.waveSystem, scene, "EnemyManager");
+    Resolve(links.towerManager, scene, "TowerManager");
+    Resolve(links.tileManager, scene, "TileManager");
+    Resolve(links.missionManager, scene, "MissionManager");
+    Resolve(links.titleState, scene, "TitleState");
+    Resolve(links.mainCamera, scene, "Main Camera");
+    Resolve(links.achieveManager, scene, "AchieveManager");
+}
+
+void GameManager::Start() {
+    ResolveLinks();
+    // The frame rate is the engine's fixed 60 a second.
+    GetEngine().SetTimeScale(1.0);
+    if (InMainGame()) StartMainGame();
+}
+
+bool GameManager::InMainGame() const { return GetScene().Name() == "mainGame"; }
 
 std::string GameManager::GetCurrentScene() const { return GetScene().Name(); }
+
+void GameManager::StartMainGame() {
+    if (engine::Node* cover = GetScene().Find("GameStartBackground")) cover->SetActive(true);
+    if (links.playerSaveLoad && links.playerSaveLoad->HasSaveFile()) {
+        gameMode = links.playerSaveLoad->LoadGameModeData();
+        if (links.gameInfo) links.gameInfo->SetGameMode(gameMode);
+    } else if (links.gameInfo) {
+        gameMode = links.gameInfo->GetGameMode();
+    }
+    engine::Log::Line("MainGame Mode: " + std::to_string(gameMode));
+    loadState = links.gameInfo && links.gameInfo->loadState;
+    StartRoutine("LoadMainGame", LoadMainGame());
+    StartRoutine("SetPerkMainGame", SetPerkMainGame());
+}
+
+engine::Routine GameManager::LoadMainGame() {
+    if (links.playerSaveLoad && links.playerSaveLoad->HasSaveFile() && loadState) {
+        links.playerSaveLoad->LoadData();
+        co_await engine::WaitGame(0.01);
+        ClearSelection();
+        co_await engine::WaitGame(0.05);
+        if (links.waveSystem) links.waveSystem->StartWaveForIndex(LoadWave);
+        if (engine::Node* guide = GuideText()) guide->SetActive(!gamePlaying);
+        co_await engine::WaitGame(0.01);
+    } else {
+        co_await engine::WaitGame(0.01);
+    }
+    HandOutSkins();
+    if (gameMode > 2) {
+        engine::Log::Line("Map skin: " + std::to_string(mapSkinList[0]));
+        SetTileBlock(mapSkinList[0]);
+        if (gameMode > 9) {
+            SetActivePerkButton(4, kSpellEmpty);
+            if (gameMode > 11) maxWave = 41;
+        }
+    }
+    if (links.missionManager) links.missionManager->UpdateAllText();
+    if (engine::Node* cover = GetScene().Find("GameStartBackground")) cover->SetActive(false);
+}
+
+void GameManager::HandOutSkins() {
+    // The unit skins go to the tower layer and the card skins to the card layer when they take them.
+    if (links.enemyManager) links.enemyManager->SwapPortalSkin(mapSkinList[0]);
+}
+
+engine::Routine GameManager::SetPerkMainGame() {
+    co_await engine::WaitGame(0.1);
+    const std::array<int, TitleData::kPerkCount>* levels = links.titleState ? links.titleState->GetPerkLevels() : nullptr;
+    if (!levels) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    checkPerkForAchieve = 0;
+    for (int i = 0; i < TitleData::kPerkCount; ++i) {
+        int level = (*levels)[static_cast<size_t>(i)];
+        checkPerkForAchieve += level;
+        ApplyPerk(i, level);
+    }
+}
+
+void GameManager::ApplyPerk(int perk, int level) {
+    switch (perk) {
+        case 0: redrawPerk = level; break;
+        case 1: rerollDiscountPerk = level; break;
+        case 2:
+            if (links.playerHP) links.playerHP->IncreaseMaxHP(level);
+            MaxHPforAchieve += PlayerHP::kMaxHPPerLevel * level;
+            break;
+        case 3:
+            if (links.playerGold) links.playerGold->IncreaseStartGold(level);
+            break;
+        case 4:
+            if (links.towerManager) links.towerManager->SetReinforceDiscount(level > 0);
+            perkReinforceCheck = true;
+            break;
+        case 5:
+            if (links.enemyManager) links.enemyManager->bossPerkAmount = level;
+            break;
+        case 6:
+            if (links.missionManager) links.missionManager->SetMissionGoldLevel(level);
+            break;
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+            if (links.towerManager) links.towerManager->SetTowerPerk(perk - 7, level);
+            if (perk == 9 && links.enemyManager) links.enemyManager->SetSlowCountOrigin(level);
+            break;
+        default: break;
+    }
+}
+
+// ---- between waves -------------------------------------------------------------------------
+
+engine::Node* GameManager::GuideText() const { return GetScene().Find("GuideText"); }
+
+void GameManager::Update() {
+    if (!InMainGame() || gamePlaying || GetCurrentWave() >= maxWave) return;
+    if (engine::Node* guide = GuideText()) guide->SetActive(currentTile == nullptr);
+    if (!guideCheck) StartRoutine("GuideTextAnimation", GuideTextAnimation());
+}
+
+engine::Routine GameManager::GuideTextAnimation() {
+    guideCheck = true;
+    engine::Node* guide = GuideText();
+    int alpha = 255;
+    if (guide) SetAlpha(*guide, alpha);
+    for (int i = 0; i < kGuideSteps; ++i) {
+        if (currentTile) {
+            alpha = 0;
+            if (guide) SetAlpha(*guide, alpha);
+            break;
+        }
+        alpha -= kGuideAlphaStep;
+        if (guide) SetAlpha(*guide, alpha);
+        co_await engine::WaitGame(0.1);
+    }
+    co_await engine::WaitGame(0.1);
+    for (int i = 0; i < kGuideSteps; ++i) {
+        if (currentTile) break;
+        alpha += kGuideAlphaStep;
+        if (guide) SetAlpha(*guide, alpha);
+        co_await engine::WaitGame(0.1);
+    }
+    if (guide) SetAlpha(*guide, 255);
+    co_await engine::WaitGame(0.3);
+    guideCheck = false;
+}
+
+void GameManager::SetGamePlaying(bool playing) {
+    gamePlaying = playing;
+    if (!playing && GetCurrentWave() < maxWave) SetGuideMsg(true);
+}
+
+void GameManager::SetGuideMsg(bool show) {
+    if (!InMainGame() || GetCurrentWave() >= maxWave) return;
+    if (engine::Node* guide = GuideText()) guide->SetActive(show);
+}
+
+// ---- tiles ---------------------------------------------------------------------------------
+
+void GameManager::ClearSelection() {
+    if (currentTile) currentTile->OffSelect();
+    currentTile = nullptr;
+    readyToBuildTower = false;
+}
+
+void GameManager::SetCurrentTile(Tile* tile) {
+    if (GetCurrentWave() >= maxWave) return;
+    if (gamePlaying) {
+        if (currentTile) currentTile->OffSelect();
+        return;
+    }
+    if (currentTile) currentTile->OffSelect();
+    if (tile == currentTile) {
+        currentTile = nullptr;
+        readyToBuildTower = false;
+        return;
+    }
+    if (!tile || tile->IsBanned() || tile->IsBuildTower() || tile->GetTowerIndex() >= 0) return;
+    currentTile = tile;
+    tile->OnSelect();
+    readyToBuildTower = true;
+}
+
+Tile* GameManager::GetCurrentTile() {
+    if (currentTile) currentTile->OffSelect();
+    return currentTile;
+}
+
+int GameManager::GetCurrentTileIndex() const { return currentTile ? currentTile->GetIndex() : -1; }
+
+const std::vector<towerPair>& GameManager::GetTowerInfo() const {
+    static const std::vector<towerPair> kNone;
+    return links.tileManager ? links.tileManager->GetTowerInfo() : kNone;
+}
+
+Tile* GameManager::GetTileTransform(int tileNum) const {
+    return links.tileManager ? links.tileManager->GetTileTransform(tileNum) : nullptr;
+}
+
+void GameManager::SetTileBlock(int mapValue) {
+    if (links.tileManager) links.tileManager->SetTileBlock(mapValue);
+}
+
+void GameManager::ActiveBuildTowerButton(bool active) {
+    buildEnabled = active;
+    if (engine::Node* button = GetScene().Find("ButtonBuildTower")) button->SetInteractable(active);
+}
+
+bool GameManager::GetCheckPokerIsActive() const { return isPokerPlaying; }
+
+// ---- units ---------------------------------------------------------------------------------
+
+void GameManager::SpawnTower(Tile* tileTransform, int resultIndex, int resultNum) {
+    if (tileTransform) tileTransform->GetNode().pickEnabled = false;
+    if (resultIndex > 11) SetElement("S3");
+    isPokerPlaying = false;
+    if (links.towerManager) links.towerManager->SpawnTower(tileTransform, resultIndex, resultNum);
+    SetElement("summon");
+    currentTile = nullptr;
+}
+
+void GameManager::SpawnLoadTower(Tile* tileTransform, int resultIndex, int resultNum) {
+    if (tileTransform) tileTransform->GetNode().pickEnabled = false;
+    if (links.towerManager) links.towerManager->SpawnLoadTower(tileTransform, resultIndex, resultNum);
+}
+
+void GameManager::AddTowerInfo(int pos, int index, int pattern, int num) {
+    if (links.tileManager) links.tileManager->AddTowerInfo(pos, index, pattern, num);
+    if (links.missionManager) links.missionManager->AddTowerInfo(index, num, pattern);
+}
+
+void GameManager::ReadyToSpawnTower() {
+    if (links.towerManager) links.towerManager->ReadyToSpawnTower();
+}
+
+int GameManager::CurrentNumOfTower() const { return links.towerManager ? links.towerManager->CurrentNumOfTower() : 0; }
+
+void GameManager::OnTowerPanel(engine::Node* tower) {
+    ClearSelection();
+    if (links.towerManager) links.towerManager->OnTowerPanel(tower);
+}
+
+void GameManager::OffTowerPanel() {
+    if (links.towerManager) links.towerManager->OffPanel();
+}
+
+void GameManager::ResetTowerMP() {
+    if (links.waveSystem) links.waveSystem->SetCurrentWave(links.waveSystem->GetCurrentWave() + 1);
+    if (links.towerManager) links.towerManager->ResetTowerMP();
+}
+
+// ---- life, gold, mana, waves ---------------------------------------------------------------
+
+void GameManager::TakeDamageToPlayer(int damage) {
+    if (links.playerHP) links.playerHP->StartTakeDamage(damage);
+}
+
+int GameManager::GetCurrentPlayerHP() const { return links.playerHP ? links.playerHP->CurrentHP() : 0; }
+
+int GameManager::GetCurrentGold() const { return links.playerGold ? links.playerGold->CurrentGold() : 0; }
+
+bool GameManager::SpendGold(int gold) { return links.playerGold && links.playerGold->SpendGold(gold); }
+
+void GameManager::TakeGoldToPlayer(int gold) {
+    if (!links.playerGold) return;
+    links.playerGold->TakeGoldToPlayer(gold);
+    if (links.playerGold->CurrentGold() >= kRichGold) SetElement("A3");
+}
+
+void GameManager::GainMana(int mana) {
+    if (InMainGame() && links.towerManager) links.towerManager->GainMana(mana);
+}
+
+int GameManager::GetCurrentMana() const { return links.towerManager ? links.towerManager->GetCurrentMana() : 0; }
+
+void GameManager::LoadPlayerStat(int gold, int hp, int cwave) {
+    if (links.playerGold) links.playerGold->CurrentGold(gold);
+    if (links.playerHP) links.playerHP->CurrentHP(hp);
+    if (links.waveSystem) links.waveSystem->SetCurrentWave(cwave);
+    LoadWave = cwave;
+}
+
+int GameManager::GetCurrentWave() const { return links.waveSystem ? links.waveSystem->GetCurrentWave() : 0; }
+
+int GameManager::GetMaxWave() const { return links.waveSystem ? links.waveSystem->GetMaxWave() : maxWave; }
+
+void GameManager::StartWave() {
+    if (links.waveSystem) links.waveSystem->StartWave();
+}
+
+// ---- saving --------------------------------------------------------------------------------
+
+void GameManager::SaveData(int gold, int hp, int currentWave, bool pokerIsActive, int mana) {
+    if (links.playerSaveLoad) links.playerSaveLoad->SaveData(gold, hp, currentWave, pokerIsActive, mana);
+}
+
+void GameManager::SaveData() {
+    SaveData(GetCurrentGold(), GetCurrentPlayerHP(), GetCurrentWave(), GetCheckPokerIsActive(), GetCurrentMana());
+}
+
+void GameManager::TempSaveData() { SaveData(); }
+
+void GameManager::DeleteSaveGameFile() {
+    if (links.playerSaveLoad) links.playerSaveLoad->DeleteSaveFile(filePath);
+}
+
+// ---- end of the game -----------------------------------------------------------------------
+
+int GameManager::GameOverRedShards(int mode, int wave) { return mode >= 7 && wave >= 20 ? 20 : 0; }
+
+int GameManager::GameClearRedShards(int mode, bool firstClear) {
+    int shards = mode <= 1 ? 0 : mode <= 6 ? 20 : 40;
+    if (firstClear && mode > 2 && mode < kModeCount) shards += mode == 12 ? 50 + 410 : 50;
+    return shards;
+}
+
+void GameManager::GameOver() {
+    if (checkGameOver || checkGameClear) return;
+    SetElement("failed");
+    int wave = GetCurrentWave();
+    if (gameMode > 1 && wave >= maxWave - 1) SetElement("B5");
+    if (engine::Node* board = GetScene().Find("GameOver")) board->SetActive(true);
+    engine::Log::Line("GameOver: wave " + std::to_string(wave));
+    if (links.missionManager) links.missionManager->CheckMissionCheckers();
+    redShardShown = GameOverRedShards(gameMode, wave);
+    if (redShardShown > 0 && links.titleState) links.titleState->GainRedShard(redShardShown);
+    DeleteSaveGameFile();
+    checkGameOver = true;
+    GetEngine().SetTimeScale(0.0);
+}
+
+void GameManager::GameClear() {
+    if (checkGameOver || checkGameClear) return;
+    checkGameClear = true;
+    if (engine::Node* board = GetScene().Find("GameClear")) board->SetActive(true);
+    engine::Log::Line("GameClear: mode " + std::to_string(gameMode));
+    if (links.missionManager) links.missionManager->CheckMissionCheckers();
+    bool firstClear = !links.titleState || !links.titleState->GetCheckGameModeTitle(gameMode + 1);
+    redShardShown = GameClearRedShards(gameMode, firstClear);
+    if (redShardShown > 0 && links.titleState) links.titleState->GainRedShard(redShardShown);
+    ClearAchievement();
+    DeleteSaveGameFile();
+}
+
+void GameManager::ClearAchievement() {
+    if (checkPerkForAchieve == 0 && gameMode > 1) SetElement("S1");
+    if (links.tileManager && links.tileManager->CheckUnderRare() && gameMode > 0) {
+        SetElement("A5");
+        SetElement("Skeleton");
+    }
+    if (!IsPlayableMode(gameMode)) return;
+    if (links.titleState) links.titleState->SetCheckGameModeTitle(UnlockValueForClear(gameMode));
+    SetElement(gameMode == 0 ? "easy" : gameMode == 1 ? "hard" : "hell");
+}
+
+// ---- camera and settings -------------------------------------------------------------------
+
+void GameManager::CameraShake() {
+    if (isCameraShake && links.mainCamera) links.mainCamera->CameraShake();
+}
+
+void GameManager::ChangeCameraShake() {
+    if (!InMainGame()) return;
+    isCameraShake = !isCameraShake;
+    if (engine::Node* label = GetScene().Find("TextCameraShake"); label && label->label)
+        label->label->color = isCameraShake ? engine::Color::White() : engine::Color{0.4f, 0.4f, 0.4f, 1.0f};
+    engine::Log::Line(std::string("CameraShake On/Off: ") + (isCameraShake ? "True" : "False"));
+    if (links.titleState) links.titleState->SaveCameraShake(isCameraShake);
+}
+
+void GameManager::LoadCameraShake() {
+    if (!InMainGame()) return;
+    isCameraShake = false;
+    if (engine::Node* label = GetScene().Find("TextCameraShake"); label && label->label)
+        label->label->color = engine::Color{0.4f, 0.4f, 0.4f, 1.0f};
+}
+
+void GameManager::LoadSpeed() {
+    if (!InMainGame()) return;
+    if (auto* speed = FindOn<TimeControllerScripts>(GetScene(), "ButtonGameSpeed")) speed->Speedx2();
+}
+
+void GameManager::LoadAutoFlip(bool flipOn) {
+    if (!InMainGame()) return;
+    // The in-game interface reads the setting when it takes it over.
+    autoFlipSetting = flipOn;
+}
+
+void GameManager::SaveSpeed(bool isSpeed) {
+    if (links.titleState) links.titleState->SaveSpeed(isSpeed);
+}
+
+void GameManager::SaveAutoFlip(bool flipOn) {
+    autoFlipSetting = flipOn;
+    if (links.titleState) links.titleState->SaveAutoFlip(flipOn);
+}
+
+void GameManager::SetGrayScale(float value) {
+    if (links.mainCamera) links.mainCamera->SetGrayScale(value);
+}
+
+// ---- spells, missions, achievements, sound, text -------------------------------------------
+
+void GameManager::SetActivePerkButton(int index, int value) {
+    if (index < 0 || index >= static_cast<int>(activePerks.size())) return;
+    activePerks[static_cast<size_t>(index)] = value;
+    if (links.towerManager) links.towerManager->SetActivePerkButton(index, value);
+}
+
+void GameManager::CheckAllMission() {
+    if (links.missionManager) links.missionManager->CheckAllMission();
+}
+
+void GameManager::SetIsCampFireClear(bool check) {
+    if (links.missionManager) links.missionManager->SetIsCampFireClear(check);
+}
+
+void GameManager::SetIsFxukClear(bool check) {
+    if (links.missionManager) links.missionManager->SetIsFxukClear(check);
+}
+
+void GameManager::SetElement(const std::string& achieve) {
+    if (links.achieveManager) links.achieveManager->SetElement(achieve);
+}
+
+void GameManager::SetClearHidden(int index) {
+    if (index >= 0 && index < static_cast<int>(clearHidden.size())) clearHidden[static_cast<size_t>(index)] = true;
+}
 
 void GameManager::PlaySound(const std::string& name) {
     if (links.soundManager) links.soundManager->PlaySound(name);
 }
 
-void GameManager::SaveSpeed(bool) {}
+void GameManager::StopSound(const std::string& name) {
+    if (links.soundManager) links.soundManager->StopSound(name);
+}
+
+// The sound layer takes the skin's sound set when it has them; until then the choice is only kept.
+void GameManager::SwapGameSound(int skinValue) { gameSoundSkin = skinValue; }
+
+void GameManager::SwapCardSound(int skinValue) { cardSoundSkin = skinValue; }
+
+std::string GameManager::UpdateString(const std::string& table, const std::string& key) const {
+    if (links.titleState) return links.titleState->UpdateString(table, key);
+    const engine::StringTables* strings = GetEngine().services.strings;
+    return strings ? strings->Get(table, key) : key;
+}
 
 }  // namespace game

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
+#include "game/board/TowerPair.h"
 
 namespace game {
 
@@ -90,6 +92,9 @@ public:
     void AddTowerInfo(int pos, int index, int pattern, int num);
     void ReadyToSpawnTower();
     int CurrentNumOfTower() const;
+    const std::vector<towerPair>& GetTowerInfo() const;
+    Tile* GetTileTransform(int tileNum) const;
+    void SetTileBlock(int mapValue);
     void OnTowerPanel(engine::Node* tower);
     void OffTowerPanel();
     void ResetTowerMP();
@@ -108,6 +113,8 @@ public:
     // Waves.
     int GetCurrentWave() const;
     int GetMaxWave() const;
+    // The hub's own last regular wave index (41 in the last trial level).
+    int GetHubMaxWave() const { return maxWave; }
     void StartWave();
 
     // Saving.
@@ -117,12 +124,16 @@ public:
     void DeleteSaveGameFile();
     const std::string& GetFilePath() const { return filePath; }
 
-    // End of the game; each runs at most once per game.
+    // End of the game; at most one of the two runs, once per game.
     void GameOver();
     void GameClear();
     void ClearAchievement();
     bool GetCheckGameOver() const { return checkGameOver; }
     bool GetCheckGameClear() const { return checkGameClear; }
+    // Red shards shown on the end board of the game just ended.
+    int GetRedShardShown() const { return redShardShown; }
+    static int GameOverRedShards(int mode, int wave);
+    static int GameClearRedShards(int mode, bool firstClear);
 
     // Camera and settings.
     void CameraShake();
@@ -139,8 +150,25 @@ public:
     void SetActivePerkButton(int index, int value);
     const ActivePerks& GetActivePerks() const { return activePerks; }
 
+    // The build control: enabled by a selected free tile.
+    void ActiveBuildTowerButton(bool active);
+    bool GetBuildEnabled() const { return buildEnabled; }
+    // The hand board is open (saved with the game). Answers the hub's own hand flag until the
+    // in-game interface answers it.
+    bool GetCheckPokerIsActive() const;
+
+    // Levels of the hand perks for the in-game interface and the card layer: free redraws per
+    // hand (perk 0) and the exchange discount (perk 1).
+    int GetRedrawPerk() const { return redrawPerk; }
+    int GetRerollDiscountPerk() const { return rerollDiscountPerk; }
+    bool GetAutoFlipSetting() const { return autoFlipSetting; }
+    int GetCheckPerkForAchieve() const { return checkPerkForAchieve; }
+    bool GetPerkReinforceCheck() const { return perkReinforceCheck; }
+
     // Missions and achievements.
+    void CheckAllMission();
     void SetIsCampFireClear(bool check);
+    void SetIsFxukClear(bool check);
     void SetElement(const std::string& achieve);
     const std::array<bool, 8>& GetClearHidden() const { return clearHidden; }
     void SetClearHidden(int index);
@@ -156,6 +184,8 @@ public:
     // Sound.
     void PlaySound(const std::string& name);
     void StopSound(const std::string& name);
+    void SwapGameSound(int skinValue);
+    void SwapCardSound(int skinValue);
 
     // Localized text.
     std::string UpdateString(const std::string& table, const std::string& key) const;
@@ -173,6 +203,8 @@ private:
     engine::Routine SetPerkMainGame();
     engine::Routine GuideTextAnimation();
     void ResolveLinks();
+    void HandOutSkins();
+    void ApplyPerk(int perk, int level);
     void ClearSelection();
     bool InMainGame() const;
     engine::Node* GuideText() const;
@@ -197,6 +229,13 @@ private:
     UnitSkinList unitSkinList{};
     CardSkinList cardSkinList{};
     MapSkinList mapSkinList{};
+    bool buildEnabled = false;
+    int redrawPerk = 0;
+    int rerollDiscountPerk = 0;
+    bool autoFlipSetting = false;
+    int redShardShown = 0;
+    int gameSoundSkin = 0;
+    int cardSoundSkin = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,30 @@
+#include "game/board/SliderPositionAutoSetter.h"
+
+#include "engine/Engine.h"
+
+namespace game {
+
+void SliderPositionAutoSetter::Setup(engine::Node* target) {
+    targetId = target ? target->Id() : 0;
+    hasTarget = true;
+}
+
+void SliderPositionAutoSetter::LateUpdate() {
+    if (!hasTarget) return;
+    engine::Scene& scene = GetScene();
+    engine::Node* target = scene.FindById(targetId);
+    if (!target || target->Destroyed()) {
+        scene.Destroy(&GetNode());
+        hasTarget = false;
+        return;
+    }
+    // Screen pixels to canvas units; screen y grows downwards, as the canvas does, while the
+    // offset is given with y up.
+    engine::Vec2 screen = scene.camera.WorldToScreen(target->WorldPosition());
+    engine::CanvasFit fit = scene.Canvas();
+    engine::Vec2 offset{distance.x * 2.0f, -distance.y * 2.0f};
+    engine::Vec2 canvas = fit.ScreenToCanvas(screen + offset * fit.Scale());
+    GetNode().SetWorldPosition(canvas);
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+
+namespace game {
+
+// Keeps an interface bar (a health or mana bar) under a board object; the bar removes itself when
+// the object is gone.
+class SliderPositionAutoSetter : public engine::Behaviour {
+public:
+    void Setup(engine::Node* target);
+    void LateUpdate() override;
+
+    // Screen offset from the object, halved (the bar sits at twice this distance).
+    engine::Vec2 distance{0.0f, -20.0f};
+
+private:
+    uint32_t targetId = 0;
+    bool hasTarget = false;
+};
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#include "game/board/Tile.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "game/flow/GameManager.h"
+
+namespace game {
+
+namespace {
+constexpr double kFrameStep = 0.1;
+}
+
+void Tile::Awake() {
+    const engine::Resources& res = GetEngine().resources;
+    effectSummon = res.Frames("unit_summon");
+    tileSelect = res.Frames("unit/Select");
+    idleImage = tileSelect.empty() ? GetNode().frame : tileSelect[0];
+}
+
+void Tile::Start() {
+    if (engine::Node* hub = GetScene().Find("GameManager")) gameManager = hub->GetBehaviour<GameManager>();
+}
+
+void Tile::Update() {
+    if (isAnimation) return;
+    isAnimation = true;
+    if (isBuildTower)
+        StartRoutine("UnitAnimation", UnitAnimation());
+    else
+        StartRoutine("SelectAnimation", SelectAnimation());
+}
+
+void Tile::Show(const engine::Frame* frame) { GetNode().frame = frame; }
+
+engine::Routine Tile::SelectAnimation() {
+    if (!select) {
+        Show(idleImage);
+        co_await engine::WaitGame(kFrameStep);
+    } else {
+        for (size_t i = 1; i < tileSelect.size(); ++i) {
+            if (!select || isBuildTower) break;
+            Show(tileSelect[i]);
+            co_await engine::WaitGame(kFrameStep);
+        }
+    }
+    if (!banned) isAnimation = false;
+}
+
+engine::Routine Tile::UnitAnimation() {
+    if (!isSummon) {
+        co_await engine::WaitGame(0.2);
+        for (const engine::Frame* f : effectSummon) {
+            Show(f);
+            co_await engine::WaitGame(kFrameStep);
+        }
+        isSummon = true;
+    }
+    for (const engine::Frame* f : tileLight) {
+        Show(f);
+        co_await engine::WaitGame(kFrameStep);
+    }
+    if (tileLight.empty()) Show(idleImage);
+    if (!banned) isAnimation = false;
+}
+
+void Tile::OnSelect() {
+    select = true;
+    if (gameManager) gameManager->ActiveBuildTowerButton(true);
+}
+
+void Tile::OffSelect() {
+    select = false;
+    if (gameManager) gameManager->ActiveBuildTowerButton(false);
+}
+
+void Tile::SetBanTile(const engine::Frame* banTile) {
+    banned = true;
+    isAnimation = true;
+    StopRoutine("SelectAnimation");
+    StopRoutine("UnitAnimation");
+    idleImage = banTile;
+    Show(banTile);
+}
+
+void Tile::SetTileLight(int towerPattern) {
+    static constexpr const char* kLights[] = {"tile/spade_tile_light", "tile/diamond_tile_light",
+                                              "tile/heart_tile_light", "tile/clover_tile_light"};
+    isBuildTower = true;
+    if (towerPattern >= 1 && towerPattern <= 4)
+        tileLight = GetEngine().resources.Frames(kLights[towerPattern - 1]);
+    else
+        tileLight.clear();
+}
+
+}  // namespace game

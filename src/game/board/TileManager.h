@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Frames.h"
+#include "game/board/TowerPair.h"
+
+namespace game {
+
+class GameManager;
+class Tile;
+
+// The board's tiles: numbering, the four blocked tiles of the harder modes, the placed units in
+// placement order, and the two placement rules (camp fire, under rare).
+class TileManager : public engine::Behaviour {
+public:
+    // The tiles are the Tile behaviours on this node's children, in child order.
+    void Awake() override;
+    void Start() override;
+
+    const std::vector<Tile*>& Tiles() const { return tiles; }
+    Tile* GetTileTransform(int index) const;
+    // Blocks tiles 24, 26, 39 and 41 with the blocked picture of the map skin.
+    void SetTileBlock(int mapValue);
+    bool GetCheckBanTile() const { return checkBanTile; }
+    void AddTowerInfo(int pos, int index, int pattern, int num);
+    const std::vector<towerPair>& GetTowerInfo() const { return towerInfo; }
+    // Sets the mission layer's camp-fire flag when two-pair units stand on the whole fixed set.
+    void CheckCampFire();
+    // Every placed unit has a unit index of 4 or less (true with none).
+    bool CheckUnderRare() const;
+
+    static constexpr int kBlockedTiles[4] = {24, 26, 39, 41};
+
+private:
+    std::vector<Tile*> tiles;
+    std::vector<const engine::Frame*> spriteBanTile;
+    std::vector<towerPair> towerInfo;
+    GameManager* GM = nullptr;
+    bool checkBanTile = false;
+};
+
+}  // namespace game
