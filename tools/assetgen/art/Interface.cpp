@@ -120,17 +120,20 @@ Canvas DrawRedraw() {
     });
 }
 
-// Fold: a face-down card with a cross over it.
+// Fold: a fan of face-down cards with a cross badge.
 Canvas DrawFold() {
     return DrawActionButton(240, 96, Colour::Hex("#e0524a"), Colour::Hex("#6b1a1a"), [](Canvas& c, double cx, double cy) {
-        c.Push(Rotate(-12, cx, cy));
-        c.RoundRect(cx - 17, cy - 25, 34, 50, 5, FillStroke(Colour::Hex("#2f4f9a"), kOutline, 3));
-        c.RoundRect(cx - 12, cy - 20, 24, 40, 3, Stroke(Colour::Hex("#ffffff"), 2));
-        c.Pop();
+        for (int k = -1; k <= 1; ++k) {
+            c.Push(Rotate(k * 16, cx - 6, cy + 30));
+            c.RoundRect(cx - 21, cy - 24, 30, 44, 5, FillStroke(Colour::Hex("#2f4f9a"), kOutline, 2.5));
+            c.RoundRect(cx - 17, cy - 20, 22, 36, 3, Stroke(Colour::Hex("#f2c14e"), 1.5));
+            c.Pop();
+        }
+        double bx = cx + 20, by = cy + 10;
+        c.Circle(bx, by, 14, FillStroke(Colour::Hex("#ffffff"), kOutline, 2.5));
         PathBuilder x;
-        x.MoveTo(cx - 16, cy - 16).LineTo(cx + 16, cy + 16).MoveTo(cx + 16, cy - 16).LineTo(cx - 16, cy + 16);
-        c.Path(x.Str(), Stroke(kOutline, 13));
-        c.Path(x.Str(), Stroke(Colour::Hex("#ffffff"), 7));
+        x.MoveTo(bx - 6, by - 6).LineTo(bx + 6, by + 6).MoveTo(bx + 6, by - 6).LineTo(bx - 6, by + 6);
+        c.Path(x.Str(), Stroke(Colour::Hex("#d9362e"), 4.5));
     });
 }
 
@@ -154,7 +157,7 @@ Canvas DrawAutoFlip(bool on) {
 Canvas DrawReroll(bool on) {
     Colour body = on ? Colour::Hex("#5fb8e8") : kOffBody, rim = on ? Colour::Hex("#1d4a6b") : kOffRim;
     return DrawActionButton(120, 60, body, rim, [](Canvas& c, double cx, double cy) {
-        shapes::CircularArrows(c, cx, cy, 14, 6, Colour::Hex("#ffffff"), kOutline, 2);
+        shapes::CircularArrows(c, cx, cy, 11, 5, Colour::Hex("#ffffff"), kOutline, 2);
     });
 }
 
@@ -232,9 +235,6 @@ Canvas DrawLogo() {
     double spacing = 8;
     double total = Glyphs::TextWidth(word, h) + spacing * (word.size() - 1);
     double x = 450 - total / 2;
-    struct Placed {
-        std::string d;
-    };
     std::vector<std::string> letters;
     std::vector<std::string> transforms;
     for (size_t i = 0; i < word.size(); ++i) {
@@ -247,6 +247,15 @@ Canvas DrawLogo() {
         letters.push_back(Glyphs::TextPath(ch, x, top - lift + 26, h));
         transforms.push_back(Rotate(angle, mid, top + h / 2));
         x += w + spacing;
+    }
+    // The four suits on a small ribbon.
+    c.RoundRect(300, 196, 300, 46, 23, FillStroke(Colour::Hex("#7a1f2a"), Colour::Hex("#3a1c0c"), 4));
+    const Suit suits[] = {Suit::Spade, Suit::Heart, Suit::Diamond, Suit::Club};
+    for (int i = 0; i < 4; ++i) {
+        double cx = 345 + i * 70;
+        Colour ink = (suits[i] == Suit::Heart || suits[i] == Suit::Diamond) ? Colour::Hex("#ff6b6b") : Colour::Hex("#ffffff");
+        if (suits[i] == Suit::Diamond) ink = Colour::Hex("#ffb347");
+        Glyphs::DrawSuit(c, suits[i], cx, 219, 30, ink, Colour::Hex("#3a1c0c"), 1.5);
     }
     const double weight = h * 0.2;
     auto pass = [&](const Style& s, double dy) {
@@ -264,15 +273,6 @@ Canvas DrawLogo() {
     pass(Stroke(gold, weight), 0);
     pass(Stroke(Colour{1, 1, 1, 0.5}, weight * 0.22), -weight * 0.22);
 
-    // The four suits on a small ribbon.
-    c.RoundRect(300, 206, 300, 44, 22, FillStroke(Colour::Hex("#7a1f2a"), Colour::Hex("#3a1c0c"), 4));
-    const Suit suits[] = {Suit::Spade, Suit::Heart, Suit::Diamond, Suit::Club};
-    for (int i = 0; i < 4; ++i) {
-        double cx = 345 + i * 70;
-        Colour ink = (suits[i] == Suit::Heart || suits[i] == Suit::Diamond) ? Colour::Hex("#ff6b6b") : Colour::Hex("#ffffff");
-        if (suits[i] == Suit::Diamond) ink = Colour::Hex("#ffb347");
-        Glyphs::DrawSuit(c, suits[i], cx, 228, 30, ink, Colour::Hex("#3a1c0c"), 1.5);
-    }
     return c;
 }
 

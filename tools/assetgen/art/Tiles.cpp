@@ -1,6 +1,7 @@
 // The board tiles (world art, 200 px per world unit): the idle plot and its selection
 // animation, the blocked tile of each map skin and the suit light under a placed unit.
 
+#include <algorithm>
 #include <cmath>
 
 #include "Catalogue.h"
@@ -95,15 +96,29 @@ void Rubble(Canvas& c, const TileBox& t) {
     c.Pop();
 }
 
+void Rock(Canvas& c, const std::vector<Point>& outline, const std::vector<Point>& ridge, double shadeTop, double shadeBottom) {
+    double top = 1e9, bottom = -1e9;
+    for (const Point& p : outline) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    Colour sand = Colour::Hex("#d8b27a");
+    c.Polygon(outline, FillStroke(c.Linear(0, top, 0, bottom, {{0, sand.Shade(shadeTop)}, {1, sand.Shade(shadeBottom)}}), palette::kOutline, 2).Join("round"));
+    c.Polyline(ridge, Stroke(Colour::Hex("#8a6438"), 1.8));
+}
+
+// Sandstone boulders blocking the plot.
 void Boulder(Canvas& c, const TileBox& t) {
-    PathBuilder b;
-    b.MoveTo(t.c - 30, t.c + 22).QuadTo(t.c - 34, t.c - 8, t.c - 14, t.c - 24).QuadTo(t.c + 6, t.c - 34, t.c + 22, t.c - 18)
-        .QuadTo(t.c + 36, t.c - 2, t.c + 30, t.c + 22).Close();
-    c.Path(b.Str(), FillStroke(c.Linear(0, t.c - 30, 0, t.c + 24, {{0, Colour::Hex("#e2c08e")}, {1, Colour::Hex("#9c7446")}}), palette::kOutline, 2.2));
-    c.Path(PathBuilder().MoveTo(t.c - 6, t.c - 26).LineTo(t.c - 2, t.c - 10).LineTo(t.c + 8, t.c - 4).LineTo(t.c + 6, t.c + 10).Str(),
-           Stroke(Colour::Hex("#6a4a2a"), 2));
-    c.Path(PathBuilder().MoveTo(t.c - 20, t.c - 12).QuadTo(t.c - 10, t.c - 24, t.c + 4, t.c - 24).Str(), Stroke(Colour{1, 1, 1, 0.45}, 3));
-    c.Ellipse(t.c - 18, t.c + 16, 6, 3, Fill(Colour::Hex("#7a9a3a")));
+    const double x = t.c, y = t.c;
+    c.Ellipse(x + 2, y + 22, 32, 8, Fill(Colour{0, 0, 0, 0.25}));
+    Rock(c, {{x - 30, y + 20}, {x - 33, y + 2}, {x - 22, y - 20}, {x - 4, y - 28}, {x + 14, y - 24}, {x + 24, y - 8}, {x + 20, y + 20}},
+         {{x - 22, y - 20}, {x - 12, y - 4}, {x + 4, y - 2}, {x + 14, y - 24}}, 0.3, -0.25);
+    c.Polyline({{x - 12, y - 4}, {x - 14, y + 18}}, Stroke(Colour::Hex("#8a6438"), 1.8));
+    Rock(c, {{x + 8, y + 22}, {x + 10, y + 6}, {x + 22, y - 2}, {x + 34, y + 6}, {x + 33, y + 22}},
+         {{x + 22, y - 2}, {x + 24, y + 10}, {x + 33, y + 12}}, 0.2, -0.3);
+    c.Path(PathBuilder().MoveTo(x - 24, y - 14).QuadTo(x - 14, y - 25, x - 2, y - 25).Str(), Stroke(Colour{1, 1, 1, 0.45}, 2.5));
+    c.Ellipse(x - 20, y + 18, 7, 3, Fill(Colour::Hex("#7a9a3a")));
+    c.Ellipse(x + 28, y + 21, 5, 2.5, Fill(Colour::Hex("#7a9a3a")));
 }
 
 void Fence(Canvas& c, const TileBox& t) {

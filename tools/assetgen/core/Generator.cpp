@@ -119,9 +119,15 @@ void Generator::Run(const std::string& outDir) const {
     for (const SoundEntry& s : registry.Sounds())
         doc[s.music ? "music" : "sounds"][s.name] = std::string(s.music ? "music/" : "sounds/") + s.name + ".wav";
 
-    std::ofstream out(dir / "atlas.json", std::ios::trunc);
-    out << doc.dump(1) << "\n";
-    if (!out) throw std::runtime_error("cannot write " + (dir / "atlas.json").string());
+    // Written to a temporary name and renamed, so a broken run never leaves a complete-looking
+    // index behind.
+    const fs::path index = dir / "atlas.json", temp = dir / "atlas.json.tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << doc.dump(1) << "\n";
+        if (!out) throw std::runtime_error("cannot write " + temp.string());
+    }
+    fs::rename(temp, index);
 }
 
 }  // namespace assetgen
