@@ -2,6 +2,7 @@
 //
 //   assetgen --content <repo>/content --out <dir> [--threads N]
 //   assetgen --content <repo>/content --sheet <file.png> [--only PREFIX]... [--scale S] [--width W]
+//            [--max-frames N]
 //   assetgen --content <repo>/content --board-preview SKIN <file.png>
 //   assetgen --content <repo>/content --list
 
@@ -28,6 +29,7 @@ struct Options {
     std::vector<std::string> only;
     double scale = 1.0;
     int width = 2400;
+    int maxFrames = 0;
     int threads = 0;
     int previewSkin = -1;
     bool list = false;
@@ -36,7 +38,7 @@ struct Options {
 void Usage() {
     std::fprintf(stderr,
                  "usage: assetgen --content DIR --out DIR [--threads N]\n"
-                 "       assetgen --content DIR --sheet FILE.png [--only PREFIX]... [--scale S] [--width W]\n"
+                 "       assetgen --content DIR --sheet FILE.png [--only PREFIX]... [--scale S] [--width W] [--max-frames N]\n"
                  "       assetgen --content DIR --board-preview SKIN FILE.png\n"
                  "       assetgen --content DIR --list\n");
 }
@@ -56,6 +58,7 @@ Options Parse(int argc, char** argv) {
         else if (a == "--scale") o.scale = std::stod(value());
         else if (a == "--width") o.width = std::stoi(value());
         else if (a == "--threads") o.threads = std::stoi(value());
+        else if (a == "--max-frames") o.maxFrames = std::stoi(value());
         else if (a == "--list") o.list = true;
         else if (a == "--board-preview") {
             o.previewSkin = std::stoi(value());
@@ -107,7 +110,10 @@ int main(int argc, char** argv) {
             for (const SequenceEntry& s : registry.Sequences())
                 if (Matches(s.path, opt.only)) chosen.push_back(&s);
             if (chosen.empty()) throw std::runtime_error("no sequence matches --only");
-            ContactSheet::Compose(generator.RenderFrames(chosen), opt.width, opt.scale).SavePng(opt.sheet);
+            std::vector<RenderedFrame> frames = generator.RenderFrames(chosen);
+            if (opt.maxFrames > 0)
+                std::erase_if(frames, [&](const RenderedFrame& f) { return f.frame >= opt.maxFrames; });
+            ContactSheet::Compose(frames, opt.width, opt.scale).SavePng(opt.sheet);
         } else {
             generator.Run(opt.out);
         }

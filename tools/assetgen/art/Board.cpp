@@ -165,16 +165,31 @@ void WalkRoad(const std::vector<Point>& road, double step, const std::function<v
 void Road(Canvas& c, const MapSkin& s, const FreeSpace& space, Prng& rng) {
     const double w = space.roadHalf * 2;
     std::string d = RoadPath(space.road);
-    c.Path(d, Stroke(Colour{0, 0, 0, 0.12}, w + 26).Cap("butt"));
-    c.Path(d, Stroke(Colour{0, 0, 0, 0.15}, w + 16).Cap("butt"));
-    c.Path(d, Stroke(s.roadEdge, w + 8).Cap("butt").Join("round"));
-    c.Path(d, Stroke(s.road, w).Cap("butt").Join("round"));
+    // A boardwalk turns with square landings; a cobbled road bends round.
+    const std::string join = s.boardwalk ? "miter" : "round";
+    c.Path(d, Stroke(Colour{0, 0, 0, 0.12}, w + 26).Cap("butt").Join(join));
+    c.Path(d, Stroke(Colour{0, 0, 0, 0.15}, w + 16).Cap("butt").Join(join));
+    c.Path(d, Stroke(s.roadEdge, w + 8).Cap("butt").Join(join));
+    c.Path(d, Stroke(s.road, w).Cap("butt").Join(join));
     if (s.boardwalk) {
+        std::vector<Point> corners;
+        for (size_t i = 1; i + 1 < space.road.size(); ++i) {
+            Point a = space.road[i - 1], b = space.road[i], e = space.road[i + 1];
+            double cross = (b.x - a.x) * (e.y - b.y) - (b.y - a.y) * (e.x - b.x);
+            if (std::fabs(cross) > 1e-3) corners.push_back(b);
+        }
+        auto nearCorner = [&](Point p) {
+            for (const Point& k : corners)
+                if (std::fabs(p.x - k.x) < space.roadHalf + 4 && std::fabs(p.y - k.y) < space.roadHalf + 4) return true;
+            return false;
+        };
+        auto plankColour = [&] { return s.road.Mix(rng.Chance(0.5) ? s.cobbleLight : s.cobbleDark, rng.Range(0.1, 0.45)); };
         // Planks across the direction of travel, with dark gaps and nail dots.
         WalkRoad(space.road, 13, [&](Point p, Point dir) {
+            if (nearCorner(p)) return;
             Point n{-dir.y, dir.x};
             double half = space.roadHalf - 1;
-            Colour plank = s.road.Mix(rng.Chance(0.5) ? s.cobbleLight : s.cobbleDark, rng.Range(0.1, 0.45));
+            Colour plank = plankColour();
             std::vector<Point> quad = {{p.x + n.x * half - dir.x * 5.5, p.y + n.y * half - dir.y * 5.5},
                                        {p.x + n.x * half + dir.x * 5.5, p.y + n.y * half + dir.y * 5.5},
                                        {p.x - n.x * half + dir.x * 5.5, p.y - n.y * half + dir.y * 5.5},
@@ -182,6 +197,13 @@ void Road(Canvas& c, const MapSkin& s, const FreeSpace& space, Prng& rng) {
             c.Polygon(quad, FillStroke(plank, s.roadEdge.WithAlpha(0.7), 1.2));
             for (double k : {-0.7, 0.7}) c.Circle(p.x + n.x * half * k, p.y + n.y * half * k, 1.1, Fill(s.roadEdge));
         });
+        // Each landing is a square of planks laid one way.
+        for (const Point& k : corners) {
+            double half = space.roadHalf + 3, plank = (2 * half) / 5;
+            for (int i = 0; i < 5; ++i)
+                c.Rect(k.x - half + i * plank, k.y - half, plank, 2 * half, FillStroke(plankColour(), s.roadEdge.WithAlpha(0.7), 1.2));
+            c.Rect(k.x - half, k.y - half, 2 * half, 2 * half, Stroke(s.roadEdge, 2));
+        }
     } else {
         WalkRoad(space.road, 12, [&](Point p, Point dir) {
             Point n{-dir.y, dir.x};

@@ -249,16 +249,30 @@ void Emblem(Canvas& c, const BackSkin& skin, double cx, double cy) {
         c.Circle(cx, cy - 18, 3, Fill(Colour::Hex("#e23b4e")));
         break;
     }
-    case BackSkin::Emblem::Footprint: {
-        Colour foot = skin.trim;
-        c.Ellipse(cx, cy + 8, 11, 13, Fill(foot));
-        for (int i = -1; i <= 1; ++i) {
-            c.Push(Rotate(i * 28, cx, cy + 8));
-            PathBuilder toe;
-            toe.MoveTo(cx - 5, cy - 2).QuadTo(cx, cy - 26, cx + 5, cy - 2).Close();
-            c.Path(toe.Str(), Fill(foot));
-            c.Pop();
-        }
+    case BackSkin::Emblem::Dino: {
+        // A long-necked dinosaur in profile with plates along its back.
+        PathBuilder d(1, 1, cx - 2, cy + 2);
+        d.MoveTo(-24, 9)
+            .QuadTo(-12, 6, -7, -1)
+            .QuadTo(2, -12, 10, -4)
+            .QuadTo(14, -2, 15, -11)
+            .QuadTo(16, -21, 22, -21)
+            .QuadTo(28, -21, 27, -16)
+            .QuadTo(23, -14, 20, -12)
+            .QuadTo(19, -4, 18, 4)
+            .LineTo(18, 13)
+            .LineTo(13, 13)
+            .LineTo(13, 7)
+            .LineTo(2, 7)
+            .LineTo(2, 13)
+            .LineTo(-3, 13)
+            .LineTo(-3, 6)
+            .QuadTo(-13, 9, -24, 9)
+            .Close();
+        for (const auto& [x, y] : {std::pair{-6.0, -3.0}, {0.0, -9.0}, {7.0, -8.0}})
+            d.MoveTo(x - 3, y + 2).LineTo(x, y - 5).LineTo(x + 3, y + 2).Close();
+        c.Path(d.Str(), Fill(skin.trim));
+        c.Circle(cx + 21, cy - 15, 1.3, Fill(skin.bodyDark));
         break;
     }
     case BackSkin::Emblem::Sun: {
@@ -296,7 +310,7 @@ const BackSkin& Skin(int index) {
         {Colour::Hex("#3a2a1a"), Colour::Hex("#1e140c"), Colour::Hex("#ffd75e"), Colour::Hex("#c9962e"),
          BackSkin::Emblem::Crown, Colour::Hex("#ffe9a0")},
         {Colour::Hex("#3f8a3a"), Colour::Hex("#22561f"), Colour::Hex("#f0e2a0"), Colour::Hex("#8fd07a"),
-         BackSkin::Emblem::Footprint, Colour::Hex("#d8ffb0")},
+         BackSkin::Emblem::Dino, Colour::Hex("#d8ffb0")},
         {Colour::Hex("#1fa8b8"), Colour::Hex("#0f6f80"), Colour::Hex("#fff1c2"), Colour::Hex("#8ae6ee"),
          BackSkin::Emblem::Sun, Colour::Hex("#fff6b0")},
         {Colour::Hex("#54227a"), Colour::Hex("#2c0f45"), Colour::Hex("#ff9a2e"), Colour::Hex("#9a5ac8"),

@@ -11,7 +11,7 @@ constexpr double kCorner = 14;
 
 // The colours and emblem of one card skin's back.
 struct BackSkin {
-    enum class Emblem { Spade, Crown, Footprint, Sun, Pumpkin };
+    enum class Emblem { Spade, Crown, Dino, Sun, Pumpkin };
     Colour body, bodyDark, trim, pattern;
     Emblem emblem;
     Colour glow;  // the shimmer and sparkle colour of its animations
