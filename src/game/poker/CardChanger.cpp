@@ -1,5 +1,6 @@
 #include "game/poker/CardChanger.h"
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -142,6 +143,59 @@ bool CardChanger::PlaceHand(const std::array<int, HANDFUL>& cardListOrders)
         card.isChoice = true;
         adapter.GetCardImages()[i] = card.cardImage;
         adapter.CardRemoveAndInsert(i, cardListOrders[i]);
+    }
+    return true;
+}
+
+int CardChanger::MaxRerollCount(int gameMode)
+{
+    return gameMode > 3 ? 3 : kMaxRerollCount;
+}
+
+int CardChanger::RerollCap(int maxRerollCount, int rerollCost, int discount)
+{
+    return maxRerollCount * rerollCost - discount;
+}
+
+int CardChanger::NextRerollGold(int price, int discount, int rerollCost)
+{
+    return price == 0 ? rerollCost - discount : price + rerollCost;
+}
+
+void CardChanger::ResetRerollGold()
+{
+    rerollGold.fill(0);
+}
+
+void CardChanger::PlusRerollGold(int index, int cost)
+{
+    if (index >= 0 && index < HANDFUL) {
+        rerollGold[index] = NextRerollGold(rerollGold[index], cost);
+    }
+}
+
+int CardChanger::GetRerollGold(int index) const
+{
+    return index >= 0 && index < HANDFUL ? rerollGold[index] : 0;
+}
+
+void CardChanger::SetRerollAmount(const std::array<int, HANDFUL>& prices)
+{
+    for (int i = 0; i < HANDFUL; ++i) {
+        rerollGold[i] = prices[i];
+        if (log) {
+            log("cardChanger" + std::to_string(i) + " " + std::to_string(prices[i]));
+        }
+    }
+}
+
+bool CardChanger::GetAddictionCheck(int gameMode) const
+{
+    const int target = RerollCap(MaxRerollCount(gameMode), kRerollCost, discount);
+    for (int price : rerollGold) {
+        if (price != target) {
+            return false;
+        }
     }
     return true;
 }

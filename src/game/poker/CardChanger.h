@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string_view>
 
 #include "game/poker/CardAdapter.h"
 #include "game/poker/RandomSource.h"
@@ -36,6 +38,29 @@ public:
     // each card is either in the deck or in this hand. For test set-ups and the automation driver.
     bool PlaceHand(const std::array<int, HANDFUL>& cardListOrders);
 
+    // Exchange prices. Each slot's next exchange costs rerollGold[slot]; the prices run 0,
+    // 10 - discount, 20 - discount ... and start again at 0 with every hand.
+    static constexpr int kRerollCost = 10;
+    static constexpr int kMaxRerollCount = 5;
+    // Exchanges per slot and hand in a game mode: 5, and 3 from mode 4 on.
+    static int MaxRerollCount(int gameMode);
+    // The price at which a slot is exhausted: maxRerollCount x rerollCost - discount.
+    static int RerollCap(int maxRerollCount, int rerollCost, int discount);
+    // The price after one more exchange: 0 becomes rerollCost - discount, others rise by rerollCost.
+    static int NextRerollGold(int price, int discount, int rerollCost = kRerollCost);
+
+    void ResetRerollGold();
+    void PlusRerollGold(int index, int cost);
+    int GetRerollGold(int index) const;
+    const std::array<int, HANDFUL>& GetRerollAmount() const { return rerollGold; }
+    // Copies five prices in (a restored game), logging "cardChanger" with each slot and price.
+    void SetRerollAmount(const std::array<int, HANDFUL>& prices);
+    // True when every slot has been exchanged as often as the game mode allows.
+    bool GetAddictionCheck(int gameMode) const;
+    void SetDiscountCost(int cost) { discount = cost; }
+    int GetDiscountCost() const { return discount; }
+    void SetLog(std::function<void(std::string_view)> sink) { log = std::move(sink); }
+
 private:
     // Deck index of a card still in the deck, or -1 when none is left.
     int DrawIndex();
@@ -43,6 +68,9 @@ private:
     CardAdapter& adapter;
     RandomSource& random;
     std::array<bool, HANDFUL> isSelect{};
+    std::array<int, HANDFUL> rerollGold{};
+    int discount = 0;
+    std::function<void(std::string_view)> log;
 };
 
 }  // namespace game

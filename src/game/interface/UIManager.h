@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+
+namespace game {
+
+class ButtonManager;
+class CardManager;
+class GameManager;
+class PokerTextManager;
+class Card;
+
+// The interface facade through which the hub and the boards talk. It forwards and keeps no state.
+class UIManager : public engine::Behaviour {
+public:
+    struct Links {
+        GameManager* GM = nullptr;
+        ButtonManager* buttonManager = nullptr;
+        PokerTextManager* pokerTextManager = nullptr;
+        CardManager* cardManager = nullptr;
+    };
+
+    UIManager() = default;
+    void SetLinks(const Links& newLinks) { links = newLinks; }
+    const Links& GetLinks() const { return links; }
+
+    // To the control dispatcher.
+    void SetFoldButtonBlock(bool block);
+    void SetRedrawAvailable(int count);
+    void SetDiscountCost(int cost);
+    bool GetCheckPokerIsActive() const;
+    bool GetCheckPokerIsFirst() const;
+    void ActiveBuildTowerButton(bool active);
+    void LoadPokerIsActive(bool active);
+    void FoldButtonSetActive(bool active);
+    void SetCheckAutoFlipIsActive(bool active);
+
+    // To the poker texts.
+    void ShowPokerText(int result);
+    void PrintSymbol();
+    void PrintSymbolBlink(int cardOrder);
+    void PokerTextSetActive(bool check);
+    void SetPreview(int result, int topNum);
+    void SetPreviewBlank();
+    // Evaluates the hand on the board and shows its symbols.
+    void ReadyToPoker();
+
+    // To the hub and, through it, the card layer.
+    const std::vector<Card*>* GetMyDeck() const;
+    int GetCurrentGold() const;
+    bool SpendGold(int gold);
+    std::string GetCurrentScene() const;
+    void SaveData();
+    void ReadyToSpawnTower();
+    // Plays the hand, then saves the game with no hand on the board.
+    void CheckDeck();
+    void TempCheckDeck();
+    void RedrawDeck();
+    void DeckInitialize();
+    void ChangeCard(int cardOrder);
+    void PlayBorderAnimation();
+    void ResetRerollGold();
+    void PlusRerollGold(int index, int cost);
+    int GetRerollGold(int index) const;
+    void PlaySound(const std::string& name);
+    void StartSwitchAnim(int cardIndex);
+    void StartFlipAnim(int cardIndex);
+    void CardEffectSetActive(int cardIndex);
+    void WholeFlipAnimation();
+    void ThunderEffectSetAactive(bool check);
+    void SaveAutoFlip(bool flipOn);
+    void StartWave();
+    int GetGameMode() const;
+    bool GetReadyToBuildTowerStatus() const;
+    // The hub's hand-in-play flag goes up: board presses are ignored until the summon.
+    void SetPokerGamePlaying();
+    // The hub takes gold from the player.
+    void SetCurrentGold(int gold);
+
+private:
+    CardManager* Cards() const;
+
+    Links links;
+};
+
+}  // namespace game

@@ -1,0 +1,188 @@
+#include "game/poker/CardManager.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "game/flow/GameManager.h"
+#include "game/interface/UIManager.h"
+#include "game/poker/CardText.h"
+#include "game/poker/PokerEffectManager.h"
+#include "game/poker/board/CardChecker.h"
+
+namespace game {
+
+CardManager::CardManager(engine::Random& engineRandom)
+    : random(engineRandom), cardChanger(cardAdapter, random) {
+    // One face picture per card for now; the three face skins share it.
+    std::vector<std::string> faces;
+    for (Card& card : cardAdapter.GetCardList()) {
+        card.cardImage = "cards/face/" + CardToString(card);
+        faces.push_back(card.cardImage);
+    }
+    cardAdapter.SetCardSkins(faces, faces, faces);
+    auto log = [](std::string_view line) { engine::Log::Line(std::string(line)); };
+    cardAdapter.SetLog(log);
+    cardChanger.SetLog(log);
+}
+
+void CardManager::SetLinks(const Links& newLinks) { links = newLinks; }
+
+void CardManager::LateUpdate() {
+    // The face slots follow the hand's images; a slot without a card shows nothing.
+    const auto& images = cardAdapter.GetCardImages();
+    for (int i = 0; i < HANDFUL; ++i) {
+        if (!links.cardImages[i] || shownImages[i] == images[i]) continue;
+        shownImages[i] = images[i];
+        links.cardImages[i]->frame = images[i].empty() ? nullptr : GetEngine().resources.First(images[i]);
+    }
+}
+
+bool CardManager::HasFullHand() const {
+    const auto& hand = cardAdapter.GetMyDeck();
+    if (hand.size() != HANDFUL) return false;
+    for (const Card* card : hand)
+        if (!card || !card->IsRealCard()) return false;
+    return true;
+}
+
+void CardManager::DeckInitialize() {
+    if (!GetReadyToBuildTowerStatus()) return;
+    // A hand left on the board goes back first, so no card can be lost out of the deck.
+    cardAdapter.myDeckClear();
+    cardChanger.IsChoiceInitialize();
+    cardAdapter.GetCardImages().fill({});
+    cardAdapter.DeckInitialize(HANDFUL);
+    cardChanger.DeckChange(HANDFUL, true);
+    cardChanger.IsSelectInitialize();
+    WholeFlipAnimation();
+}
+
+void CardManager::ChangeCard(int cardOrder) { cardChanger.CardChange(cardOrder, GetCheckPokerIsFirst()); }
+
+void CardManager::RedrawDeck() {
+    cardChanger.IsChoiceInitialize();
+    cardChanger.IsSelectInitialize();
+    cardChanger.DeckChange(HANDFUL, true);
+    cardChanger.IsSelectInitialize();
+    WholeFlipAnimation();
+}
+
+void CardManager::CheckDeck() {
+    GameManager* gm = links.gameManager;
+    // A card still turning must not show a face or evaluate an emptied hand after the summon.
+    if (links.pokerEffectManager) links.pokerEffectManager->StopCardAnimations();
+    Tile* tile = gm ? gm->GetCurrentTile() : nullptr;
+    if (HasFullHand() && links.cardChecker) {
+        const int rank = links.cardChecker->CheckDeck(HANDFUL);
+        if (gm && tile) gm->SpawnTower(tile, rank, links.cardChecker->ConvertDeckNum());
+    }
+    cardAdapter.myDeckClear();
+    cardAdapter.GetCardImages().fill({});
+    cardChanger.IsSelectInitialize();
+    cardChanger.IsChoiceInitialize();
+    if (gm) gm->ReadyToBuildTowerSetFalse();
+}
+
+void CardManager::TempCheckDeck() {
+    if (links.cardChecker) links.cardChecker->TempCheckDeck();
+}
+
+bool CardManager::PlaceHand(const std::array<int, HANDFUL>& cardListOrders) {
+    if (!HasFullHand() || !cardChanger.PlaceHand(cardListOrders)) return false;
+    if (links.pokerEffectManager) {
+        links.pokerEffectManager->StopCardAnimations();
+        links.pokerEffectManager->RevealHand();
+    }
+    return true;
+}
+
+int CardManager::GetDeckResult() const { return links.cardChecker ? links.cardChecker->GetDeckResult() : 0; }
+
+int CardManager::GetConvertDeckNum() const {
+    return links.cardChecker ? links.cardChecker->GetConvertDeckNum() : 0;
+}
+
+int CardManager::ConvertDeckNum() const {
+    return links.cardChecker && HasFullHand() ? links.cardChecker->ConvertDeckNum() : 0;
+}
+
+const std::vector<Card>& CardManager::GetSortedCard() const {
+    static const std::vector<Card> none;
+    return links.cardChecker ? links.cardChecker->GetSortedCard() : none;
+}
+
+bool CardManager::CardRemoveAndInsert(int myCardOrder, int cardListOrder) {
+    return cardAdapter.CardRemoveAndInsert(myCardOrder, cardListOrder);
+}
+
+int CardManager::GetGameMode() const { return links.gameManager ? links.gameManager->GetGameMode() : 0; }
+
+bool CardManager::GetCheckPokerIsFirst() const {
+    const GameManager* gm = links.gameManager;
+    const UIManager* ui = gm ? gm->GetLinks().uiManager : nullptr;
+    return ui ? ui->GetCheckPokerIsFirst() : true;
+}
+
+bool CardManager::GetReadyToBuildTowerStatus() const {
+    return links.gameManager && links.gameManager->GetReadyToBuildTowerStatus();
+}
+
+int CardManager::GetConvertResultCardNum() {
+    if (!links.cardChecker || !HasFullHand()) return 0;
+    const int rank = links.cardChecker->CheckDeck(HANDFUL);
+    return pokerboard::CardChecker::ConvertResultCardNum(rank, links.cardChecker->ConvertDeckNum());
+}
+
+bool CardManager::GetAddictionCheck() const { return cardChanger.GetAddictionCheck(GetGameMode()); }
+
+void CardManager::SetCardSkinList(const std::array<std::array<int, 10>, 2>& skinList) {
+    if (links.pokerEffectManager) links.pokerEffectManager->SwapCardSkin(skinList[0][0]);
+    cardAdapter.ChangeCardSkin(skinList[1][0]);
+}
+
+void CardManager::PlayBorderAnimation() {
+    if (links.pokerEffectManager) links.pokerEffectManager->PlayBorderAnimation();
+}
+void CardManager::StartSwitchAnim(int cardIndex) {
+    if (links.pokerEffectManager) links.pokerEffectManager->StartSwitchAnimation(cardIndex);
+}
+void CardManager::StartFlipAnim(int cardIndex) {
+    if (links.pokerEffectManager) links.pokerEffectManager->StartFlipAnimation(cardIndex);
+}
+void CardManager::WholeFlipAnimation() {
+    if (links.pokerEffectManager) links.pokerEffectManager->WholeFlipAnimation();
+}
+void CardManager::CardEffectSetActive(int cardIndex) {
+    if (links.pokerEffectManager) links.pokerEffectManager->CardEffectSetActive(cardIndex);
+}
+void CardManager::ThunderEffectSetAactive(bool check) {
+    if (links.pokerEffectManager) links.pokerEffectManager->ThunderEffectSetAactive(check);
+}
+void CardManager::SetEffectRank(int cardLevel) {
+    if (links.pokerEffectManager) links.pokerEffectManager->SetEffectRank(cardLevel);
+}
+
+void CardManager::PlaySound(const std::string& name) {
+    if (links.gameManager) links.gameManager->PlaySound(name);
+}
+void CardManager::PrintSymbol() {
+    if (UIManager* ui = links.gameManager ? links.gameManager->GetLinks().uiManager : nullptr) ui->PrintSymbol();
+}
+void CardManager::TempSaveData() {
+    if (links.gameManager) links.gameManager->TempSaveData();
+}
+void CardManager::ShowPokerText(int result) {
+    if (UIManager* ui = links.gameManager ? links.gameManager->GetLinks().uiManager : nullptr) ui->ShowPokerText(result);
+}
+void CardManager::SetPreview(int result, int topNum) {
+    if (UIManager* ui = links.gameManager ? links.gameManager->GetLinks().uiManager : nullptr)
+        ui->SetPreview(result, topNum);
+}
+void CardManager::SetIsFxukClear(bool check) {
+    if (links.gameManager) links.gameManager->SetIsFxukClear(check);
+}
+void CardManager::SwapCardSound(int skinValue) {
+    if (links.gameManager) links.gameManager->SwapCardSound(skinValue);
+}
+
+}  // namespace game

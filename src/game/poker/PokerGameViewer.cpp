@@ -1,0 +1,14 @@
+#include "game/poker/PokerGameViewer.h"
+
+#include "engine/Node.h"
+#include "game/poker/CardManager.h"
+
+namespace game {
+
+void PokerGameViewer::OnGame() {
+    if (cardManager && cardManager->GetReadyToBuildTowerStatus()) GetNode().SetActive(true);
+}
+
+void PokerGameViewer::OffGame() { GetNode().SetActive(false); }
+
+}  // namespace game

@@ -1,0 +1,147 @@
+#include "scenes/PokerBoard.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Scene.h"
+#include "game/flow/GameManager.h"
+#include "game/interface/ButtonManager.h"
+#include "game/interface/UIManager.h"
+#include "game/poker/CardManager.h"
+#include "game/poker/CardText.h"
+#include "game/poker/PokerBorderAnimator.h"
+#include "game/poker/PokerEffectManager.h"
+#include "game/poker/PokerGameViewer.h"
+#include "game/poker/PokerTextManager.h"
+#include "game/poker/board/CardChecker.h"
+
+namespace scenes {
+namespace {
+
+constexpr int kHandful = game::CardManager::HANDFUL;
+
+std::array<engine::Node*, kHandful> FindSlots(const engine::Scene& scene, const std::string& prefix,
+                                              const std::string& tag = {}) {
+    std::array<engine::Node*, kHandful> nodes{};
+    for (int i = 0; i < kHandful; ++i) {
+        const std::string name = prefix + std::to_string(i + 1);
+        nodes[i] = tag.empty() ? scene.Find(name) : scene.Find(name, tag);
+    }
+    return nodes;
+}
+
+// "cheat hand C C C C C": the five cards go into the slots as if they had been dealt.
+std::string CheatHand(game::CardManager& cards, const std::vector<std::string>& args) {
+    if (args.size() != kHandful) return "usage: cheat hand C C C C C";
+    std::array<int, kHandful> orders{};
+    for (int i = 0; i < kHandful; ++i) {
+        std::optional<game::Card> card = game::ParseCard(args[i]);
+        if (!card) return "not a card: " + args[i];
+        orders[i] = game::CardAdapter::DeckIndexOf(card->cardType, card->cardNum);
+        for (int j = 0; j < i; ++j)
+            if (orders[j] == orders[i]) return "card " + args[i] + " appears twice";
+    }
+    if (!cards.HasFullHand()) return "no hand on the board: deal one with ButtonBuildTower first";
+    if (!cards.PlaceHand(orders)) return "those cards cannot be placed";
+    return {};
+}
+
+void WriteHand(nlohmann::json& main, const game::CardManager& cards, const game::ButtonManager& buttons,
+               const game::PokerEffectManager& effects) {
+    main["pokerActive"] = buttons.GetCheckPokerIsActive();
+    main["pokerFolded"] = buttons.GetCheckPokerUIIsFold();
+    main["autoFlip"] = buttons.GetCheckAutoFlipIsActive();
+    nlohmann::json hand = nlohmann::json::array();
+    for (const game::Card* card : cards.GetMyDeck()) {
+        if (!card || !card->IsRealCard()) continue;
+        hand.push_back({{"suit", card->cardType}, {"rank", card->cardNum}, {"card", game::CardToString(*card)}});
+    }
+    main["hand"] = std::move(hand);
+    main["handRank"] = cards.GetDeckResult();
+    main["handCode"] = cards.ConvertDeckNum();
+    main["cardNumber"] = cards.GetConvertDeckNum();
+    main["rerollPrices"] = cards.GetRerollAmount();
+    main["redrawsUsed"] = buttons.GetRedrawCheckCount();
+    main["redrawsAllowed"] = buttons.GetRedrawAvailableCount();
+    main["cardTurning"] = effects.IsCardTurning();
+    main["borders"] = effects.GetBorderLevels();
+    main["thunder"] = effects.GetThunderTier();
+    main["addiction"] = cards.GetAddictionCheck();
+}
+
+}  // namespace
+
+void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::GameManager& gm) {
+    engine::Engine& engine = *context.engine;
+    const engine::Resources& res = engine.resources;
+
+    auto& cards = scene.CreateNode("CardManager").AddBehaviour<game::CardManager>(engine.gameRandom);
+    auto& checker = scene.CreateNode("CardChecker").AddBehaviour<game::pokerboard::CardChecker>(
+        cards, cards.GetCardAdapter());
+    auto& effects = scene.CreateNode("PokerEffectManager").AddBehaviour<game::PokerEffectManager>();
+    auto& texts = scene.CreateNode("PokerTextManager").AddBehaviour<game::PokerTextManager>();
+    auto& ui = scene.CreateNode("UIManager").AddBehaviour<game::UIManager>();
+    auto& buttons = scene.CreateNode("ButtonManager").AddBehaviour<game::ButtonManager>();
+
+    engine::Node* board = scene.Find("PokerBoard");
+    game::PokerGameViewer* viewer = board ? &board->AddBehaviour<game::PokerGameViewer>(&cards) : nullptr;
+    const auto faces = FindSlots(scene, "CardFace");
+    const auto backs = FindSlots(scene, "CardBack", "CardBack");
+    const auto rerolls = FindSlots(scene, "", "Poker");
+    engine::Node* fold = scene.Find("Fold", "Poker");
+    engine::Node* pokerText = scene.Find("PokerText");
+    engine::Node* towerPreview = scene.Find("TowerPreview");
+
+    // Unit portraits until each unit has its own picture.
+    std::array<const engine::Frame*, game::kHandRankCount> portraits{};
+    for (int i = 0; i < game::kHandRankCount; ++i) {
+        const std::string path = "unit/face/" + std::to_string(i);
+        portraits[i] = res.Has(path) ? res.First(path) : res.First("unit/Select");
+    }
+    checker.SetTowerPreview(towerPreview, portraits);
+
+    game::PokerEffectManager::Links fx;
+    fx.cardManager = &cards;
+    for (int i = 0; i < kHandful; ++i) {
+        if (engine::Node* border = scene.Find("Border" + std::to_string(i + 1)))
+            fx.pokerBordersAnimator[i] = &border->AddBehaviour<game::PokerBorderAnimator>(res);
+        if (backs[i] && backs[i]->button)
+            backs[i]->button->onClick = [&effects](engine::Node& back) { effects.OnCardBackTouched(back); };
+    }
+    fx.backCards = backs;
+    fx.flipEffects = FindSlots(scene, "FlipEffect");
+    fx.originCards = faces;
+    fx.rerollButtons = rerolls;
+    fx.PokerFoldButton = fold;
+    fx.pokerText = pokerText;
+    fx.thunderEffect = scene.Find("ThunderEffect");
+    effects.SetLinks(fx);
+
+    texts.SetNodes(pokerText, FindSlots(scene, "Symbol"), towerPreview, scene.Find("SymbolPreview"),
+                   scene.Find("NumPreview"));
+
+    cards.SetLinks({&gm, &checker, &effects, faces});
+    ui.SetLinks({&gm, &buttons, &texts, &cards});
+
+    game::ButtonManager::Links bl;
+    bl.uiManager = &ui;
+    bl.PokerBoard = board;
+    bl.BackGround1 = scene.Find("BackGround1");
+    bl.PokerFoldButton = fold;
+    bl.RerollButtons = rerolls;
+    bl.RedrawButton = scene.Find("Redraw", "Poker");
+    bl.AutoFlipButton = scene.Find("AutoFlip", "Poker");
+    bl.PokerText = pokerText;
+    bl.BuildTowerButton = scene.Find("ButtonBuildTower");
+    bl.pokerGameViewer = viewer;
+    buttons.SetLinks(bl);
+
+    gm.SetCardManager(&cards);
+    gm.SetUIManager(&ui);
+
+    scene.AddCheat("hand", [&cards](const std::vector<std::string>& args) { return CheatHand(cards, args); });
+    scene.AddStateSection("main", [&cards, &buttons, &effects](nlohmann::json& main) {
+        WriteHand(main, cards, buttons, effects);
+    });
+}
+
+}  // namespace scenes
