@@ -47,9 +47,22 @@ void TitleState::Start() {
     engine::Node* hub = GetScene().Find("GameManager");
     GameManager* gm = hub ? hub->GetBehaviour<GameManager>() : nullptr;
     if (!gm) return;
+    if (Data().hasShopData) {
+        gm->SetUnitSkinList(Data().unitSkins);
+        gm->SetCardSkinList(Data().cardSkins);
+        gm->SetMapSkinList(Data().mapSkins);
+    }
+    for (int i = 0; i < TitleData::kSpellSlots; ++i) gm->SetActivePerkButton(i, Data().spells[static_cast<size_t>(i)]);
     if (!Data().cameraShake) gm->LoadCameraShake();
     if (Data().speed) gm->LoadSpeed();
     gm->LoadAutoFlip(Data().autoFlip);
+}
+
+void TitleState::SaveShopData(const GameManager& gm) {
+    Data().hasShopData = true;
+    Data().unitSkins = gm.GetUnitSkinList();
+    Data().cardSkins = gm.GetCardSkinList();
+    Data().mapSkins = gm.GetMapSkinList();
 }
 
 void TitleState::StartMainMenu() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "game/flow/SkinLists.h"
 
 namespace game {
 
@@ -24,7 +25,14 @@ struct TitleData {
     bool speed = false;
     bool autoFlip = false;
     bool checkLogo = false;
+    // The shop data: set once the player has bought or chosen a skin.
+    bool hasShopData = false;
+    UnitSkinList unitSkins{};
+    CardSkinList cardSkins{};
+    MapSkinList mapSkins{};
 };
+
+class GameManager;
 
 class TitleState : public engine::Behaviour {
 public:
@@ -56,14 +64,16 @@ public:
     void ArcherBackAnimation();
     int MainMenuCount() const { return mainMenuCount; }
 
-    // In the main game, applies the stored settings: camera shake off, double speed, auto flip.
+    // In the main game, hands the hub the stored skins and spell loadout and applies the stored
+    // settings: camera shake off, double speed, auto flip.
     void Start() override;
 
     void SaveSpeed(bool on) { Data().speed = on; }
     void SaveCameraShake(bool on) { Data().cameraShake = on; }
     void SaveAutoFlip(bool on) { Data().autoFlip = on; }
     void SaveUserData() {}
-    void SaveShopData() {}
+    // Keeps the hub's skin tables as the shop data.
+    void SaveShopData(const GameManager& gm);
 
     std::string UpdateString(const std::string& table, const std::string& key) const;
 

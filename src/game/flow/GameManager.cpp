@@ -12,13 +12,12 @@
 #include "game/enemies/WaveSystem.h"
 #include "game/flow/GameInfo.h"
 #include "game/flow/GameModes.h"
+#include "game/flow/NumManager.h"
 #include "game/flow/PlayerGold.h"
 #include "game/flow/PlayerHP.h"
 #include "game/flow/TimeControllerScripts.h"
 #include "game/interface/SoundManager.h"
-#include "game/interface/UIManager.h"
 #include "game/missions/MissionManager.h"
-#include "game/poker/CardManager.h"
 #include "game/towers/TowerManager.h"
 #include "persistence/PlayerSaveLoad.h"
 #include "title/AchievementManager.h"
@@ -85,6 +84,7 @@ void GameManager::ResolveLinks() {
 
 void GameManager::Start() {
     ResolveLinks();
+    if (engine::Node* mana = GetScene().Find("ImagePlayerMana")) manaDisplay = mana->GetBehaviour<NumManager>();
     // The frame rate is the engine's fixed 60 a second.
     GetEngine().SetTimeScale(1.0);
     if (InMainGame()) StartMainGame();
@@ -136,7 +136,6 @@ engine::Routine GameManager::LoadMainGame() {
 void GameManager::HandOutSkins() {
     // The unit skins go to the tower layer and the card skins to the card layer when they take them.
     if (links.enemyManager) links.enemyManager->SwapPortalSkin(mapSkinList[0]);
-    if (links.cardManager) links.cardManager->SetCardSkinList(cardSkinList);
 }
 
 engine::Routine GameManager::SetPerkMainGame() {
@@ -156,15 +155,8 @@ engine::Routine GameManager::SetPerkMainGame() {
 
 void GameManager::ApplyPerk(int perk, int level) {
     switch (perk) {
-        case 0:
-            redrawPerk = level;
-            if (links.uiManager) links.uiManager->SetRedrawAvailable(level);
-            break;
-        case 1:
-            rerollDiscountPerk = level;
-            if (links.uiManager) links.uiManager->SetDiscountCost(level);
-            if (links.cardManager) links.cardManager->SetDiscountCost(level);
-            break;
+        case 0: redrawPerk = level; break;
+        case 1: rerollDiscountPerk = level; break;
         case 2:
             if (links.playerHP) links.playerHP->IncreaseMaxHP(level);
             MaxHPforAchieve += PlayerHP::kMaxHPPerLevel * level;
@@ -198,6 +190,7 @@ void GameManager::ApplyPerk(int perk, int level) {
 engine::Node* GameManager::GuideText() const { return GetScene().Find("GuideText"); }
 
 void GameManager::Update() {
+    if (manaDisplay) manaDisplay->setPrintingNum(GetCurrentMana());
     if (!InMainGame() || gamePlaying || GetCurrentWave() >= maxWave) return;
     if (engine::Node* guide = GuideText()) guide->SetActive(currentTile == nullptr);
     if (!guideCheck) StartRoutine("GuideTextAnimation", GuideTextAnimation());
@@ -288,7 +281,7 @@ void GameManager::SetTileBlock(int mapValue) {
 
 void GameManager::ActiveBuildTowerButton(bool active) {
     buildEnabled = active;
-    if (links.uiManager) links.uiManager->ActiveBuildTowerButton(active);
+    if (engine::Node* button = GetScene().Find("ButtonBuildTower")) button->SetInteractable(active);
 }
 
 bool GameManager::GetCheckPokerIsActive() const { return isPokerPlaying; }
@@ -469,7 +462,6 @@ void GameManager::LoadAutoFlip(bool flipOn) {
     if (!InMainGame()) return;
     // The in-game interface reads the setting when it takes it over.
     autoFlipSetting = flipOn;
-    if (links.uiManager) links.uiManager->SetCheckAutoFlipIsActive(flipOn);
 }
 
 void GameManager::SaveSpeed(bool isSpeed) {
@@ -484,6 +476,57 @@ void GameManager::SaveAutoFlip(bool flipOn) {
 void GameManager::SetGrayScale(float value) {
     if (links.mainCamera) links.mainCamera->SetGrayScale(value);
 }
+
+// ---- skins -------------------------------------------------------------------------------
+
+namespace {
+template <class Row>
+bool InRange(const Row& row, int index) {
+    return index >= 0 && index < static_cast<int>(row.size());
+}
+}  // namespace
+
+void GameManager::PurchaseUnitSkin(int unitIndex, int skinIndex, int skinValue) {
+    if (!InRange(unitSkinList, unitIndex) || !InRange(unitSkinList[0], skinIndex)) return;
+    unitSkinList[static_cast<size_t>(unitIndex)][static_cast<size_t>(skinIndex)] = skinValue;
+    if (links.titleState) links.titleState->SaveShopData(*this);
+}
+
+void GameManager::PurchaseCardSkin(int cardIndex, int skinIndex, int cardValue) {
+    engine::Log::Line("PurchseCard:" + std::to_string(cardIndex) + " " + std::to_string(skinIndex) + " " +
+                      std::to_string(cardValue));
+    if (!InRange(cardSkinList, cardIndex) || !InRange(cardSkinList[0], skinIndex)) return;
+    cardSkinList[static_cast<size_t>(cardIndex)][static_cast<size_t>(skinIndex)] = cardValue;
+    if (links.titleState) links.titleState->SaveShopData(*this);
+}
+
+void GameManager::PurchaseMapSkin(int mapIndex, int skinValue) {
+    if (!InRange(mapSkinList, mapIndex)) return;
+    mapSkinList[static_cast<size_t>(mapIndex)] = skinValue;
+    if (links.titleState) links.titleState->SaveShopData(*this);
+}
+
+void GameManager::SwapUnitSkin(int unitIndex, int skinIndex) {
+    if (!InRange(unitSkinList, unitIndex) || !InRange(unitSkinList[0], skinIndex)) return;
+    auto& row = unitSkinList[static_cast<size_t>(unitIndex)];
+    row[0] = row[static_cast<size_t>(skinIndex)];
+    if (links.titleState) links.titleState->SaveShopData(*this);
+}
+
+void GameManager::SwapCardSkin(int cardIndex, int skinIndex) {
+    if (!InRange(cardSkinList, cardIndex) || !InRange(cardSkinList[0], skinIndex)) return;
+    auto& row = cardSkinList[static_cast<size_t>(cardIndex)];
+    row[0] = row[static_cast<size_t>(skinIndex)];
+    if (links.titleState) links.titleState->SaveShopData(*this);
+}
+
+void GameManager::SwapMapSkin(int mapIndex) {
+    if (!InRange(mapSkinList, mapIndex)) return;
+    mapSkinList[0] = mapSkinList[static_cast<size_t>(mapIndex)];
+    if (links.titleState) links.titleState->SaveShopData(*this);
+}
+
+void GameManager::SwapGoldArcher(bool check) { unitSkinList[2][0] = unitSkinList[2][check ? 2 : 1]; }
 
 // ---- spells, missions, achievements, sound, text -------------------------------------------
 

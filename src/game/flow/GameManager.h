@@ -6,6 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "game/board/TowerPair.h"
+#include "game/flow/SkinLists.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ class CardManager;
 class EnemyManager;
 class GameInfo;
 class MissionManager;
+class NumManager;
 class PlayerGold;
 class PlayerHP;
 class PlayerSaveLoad;
@@ -25,11 +27,6 @@ class TitleState;
 class TowerManager;
 class UIManager;
 class WaveSystem;
-
-using UnitSkinList = std::array<std::array<int, 20>, 14>;
-using CardSkinList = std::array<std::array<int, 10>, 2>;
-using MapSkinList = std::array<int, 20>;
-using ActivePerks = std::array<int, 5>;
 
 // The hub of the main game: every subsystem reaches every other through it. It owns the running
 // game's mode, the selected tile, the between-waves flag, the once-only end of the game, the
@@ -180,6 +177,14 @@ public:
     void SetUnitSkinList(const UnitSkinList& list) { unitSkinList = list; }
     void SetCardSkinList(const CardSkinList& list) { cardSkinList = list; }
     void SetMapSkinList(const MapSkinList& list) { mapSkinList = list; }
+    // Shop actions; each but SwapGoldArcher then saves the shop data.
+    void PurchaseUnitSkin(int unitIndex, int skinIndex, int skinValue);
+    void PurchaseCardSkin(int cardIndex, int skinIndex, int cardValue);
+    void PurchaseMapSkin(int mapIndex, int skinValue);
+    void SwapUnitSkin(int unitIndex, int skinIndex);
+    void SwapCardSkin(int cardIndex, int skinIndex);
+    void SwapMapSkin(int mapIndex);
+    void SwapGoldArcher(bool check);
 
     // Sound.
     void PlaySound(const std::string& name);
@@ -234,6 +239,7 @@ private:
     int rerollDiscountPerk = 0;
     bool autoFlipSetting = false;
     int redShardShown = 0;
+    NumManager* manaDisplay = nullptr;
     int gameSoundSkin = 0;
     int cardSoundSkin = 0;
 };

@@ -204,3 +204,40 @@ TEST(HubGuide, TheGuideTextBlinksBetweenWavesAndHidesForASelectedTile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HubNewGame, TheSpellLoadoutAndTheSkinsOfTheTitleReachTheGame) {
+    struct Case {
+        int mode;
+        game::ActivePerks expected;
+    };
+    for (Case c : {Case{9, {1, 2, 3, 4, 5}}, Case{10, {1, 2, 3, 4, 11}}}) {
+        HubWorld w(c.mode);
+        game::TitleState::Data().spells = {1, 2, 3, 4, 5};
+        w.Started();
+        EXPECT_EQ(w.Hub().GetActivePerks(), c.expected) << c.mode;
+        EXPECT_EQ(w.Towers().GetActivePerks(), c.expected) << c.mode;
+    }
+    // A skin bought and chosen in one game is the skin of the next.
+    {
+        HubWorld w(3);
+        w.Started();
+        w.Hub().PurchaseMapSkin(2, 2);
+        w.Hub().SwapMapSkin(2);
+        w.Hub().PurchaseUnitSkin(5, 3, 17);
+        w.Hub().SwapUnitSkin(5, 3);
+        EXPECT_EQ(w.Hub().GetMapSkinList()[0], 2);
+    }
+    game::TitleData saved = game::TitleState::Data();
+    HubWorld next(3);
+    game::TitleState::Data() = saved;
+    next.Started();
+    EXPECT_EQ(next.Hub().GetMapSkinList()[0], 2);
+    EXPECT_EQ(next.Hub().GetUnitSkinList()[5][0], 17);
+    EXPECT_EQ(next.Hub().GetUnitSkinList()[4][0], 4);
+    // The blocked tiles show the blocked picture of that map.
+    EXPECT_EQ(next.TileAt(24).GetNode().frame, next.resources.First("tile/ban2"));
+}
+
+}  // namespace
