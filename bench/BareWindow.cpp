@@ -2,6 +2,7 @@
 // frame and quits.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +21,11 @@ int main() {
     SDL_SetRenderDrawColor(renderer, 20, 24, 30, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    // When the frame was shown, in wall-clock microseconds, as the game reports it.
+    auto since = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("first-frame-us %lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(since).count()));
+    std::fflush(stdout);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

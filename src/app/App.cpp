@@ -247,7 +247,13 @@ int App::RunWindowed() {
         }
         engine->Draw(video->Renderer());
         video->Renderer().Present();
-        if (options.exitAfterFirstFrame) break;
+        if (options.exitAfterFirstFrame) {
+            // For start-up measurements: when the first frame was shown, in wall-clock microseconds.
+            auto since = std::chrono::system_clock::now().time_since_epoch();
+            std::cout << "first-frame-us " << std::chrono::duration_cast<std::chrono::microseconds>(since).count()
+                      << std::endl;
+            break;
+        }
         if (video->Software()) SDL_Delay(1);
     }
     return 0;

@@ -34,13 +34,29 @@ RenderedFrame RenderOne(const SequenceEntry& entry, int frame) {
     return out;
 }
 
-// atlasN.png files left over from a run that needed more pages.
+// The game decodes uncompressed pages about eight times faster than PNG ones, which is most of
+// what a scene's first frame waits for.
+constexpr const char* kPageExtension = ".bmp";
+
+// Interface pictures, cards, map backgrounds, and everything drawn on the board.
+constexpr int kPageGroups = 4;
+int PageGroup(const std::string& path) {
+    auto starts = [&](const char* prefix) { return path.rfind(prefix, 0) == 0; };
+    if (starts("ui/") || starts("num/") || starts("ui_animation/")) return 0;
+    if (starts("cards/")) return 1;
+    if (starts("map/")) return 2;
+    return 3;
+}
+
+// atlasN pages left over from a run that needed more pages (or wrote another format).
 void RemoveStalePages(const fs::path& dir, size_t pageCount) {
-    static const std::regex pageName("atlas([0-9]+)\\.png");
+    static const std::regex pageName("atlas([0-9]+)\\.(png|bmp)");
     for (const auto& entry : fs::directory_iterator(dir)) {
         std::smatch m;
         std::string name = entry.path().filename().string();
-        if (std::regex_match(name, m, pageName) && std::stoul(m[1].str()) >= pageCount) fs::remove(entry.path());
+        if (std::regex_match(name, m, pageName) &&
+            (std::stoul(m[1].str()) >= pageCount || "." + m[2].str() != kPageExtension))
+            fs::remove(entry.path());
     }
 }
 
@@ -82,23 +98,40 @@ void Generator::Run(const std::string& outDir) const {
         frames[a] = RenderOne(*artJobs[a].first, artJobs[a].second);
     });
 
-    std::vector<AtlasPacker::Size> sizes;
-    for (const RenderedFrame& f : frames) sizes.push_back({f.image.width, f.image.height});
-    AtlasPacker packer(kPageSize, kPadding);
-    std::vector<PackedRect> placed = packer.Pack(sizes);
+    // Each group of pictures gets pages of its own, so a screen that shows only the interface
+    // (the title) loads only the interface's pages.
+    std::vector<PackedRect> placed(frames.size());
+    std::vector<AtlasPacker::Size> pageSizes;
+    for (int group = 0; group < kPageGroups; ++group) {
+        std::vector<size_t> members;
+        std::vector<AtlasPacker::Size> sizes;
+        for (size_t i = 0; i < frames.size(); ++i)
+            if (PageGroup(artJobs[i].first->path) == group) {
+                members.push_back(i);
+                sizes.push_back({frames[i].image.width, frames[i].image.height});
+            }
+        if (members.empty()) continue;
+        AtlasPacker packer(kPageSize, kPadding);
+        std::vector<PackedRect> groupPlaced = packer.Pack(sizes);
+        int firstPage = static_cast<int>(pageSizes.size());
+        for (size_t k = 0; k < members.size(); ++k) {
+            placed[members[k]] = groupPlaced[k];
+            placed[members[k]].page += firstPage;
+        }
+        pageSizes.insert(pageSizes.end(), packer.PageSizes().begin(), packer.PageSizes().end());
+    }
 
-    const auto& pageSizes = packer.PageSizes();
     std::vector<Image> pages;
     for (const auto& s : pageSizes) pages.emplace_back(s.w, s.h);
     for (size_t i = 0; i < frames.size(); ++i) pages[placed[i].page].Blit(frames[i].image, placed[i].x, placed[i].y);
     ParallelFor(pages.size(), threads,
-                [&](size_t p) { pages[p].SavePng((dir / ("atlas" + std::to_string(p) + ".png")).string()); });
+                [&](size_t p) { pages[p].SaveBmp((dir / ("atlas" + std::to_string(p) + kPageExtension)).string()); });
     RemoveStalePages(dir, pages.size());
 
     nlohmann::json doc;
     doc["version"] = 1;
     doc["pages"] = nlohmann::json::array();
-    for (size_t p = 0; p < pages.size(); ++p) doc["pages"].push_back("atlas" + std::to_string(p) + ".png");
+    for (size_t p = 0; p < pages.size(); ++p) doc["pages"].push_back("atlas" + std::to_string(p) + kPageExtension);
     nlohmann::json& seqs = doc["sequences"];
     seqs = nlohmann::json::object();
     for (size_t i = 0; i < frames.size(); ++i) {

@@ -113,4 +113,13 @@ void Image::SavePng(const std::string& path) const {
     if (rc != 0) throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
 }
 
+void Image::SaveBmp(const std::string& path) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) throw std::runtime_error(std::string("cannot wrap picture: ") + SDL_GetError());
+    int rc = SDL_SaveBMP(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    if (rc != 0) throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
+}
+
 }  // namespace assetgen

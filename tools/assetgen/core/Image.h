@@ -28,6 +28,8 @@ struct Image {
     void BleedEdges(int passes = 2);
     // Writes a PNG through SDL_image; throws on failure.
     void SavePng(const std::string& path) const;
+    // Uncompressed 32-bit with alpha: larger on disk, far quicker to load.
+    void SaveBmp(const std::string& path) const;
 };
 
 }  // namespace assetgen
