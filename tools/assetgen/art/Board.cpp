@@ -17,9 +17,10 @@ namespace assetgen {
 namespace {
 
 constexpr double kPpu = 200;
-constexpr int kWidth = 1600, kHeight = 900;  // world x -4..4, y -2.25..2.25
+// World x -4..4 and y -3.05..3.05: wide screens see the middle 4.5 units, 4:3 screens nearly all.
+constexpr int kWidth = 1600, kHeight = 1220;
 
-Point ToPx(const Point& w) { return {(w.x + 4.0) * kPpu, (2.25 - w.y) * kPpu}; }
+Point ToPx(const Point& w) { return {(w.x + 4.0) * kPpu, (kHeight / 2.0 / kPpu - w.y) * kPpu}; }
 
 enum class Decor { Tree, Bush, Rock, Flowers, Tuft, Palm, Shell, Starfish, Parasol, DeadTree, Grave, Pumpkin, Mushroom, Candle };
 
