@@ -22,6 +22,7 @@
 #include "game/towers/TowerManager.h"
 #include "persistence/PlayerSaveLoad.h"
 #include "scenes/CommonObjects.h"
+#include "scenes/PokerBoard.h"
 #include "title/AchievementManager.h"
 #include "title/TitleState.h"
 
@@ -194,6 +195,7 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
     // Applies the stored settings when the scene begins, after the hub has set the game speed.
     scene.CreateNode("TitleState").AddBehaviour<game::TitleState>();
 
+    BuildPokerBoard(scene, context, gm);
     AddCheats(scene, gm);
     AddMainState(scene, gm);
 }

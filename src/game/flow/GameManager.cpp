@@ -17,7 +17,9 @@
 #include "game/flow/PlayerHP.h"
 #include "game/flow/TimeControllerScripts.h"
 #include "game/interface/SoundManager.h"
+#include "game/interface/UIManager.h"
 #include "game/missions/MissionManager.h"
+#include "game/poker/CardManager.h"
 #include "game/towers/TowerManager.h"
 #include "persistence/PlayerSaveLoad.h"
 #include "title/AchievementManager.h"
@@ -136,6 +138,7 @@ engine::Routine GameManager::LoadMainGame() {
 void GameManager::HandOutSkins() {
     // The unit skins go to the tower layer and the card skins to the card layer when they take them.
     if (links.enemyManager) links.enemyManager->SwapPortalSkin(mapSkinList[0]);
+    if (links.cardManager) links.cardManager->SetCardSkinList(cardSkinList);
 }
 
 engine::Routine GameManager::SetPerkMainGame() {
@@ -155,8 +158,15 @@ engine::Routine GameManager::SetPerkMainGame() {
 
 void GameManager::ApplyPerk(int perk, int level) {
     switch (perk) {
-        case 0: redrawPerk = level; break;
-        case 1: rerollDiscountPerk = level; break;
+        case 0:
+            redrawPerk = level;
+            if (links.uiManager) links.uiManager->SetRedrawAvailable(level);
+            break;
+        case 1:
+            rerollDiscountPerk = level;
+            if (links.uiManager) links.uiManager->SetDiscountCost(level);
+            if (links.cardManager) links.cardManager->SetDiscountCost(level);
+            break;
         case 2:
             if (links.playerHP) links.playerHP->IncreaseMaxHP(level);
             MaxHPforAchieve += PlayerHP::kMaxHPPerLevel * level;
@@ -281,7 +291,7 @@ void GameManager::SetTileBlock(int mapValue) {
 
 void GameManager::ActiveBuildTowerButton(bool active) {
     buildEnabled = active;
-    if (engine::Node* button = GetScene().Find("ButtonBuildTower")) button->SetInteractable(active);
+    if (links.uiManager) links.uiManager->ActiveBuildTowerButton(active);
 }
 
 bool GameManager::GetCheckPokerIsActive() const { return isPokerPlaying; }
@@ -305,6 +315,10 @@ void GameManager::SpawnLoadTower(Tile* tileTransform, int resultIndex, int resul
 void GameManager::AddTowerInfo(int pos, int index, int pattern, int num) {
     if (links.tileManager) links.tileManager->AddTowerInfo(pos, index, pattern, num);
     if (links.missionManager) links.missionManager->AddTowerInfo(index, num, pattern);
+}
+
+void GameManager::LoadPlayerTower(const std::vector<towerPair>& list) {
+    for (const towerPair& p : list) SpawnLoadTower(GetTileTransform(p.pos), p.index, p.num);
 }
 
 void GameManager::ReadyToSpawnTower() {
@@ -462,6 +476,7 @@ void GameManager::LoadAutoFlip(bool flipOn) {
     if (!InMainGame()) return;
     // The in-game interface reads the setting when it takes it over.
     autoFlipSetting = flipOn;
+    if (links.uiManager) links.uiManager->SetCheckAutoFlipIsActive(flipOn);
 }
 
 void GameManager::SaveSpeed(bool isSpeed) {
@@ -554,6 +569,10 @@ void GameManager::SetElement(const std::string& achieve) {
 
 void GameManager::SetClearHidden(int index) {
     if (index >= 0 && index < static_cast<int>(clearHidden.size())) clearHidden[static_cast<size_t>(index)] = true;
+}
+
+void GameManager::SetHighScore(int score) {
+    if (links.titleState) links.titleState->SetHighScore(gameMode, score);
 }
 
 void GameManager::PlaySound(const std::string& name) {

@@ -87,6 +87,8 @@ public:
     void SpawnTower(Tile* tileTransform, int resultIndex, int resultNum);
     void SpawnLoadTower(Tile* tileTransform, int resultIndex, int resultNum);
     void AddTowerInfo(int pos, int index, int pattern, int num);
+    // Summons the saved units in list order, each on its tile with its card number.
+    void LoadPlayerTower(const std::vector<towerPair>& list);
     void ReadyToSpawnTower();
     int CurrentNumOfTower() const;
     const std::vector<towerPair>& GetTowerInfo() const;
@@ -169,6 +171,8 @@ public:
     void SetElement(const std::string& achieve);
     const std::array<bool, 8>& GetClearHidden() const { return clearHidden; }
     void SetClearHidden(int index);
+    // Keeps the better of the stored and the new score of the running mode.
+    void SetHighScore(int score);
 
     // Skins.
     const UnitSkinList& GetUnitSkinList() const { return unitSkinList; }

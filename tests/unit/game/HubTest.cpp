@@ -241,3 +241,21 @@ TEST(HubNewGame, TheSpellLoadoutAndTheSkinsOfTheTitleReachTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HubTiles, SavedUnitsComeBackInTheirOrderOnTheirTiles) {
+    HubWorld w;
+    w.Started();
+    const std::vector<game::towerPair> saved = {{40, 6, 3, 9}, {2, 0, 0, 14}, {17, 2, 1, 7}};
+    w.Hub().LoadPlayerTower(saved);
+    for (const game::towerPair& p : saved) EXPECT_FALSE(w.TileAt(p.pos).GetNode().pickEnabled);
+    w.Seconds(0.5);
+    EXPECT_EQ(w.Hub().GetTowerInfo(), saved);
+    // No arming needed and nothing is reported as a new summon.
+    EXPECT_EQ(w.Achievements().Count("summon"), 0);
+    w.Touch(40);
+    EXPECT_EQ(w.Hub().GetCurrentTileIndex(), -1);
+}
+
+}  // namespace
