@@ -137,7 +137,9 @@ void AddMainState(engine::Scene& scene, game::GameManager& gm) {
         main["selectedTile"] = gm.GetCurrentTileIndex();
         main["readyToBuild"] = gm.GetReadyToBuildTowerStatus();
         main["pokerPlaying"] = gm.isPokerPlaying;
-        main["buildEnabled"] = gm.GetBuildEnabled();
+        // The build control itself when the screen has one, else the hub's record of it.
+        engine::Node* build = gm.GetScene().Find("ButtonBuildTower");
+        main["buildEnabled"] = build ? build->Interactable() : gm.GetBuildEnabled();
         main["perkSum"] = gm.GetCheckPerkForAchieve();
         main["activePerks"] = gm.GetActivePerks();
         engine::Node* guide = gm.GetScene().Find("GuideText");
