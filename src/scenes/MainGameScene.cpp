@@ -97,6 +97,10 @@ void AddCheats(engine::Scene& scene, game::GameManager& gm) {
         g.GetLinks().playerHP->CurrentHP(n);
         return {};
     });
+    intCheat("gaingold", "usage: cheat gaingold N", [](game::GameManager& g, int n) -> std::string {
+        g.TakeGoldToPlayer(n);
+        return {};
+    });
     intCheat("damage", "usage: cheat damage N", [](game::GameManager& g, int n) -> std::string {
         g.TakeDamageToPlayer(n);
         return {};

@@ -195,6 +195,17 @@ void GameManager::ApplyPerk(int perk, int level) {
     }
 }
 
+void GameManager::SetReinforceAmount(const std::array<int, 4>& amount) {
+    StartRoutine("SetReinforceAmount", DeferReinforceAmount(amount));
+}
+
+engine::Routine GameManager::DeferReinforceAmount(std::array<int, 4> amount) {
+    while (!perkReinforceCheck) co_await engine::WaitGame(0.01);
+    // The reinforcement layer takes the amounts from here.
+    reinforceAmounts = amount;
+    hasReinforceAmounts = true;
+}
+
 // ---- between waves -------------------------------------------------------------------------
 
 engine::Node* GameManager::GuideText() const { return GetScene().Find("GuideText"); }
@@ -294,7 +305,9 @@ void GameManager::ActiveBuildTowerButton(bool active) {
     if (links.uiManager) links.uiManager->ActiveBuildTowerButton(active);
 }
 
-bool GameManager::GetCheckPokerIsActive() const { return isPokerPlaying; }
+bool GameManager::GetCheckPokerIsActive() const {
+    return links.uiManager ? links.uiManager->GetCheckPokerIsActive() : checkPokerIsActive;
+}
 
 // ---- units ---------------------------------------------------------------------------------
 

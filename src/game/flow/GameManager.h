@@ -145,15 +145,17 @@ public:
     void SaveAutoFlip(bool flipOn);
     void SetGrayScale(float value);
 
-    // Spells and reinforcement.
+    // Spells and reinforcement. Saved reinforcement amounts are handed on only once the
+    // reinforcement perk has been applied.
+    void SetReinforceAmount(const std::array<int, 4>& amount);
+    const std::array<int, 4>* GetReinforceAmounts() const { return hasReinforceAmounts ? &reinforceAmounts : nullptr; }
     void SetActivePerkButton(int index, int value);
     const ActivePerks& GetActivePerks() const { return activePerks; }
 
     // The build control: enabled by a selected free tile.
     void ActiveBuildTowerButton(bool active);
     bool GetBuildEnabled() const { return buildEnabled; }
-    // The hand board is open (saved with the game). Answers the hub's own hand flag until the
-    // in-game interface answers it.
+    // The hand board is open (saved with the game), as the in-game interface has it.
     bool GetCheckPokerIsActive() const;
 
     // Levels of the hand perks for the in-game interface and the card layer: free redraws per
@@ -211,6 +213,7 @@ private:
     engine::Routine LoadMainGame();
     engine::Routine SetPerkMainGame();
     engine::Routine GuideTextAnimation();
+    engine::Routine DeferReinforceAmount(std::array<int, 4> amount);
     void ResolveLinks();
     void HandOutSkins();
     void ApplyPerk(int perk, int level);
@@ -244,6 +247,8 @@ private:
     bool autoFlipSetting = false;
     int redShardShown = 0;
     NumManager* manaDisplay = nullptr;
+    std::array<int, 4> reinforceAmounts{};
+    bool hasReinforceAmounts = false;
     int gameSoundSkin = 0;
     int cardSoundSkin = 0;
 };

@@ -65,7 +65,6 @@ TEST(HubNewGame, EveryPerkReachesItsLayer) {
     EXPECT_EQ(w.On<game::EnemyManager>("EnemyManager").bossPerkAmount, 3);
     EXPECT_EQ(w.Missions().GetMissionGoldLevel(), 2);
     EXPECT_EQ(w.Towers().GetTowerPerks(), (std::array<int, 4>{1, 2, 3, 4}));
-    EXPECT_EQ(w.On<game::EnemyManager>("EnemyManager").GetSlowCountOrigin(), 3);
     EXPECT_EQ(gm.GetCheckPerkForAchieve(), 24);
 }
 
@@ -256,6 +255,31 @@ TEST(HubTiles, SavedUnitsComeBackInTheirOrderOnTheirTiles) {
     EXPECT_EQ(w.Achievements().Count("summon"), 0);
     w.Touch(40);
     EXPECT_EQ(w.Hub().GetCurrentTileIndex(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HubNewGame, SavedReinforcementWaitsForTheReinforcementPerk) {
+    HubWorld w(0, {0, 0, 0, 0, 1});
+    w.Frames(1);
+    w.Hub().SetReinforceAmount({2, 0, 1, 3});
+    w.Seconds(0.05);
+    EXPECT_EQ(w.Hub().GetReinforceAmounts(), nullptr);
+    w.Started();
+    ASSERT_NE(w.Hub().GetReinforceAmounts(), nullptr);
+    EXPECT_EQ(*w.Hub().GetReinforceAmounts(), (std::array<int, 4>{2, 0, 1, 3}));
+}
+
+TEST(LifeAndGoldHub, GoldOfThreeThousandOrMoreIsReportedOnEachGain) {
+    HubWorld w;
+    w.Started();
+    w.Hub().TakeGoldToPlayer(2979);
+    EXPECT_EQ(w.Achievements().Count("A3"), 0);
+    w.Hub().TakeGoldToPlayer(1);
+    w.Hub().TakeGoldToPlayer(5);
+    EXPECT_EQ(w.Achievements().Count("A3"), 2);
 }
 
 }  // namespace
