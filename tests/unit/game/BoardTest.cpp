@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "HubTestSupport.h"
@@ -252,6 +253,64 @@ TEST(BarPinning, ABarSitsUnderItsObjectAndGoesWithIt) {
     w.Scene().Destroy(&target);
     w.Frames(2);
     EXPECT_EQ(w.Scene().FindById(id), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A scene of the given name with the title's logo and figure as pick areas.
+struct TitleWorld {
+    engine::Resources resources;
+    std::unique_ptr<engine::Engine> engine;
+    explicit TitleWorld(const std::string& name) {
+        game::TitleState::ResetData();
+        resources.AddSequence("mouse_click", std::vector<engine::Frame>(6));
+        engine = std::make_unique<engine::Engine>(engine::Services{}, resources, 1);
+        engine->RegisterScene(name, [](engine::Scene& s) {
+            s.CreateNode("TitleState").AddBehaviour<game::TitleState>();
+            for (auto [node, tag, x] : {std::tuple{"Logo", "Title", -1.0f}, std::tuple{"Archer", "TitleArcher", 1.0f}}) {
+                engine::Node& n = s.CreateNode(node);
+                n.tag = tag;
+                n.position = {x, 0};
+                n.pickArea = engine::Rect{{0, 0}, {0.5f, 0.5f}};
+            }
+            s.CreateNode("ObjectDetector").AddBehaviour<game::ObjectDetector>();
+        });
+        engine->LoadScene(name);
+        engine->RunFrame();
+    }
+    void Touch(const char* node) {
+        engine::Scene& s = *engine->CurrentScene();
+        engine->input.pointer = s.camera.WorldToScreen(s.Find(node)->WorldPosition());
+        engine->input.pointerPressed = true;
+        engine->RunFrame();
+        engine->input.pointerReleased = true;
+        engine->RunFrame();
+    }
+    game::TitleState& Title() { return *engine->CurrentScene()->Find("TitleState")->GetBehaviour<game::TitleState>(); }
+};
+
+TEST(PointerInput, InTheOpeningTheFirstTouchSkipsTheLogoAndTheSecondOpensTheMenu) {
+    TitleWorld w("opening");
+    w.Touch("Archer");
+    EXPECT_FALSE(w.Title().GetCheckLogo());
+    w.Touch("Logo");
+    EXPECT_TRUE(w.Title().GetCheckLogo());
+    EXPECT_EQ(w.Title().MainMenuCount(), 0);
+    w.Touch("Logo");
+    EXPECT_EQ(w.Title().MainMenuCount(), 1);
+}
+
+TEST(PointerInput, OnTheTitleATouchOnlyPlaysTheMarker) {
+    TitleWorld w("title");
+    w.Touch("Logo");
+    w.Touch("Logo");
+    EXPECT_FALSE(w.Title().GetCheckLogo());
+    EXPECT_EQ(w.Title().MainMenuCount(), 0);
+    auto& detector = *w.engine->CurrentScene()->Find("ObjectDetector")->GetBehaviour<game::ObjectDetector>();
+    EXPECT_TRUE(detector.GetCheckMouseClick());
+    EXPECT_EQ(detector.GetHitTransform(), nullptr);  // forgotten at the release
 }
 
 }  // namespace
