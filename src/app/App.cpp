@@ -84,6 +84,7 @@ bool App::LoadContent(std::vector<std::string>& errors, std::vector<std::string>
         }
     };
     attempt([&] { content.board = game::BoardContent::Load(dir + "/board.json"); });
+    attempt([&] { content.enemies = game::EnemyContent::Load(dir); });
     std::error_code ec;
     std::vector<fs::path> layoutFiles;
     for (const auto& entry : fs::directory_iterator(dir + "/layout", ec))
@@ -112,7 +113,8 @@ int App::CheckContent() {
         return 1;
     }
     std::cout << "content ok: " << content.board.tiles.size() << " tiles, " << content.board.waypoints.size()
-              << " waypoints, " << content.layouts.size() << " layouts\n";
+              << " waypoints, " << content.enemies.templates.size() << " enemies, " << content.enemies.waves.size()
+              << " waves, " << content.layouts.size() << " layouts\n";
     return 0;
 }
 

@@ -22,6 +22,7 @@
 #include "game/towers/TowerManager.h"
 #include "persistence/PlayerSaveLoad.h"
 #include "scenes/CommonObjects.h"
+#include "scenes/EnemyObjects.h"
 #include "scenes/PokerBoard.h"
 #include "title/AchievementManager.h"
 #include "title/TitleState.h"
@@ -185,9 +186,7 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
     stats.AddBehaviour<game::PlayerHP>();
     stats.AddBehaviour<game::PlayerGold>(kStartGold);
     scene.CreateNode("PlayerSaveLoad").AddBehaviour<game::PlayerSaveLoad>();
-    engine::Node& enemies = scene.CreateNode("EnemyManager");
-    enemies.AddBehaviour<game::EnemyManager>();
-    enemies.AddBehaviour<game::WaveSystem>(&gm);
+    game::EnemyManager& enemies = BuildEnemyObjects(scene, context, gm);
     scene.CreateNode("TowerManager").AddBehaviour<game::TowerManager>(&gm);
     scene.CreateNode("MissionManager").AddBehaviour<game::MissionManager>();
     scene.CreateNode("AchieveManager").AddBehaviour<game::AchievementManager>();
@@ -204,6 +203,7 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
     BuildPokerBoard(scene, context, gm);
     AddCheats(scene, gm);
     AddMainState(scene, gm);
+    AddEnemyStateAndCheats(scene, enemies);
 }
 
 }  // namespace scenes

@@ -7,12 +7,14 @@
 #include "engine/Engine.h"
 #include "engine/Layout.h"
 #include "game/board/BoardContent.h"
+#include "game/enemies/EnemyContent.h"
 
 namespace scenes {
 
 // The authored content every scene builder reads, loaded once when the program starts.
 struct GameContent {
     game::BoardContent board;
+    game::EnemyContent enemies;
     // By scene name: "mainGame.json" and "mainGame.poker.json" both belong to "mainGame", built
     // in file-name order.
     std::multimap<std::string, engine::Layout> layouts;

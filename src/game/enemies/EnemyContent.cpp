@@ -1,0 +1,168 @@
+#include "game/enemies/EnemyContent.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/ContentReader.h"
+
+namespace game {
+namespace {
+
+using engine::ContentReader;
+
+EnemySprites ReadSprites(const ContentReader& r, const nlohmann::json& entry, const std::string& where) {
+    const auto& s = r.Need(entry, "sprites", where);
+    std::string at = ContentReader::Join(where, "sprites");
+    EnemySprites sprites;
+    sprites.walk = r.String(s, "walk", at);
+    sprites.die = r.String(s, "die", at);
+    sprites.skill = r.String(s, "skill", at, "");
+    sprites.revive = r.String(s, "revive", at, "");
+    sprites.assemble = r.String(s, "assemble", at, "");
+    return sprites;
+}
+
+std::vector<EnemyMark> ReadMarks(const ContentReader& r, const nlohmann::json& marks, const std::string& key,
+                                 size_t minSize) {
+    const auto& list = r.NeedArray(marks, key, "marks", minSize);
+    std::vector<EnemyMark> out;
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string where = ContentReader::Index("marks." + key, i);
+        EnemyMark m;
+        m.name = r.String(list[i], "name", where);
+        m.frames = r.String(list[i], "frames", where);
+        m.size = static_cast<float>(r.Number(list[i], "size", where, 0.22));
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
+constexpr int kBossPatternCounts[] = {2, 3, 7, 11, 14, 22};
+
+bool IsBossPattern(int count) {
+    for (int c : kBossPatternCounts)
+        if (c == count) return true;
+    return false;
+}
+
+}  // namespace
+
+void EnemyContent::LoadMarks(const std::string& path, EnemyContent& into, const std::string& fileName) {
+    ContentReader r(fileName);
+    nlohmann::json doc = ContentReader::ParseFile(path, fileName);
+    const auto& marks = r.Need(doc, "marks", "");
+    into.debuffMarks = ReadMarks(r, marks, "debuff", 1);
+    into.perkMarks = ReadMarks(r, marks, "perk", kPerkMarks);
+}
+
+const EnemyTemplate* EnemyContent::FindTemplate(const std::string& name) const {
+    for (const EnemyTemplate& t : templates)
+        if (t.name == name) return &t;
+    return nullptr;
+}
+
+size_t EnemyContent::TemplatesNeeded(int maxEnemyCount, bool lastWave) {
+    switch (maxEnemyCount) {
+        case 30:
+        case 40:
+        case 50: return 2;
+        default: break;
+    }
+    if (lastWave) return 1;
+    switch (maxEnemyCount) {
+        case 3:   // two golems and the merged one
+        case 7:   // a big slime and its two smaller sizes
+        case 14: return 3;
+        case 11:  // a summoning boss and its summons
+        case 22: return 2;
+        default: return 1;
+    }
+}
+
+std::vector<EnemyTemplate> EnemyContent::LoadTemplates(const std::string& path, const std::string& fileName) {
+    ContentReader r(fileName);
+    nlohmann::json doc = ContentReader::ParseFile(path, fileName);
+    const auto& list = r.NeedArray(doc, "templates", "", 1);
+    std::vector<EnemyTemplate> out;
+    std::set<std::string> names;
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string where = ContentReader::Index("templates", i);
+        EnemyTemplate t;
+        t.name = r.String(list[i], "name", where);
+        if (t.name.empty() || !names.insert(t.name).second)
+            r.Fail(ContentReader::Join(where, "name"), "must be a new, non-empty name");
+        std::string kind = r.String(list[i], "kind", where);
+        auto k = EnemyKindsFromName(kind);
+        if (!k) r.Fail(ContentReader::Join(where, "kind"), "unknown kind \"" + kind + "\"");
+        t.kind = *k;
+        std::string type = r.String(list[i], "type", where);
+        auto ty = EnemyTypeFromName(type);
+        if (!ty) r.Fail(ContentReader::Join(where, "type"), "unknown type \"" + type + "\" (Normal, Boss or Bonus)");
+        t.type = *ty;
+        t.maxHP = static_cast<float>(r.Number(list[i], "health", where));
+        if (t.maxHP < 1.0f) r.Fail(ContentReader::Join(where, "health"), "must be at least 1");
+        t.armor = static_cast<float>(r.Number(list[i], "armor", where));
+        t.speed = static_cast<float>(r.Number(list[i], "speed", where));
+        if (t.speed <= 0.0f) r.Fail(ContentReader::Join(where, "speed"), "must be positive");
+        t.size = static_cast<float>(r.Number(list[i], "size", where, 0.3));
+        if (t.size <= 0.0f) r.Fail(ContentReader::Join(where, "size"), "must be positive");
+        t.sprites = ReadSprites(r, list[i], where);
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+std::vector<Wave> EnemyContent::LoadWaves(const std::string& path, const std::vector<EnemyTemplate>& templates,
+                                          const std::string& fileName) {
+    ContentReader r(fileName);
+    nlohmann::json doc = ContentReader::ParseFile(path, fileName);
+    const auto& list = r.NeedArray(doc, "waves", "", kLastWave + 1);
+    std::vector<Wave> out;
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string where = ContentReader::Index("waves", i);
+        Wave w;
+        w.spawnTime = static_cast<float>(r.Number(list[i], "spawnTime", where));
+        if (w.spawnTime <= 0.0f) r.Fail(ContentReader::Join(where, "spawnTime"), "must be positive");
+        w.maxEnemyCount = r.Int(list[i], "maxEnemyCount", where);
+        if (w.maxEnemyCount < 1) r.Fail(ContentReader::Join(where, "maxEnemyCount"), "must be at least 1");
+        int index = static_cast<int>(i);
+        bool last = index >= kLastWave;
+        bool bossWave = index == kLastWave - 1 || index % 10 == 9;
+        // The closing wave's count follows the player's life, which can reach 30, 40 or 50. The
+        // hardest modes double the boss waves 9 to 39 and add 10 to the other waves before 40, so
+        // those counts must fit a pattern too.
+        size_t needed = last ? 2 : TemplatesNeeded(w.maxEnemyCount, false);
+        if (!last && index < kLastWave - 1) {
+            int harder = bossWave ? w.maxEnemyCount * 2 : w.maxEnemyCount + 10;
+            if (!bossWave && (IsBossPattern(w.maxEnemyCount) || IsBossPattern(harder)))
+                r.Fail(ContentReader::Join(where, "maxEnemyCount"),
+                       "a regular wave's count (or that count + 10) must not pick a boss release pattern");
+            if (bossWave && IsBossPattern(w.maxEnemyCount) && w.maxEnemyCount != 2 && !IsBossPattern(harder))
+                r.Fail(ContentReader::Join(where, "maxEnemyCount"),
+                       "a boss wave's doubled count must still fit its pattern (use 2, 7 or 11)");
+            needed = std::max(needed, TemplatesNeeded(harder, false));
+        }
+        const auto& names = r.NeedArray(list[i], "enemyTemplates", where, needed);
+        for (size_t j = 0; j < names.size(); ++j) {
+            std::string at = ContentReader::Index(ContentReader::Join(where, "enemyTemplates"), j);
+            if (!names[j].is_string()) r.Fail(at, "must be a template name");
+            const EnemyTemplate* found = nullptr;
+            for (const EnemyTemplate& t : templates)
+                if (t.name == names[j].get<std::string>()) found = &t;
+            if (!found) r.Fail(at, "no enemy template \"" + names[j].get<std::string>() + "\"");
+            w.enemyTemplates.push_back(*found);
+        }
+        out.push_back(std::move(w));
+    }
+    return out;
+}
+
+EnemyContent EnemyContent::Load(const std::string& contentDir) {
+    EnemyContent c;
+    c.templates = LoadTemplates(contentDir + "/enemies.json");
+    LoadMarks(contentDir + "/enemies.json", c);
+    c.waves = LoadWaves(contentDir + "/waves.json", c.templates);
+    return c;
+}
+
+}  // namespace game

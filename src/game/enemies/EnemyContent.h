@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/enemies/EnemyMark.h"
+#include "game/enemies/EnemyTemplate.h"
+#include "game/enemies/Wave.h"
+
+namespace game {
+
+// The authored enemies (content/enemies.json) and the wave table (content/waves.json).
+struct EnemyContent {
+    static constexpr int kLastWave = 41;
+
+    static constexpr size_t kPerkMarks = 8;
+
+    std::vector<EnemyTemplate> templates;
+    std::vector<Wave> waves;
+    // Debuff marks (0 poison) and spell marks (0 bind, 1 bind on a boss, 2 freeze, 3 freeze on a
+    // boss, 4 slow, 5 slow on a boss, 6 execution, 7 rune sword).
+    std::vector<EnemyMark> debuffMarks;
+    std::vector<EnemyMark> perkMarks;
+
+    const EnemyTemplate* FindTemplate(const std::string& name) const;
+
+    // Both loaders throw engine::ContentError naming the file and the field of a problem.
+    static std::vector<EnemyTemplate> LoadTemplates(const std::string& path, const std::string& fileName = "enemies.json");
+    static void LoadMarks(const std::string& path, EnemyContent& into, const std::string& fileName = "enemies.json");
+    static std::vector<Wave> LoadWaves(const std::string& path, const std::vector<EnemyTemplate>& templates,
+                                       const std::string& fileName = "waves.json");
+    static EnemyContent Load(const std::string& contentDir);
+    // How many templates a wave of this count needs for its release pattern and skills.
+    static size_t TemplatesNeeded(int maxEnemyCount, bool lastWave);
+};
+
+}  // namespace game

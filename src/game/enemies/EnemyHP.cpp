@@ -1,0 +1,271 @@
+#include "game/enemies/EnemyHP.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kArmorBreakSeconds = 6;
+constexpr float kBossBelowHalfHP[] = {0, 50000, 70000, 70000, 70000, 100000, 100000};
+constexpr float kOrkLateModeHP = 120000.0f;
+
+}  // namespace
+
+void EnemyHP::Awake() { enemy = GetNode().GetBehaviour<Enemy>(); }
+
+void EnemyHP::Start() {
+    if (!enemy) enemy = GetNode().GetBehaviour<Enemy>();
+    if (enemyManager) whiteFlashMaterial = enemyManager->whiteFlashMaterial;
+    StartRoutine("ReadGameMode", ReadGameMode());
+}
+
+engine::Routine EnemyHP::ReadGameMode() {
+    co_await engine::WaitGame(0.05);
+    ApplyGameMode(enemyManager ? enemyManager->GetGameMode() : 0);
+    SetEnemyBossHP();
+}
+
+void EnemyHP::ApplyGameMode(int mode) {
+    bool boss = enemy && enemy->GetEnemyType() == EnemyType::Boss;
+    bool golem = enemy && (enemy->GetEnemyKinds() == EnemyKinds::Golem1 || enemy->GetEnemyKinds() == EnemyKinds::Golem2 ||
+                           enemy->GetEnemyKinds() == EnemyKinds::Golem3);
+    float factor = 1.0f;
+    float zombie = 150.0f;
+    switch (mode) {
+        case 0:
+            armor = 0.0f;
+            skillBoss = false;
+            break;
+        case 1: armor = 0.0f; break;
+        case 2:
+            skeletonReviveCount = 2;
+            armor = 0.0f;
+            break;
+        case 3:
+        case 4:
+            skeletonReviveCount = 3;
+            armor = 0.0f;
+            break;
+        case 5:
+        case 6: skeletonReviveCount = 5; break;
+        case 7:
+            skeletonReviveCount = 5;
+            factor = 0.75f;
+            zombie = 200.0f;
+            armor *= 1.2f;
+            break;
+        case 8:
+            skeletonReviveCount = 5;
+            factor = 0.8f;
+            zombie = 200.0f;
+            armor *= 1.2f;
+            break;
+        case 9:
+        case 10:
+        case 11:
+            skeletonReviveCount = 5;
+            factor = 0.8f;
+            zombie = 200.0f;
+            armor *= 1.4f;
+            break;
+        case 12:
+            skeletonReviveCount = 5;
+            factor = golem ? 1.0f : 0.8f;
+            zombie = 200.0f;
+            armor *= 1.4f;
+            break;
+        default: break;
+    }
+    if (boss) {
+        maxHP *= factor;
+        skeletonZombieHP = zombie;
+    }
+}
+
+void EnemyHP::SetEnemyBossHP() {
+    if (!enemy || enemy->GetEnemyType() != EnemyType::Boss) return;
+    int level = enemyManager ? enemyManager->bossPerkAmount : 0;
+    if (level == 1) maxHP *= 0.95f;
+    else if (level == 2) maxHP *= 0.9f;
+    currentHP = maxHP;
+}
+
+float EnemyHP::ApplyArmorOnDamage(float damage) const {
+    float d = armor >= 0.0f ? damage * 100.0f / (armor + 100.0f) : damage;
+    return d < 1.0f ? 1.0f : d;
+}
+
+float EnemyHP::ApplyArmorOnDotDamage(float damage) const {
+    if (armorOrigin > kInvulnerableArmor) return 1.0f;
+    float d = armor >= 0.0f ? damage * 100.0f / (armor * 0.5f + 100.0f) : damage;
+    return d < 1.0f ? 1.0f : d;
+}
+
+void EnemyHP::TakeDamage(float damage) {
+    if (isDie) return;
+    HitFlash();
+    Subtract(ApplyArmorOnDamage(damage));
+}
+
+void EnemyHP::TakeTrueDamage(float damage) {
+    if (isDie) return;
+    HitFlash();
+    Subtract(damage);
+}
+
+void EnemyHP::TakeDotDamage(float damage) {
+    if (isDie) return;
+    Subtract(ApplyArmorOnDotDamage(damage));
+}
+
+void EnemyHP::StartDamageDelay(float damage) {
+    if (isDie) return;
+    StartRoutine("TakeDamageDelay", TakeDamageDelay(damage));
+}
+
+engine::Routine EnemyHP::TakeDamageDelay(float damage) {
+    co_await engine::WaitGame(delay);
+    // A delayed hit already on its way lands even on a body that died meanwhile; death itself is
+    // declared once.
+    HitFlash();
+    Subtract(ApplyArmorOnDamage(damage));
+}
+
+void EnemyHP::Subtract(float amount) {
+    currentHP -= amount;
+    AfterDamage();
+}
+
+void EnemyHP::GolemSkill() {
+    if (!enemy) return;
+    EnemyKinds kind = enemy->GetEnemyKinds();
+    if (kind != EnemyKinds::Golem1 && kind != EnemyKinds::Golem2 && kind != EnemyKinds::Golem3) return;
+    enemy->SetEnemySkillAnimTrigger();
+    if (!enemyManager) return;
+    if (kind == EnemyKinds::Golem1) enemyManager->BindRandomTower();
+    else if (kind == EnemyKinds::Golem2) enemyManager->SilenceRandomTowers();
+    else enemyManager->BindRandomTowers();
+}
+
+void EnemyHP::AfterDamage() {
+    bool boss = enemy && enemy->GetEnemyType() == EnemyType::Boss;
+    auto fraction = [this] { return maxHP > 0.0f ? currentHP / maxHP : 0.0f; };
+    if (boss && skillBoss && fraction() < 0.5f) {
+        switch (enemy->GetEnemyKinds()) {
+            case EnemyKinds::Goblin: enemy->StartSwapAnimation(4.0f); break;
+            case EnemyKinds::Skeleton: enemy->StartRichSkill(); break;
+            case EnemyKinds::Ork: {
+                armor = 0.0f;
+                armorOrigin = 0.0f;
+                int mode = enemyManager ? enemyManager->GetGameMode() : 0;
+                if (mode > 6) currentHP = kOrkLateModeHP;
+                else if (mode >= 1) currentHP = kBossBelowHalfHP[mode];
+                enemy->StartOrcAngry();
+                break;
+            }
+            case EnemyKinds::Golem1:
+            case EnemyKinds::Golem2:
+            case EnemyKinds::Golem3: GolemSkill(); break;
+            default: break;
+        }
+        skillBoss = false;
+    }
+    if (boss && skillBoss2 && fraction() < 0.75f) {
+        GolemSkill();
+        skillBoss2 = false;
+    }
+    if (boss && skillBoss3 && fraction() < 0.25f) {
+        GolemSkill();
+        skillBoss3 = false;
+    }
+    if (currentHP > 0.0f) return;
+    if (enemy && enemy->GetEnemyKinds() == EnemyKinds::Skeleton) {
+        currentHP = 0.0f;
+        if (boss) {
+            int n = --skeletonReviveCount;
+            enemy->StartReviveSkeleton(n);
+            switch (n) {
+                case 0:
+                    armor = armorOrigin = kZombieArmor;
+                    currentHP = skeletonZombieHP;
+                    break;
+                case 1: currentHP = maxHP / 10.0f * 4.0f; break;
+                case 2: currentHP = maxHP / 10.0f * 5.0f; break;
+                case 3: currentHP = maxHP / 10.0f * 6.0f; break;
+                case 4:
+                case 5: currentHP = maxHP / 10.0f * 7.0f; break;
+                case 6:
+                case 7: currentHP = maxHP / 10.0f * 8.0f; break;
+                default: break;
+            }
+        } else {
+            enemy->StartReviveSkeleton(0);
+            armor = armorOrigin = kZombieArmor;
+            currentHP = 10.0f;
+        }
+        return;
+    }
+    if (!isDie) {
+        isDie = true;
+        if (enemy) enemy->OnDie(EnemyDestroyType::Kill);
+    }
+}
+
+void EnemyHP::HitFlash() {
+    if (isHitting) return;
+    StartRoutine("HitAnimation", HitAnimation());
+}
+
+engine::Routine EnemyHP::HitAnimation() {
+    isHitting = true;
+    engine::Node& node = GetNode();
+    flashRemembered = node.color;
+    node.color = {whiteFlashMaterial.r, whiteFlashMaterial.g, whiteFlashMaterial.b, node.color.a};
+    co_await engine::WaitGame(0.1);
+    node.color = {flashRemembered.r, flashRemembered.g, flashRemembered.b, node.color.a};
+    isHitting = false;
+}
+
+void EnemyHP::StartArmorBreak(float armorBreak) {
+    if (isArmorBreaking) {
+        float lowered = armorOrigin * (1.0f - armorBreak);
+        if (armor > lowered) armor = lowered;
+        count = kArmorBreakSeconds;
+        return;
+    }
+    StartRoutine("TakeArmorBreak", TakeArmorBreak(armorBreak));
+}
+
+engine::Routine EnemyHP::TakeArmorBreak(float armorBreak) {
+    count = kArmorBreakSeconds;
+    isArmorBreaking = true;
+    armorOrigin = armor;
+    armor = armor * (1.0f - armorBreak);
+    while (count > 0) {
+        --count;
+        co_await engine::WaitGame(1.0);
+    }
+    isArmorBreaking = false;
+    armor = armorOrigin;
+}
+
+void EnemyHP::ArriveDamage() {
+    if (isDie) return;
+    isDie = true;
+    currentHP = 0.0f;
+}
+
+int EnemyHP::GetBonusScore() {
+    if (isDie) return 0;
+    isDie = true;
+    int score = static_cast<int>(maxHP - currentHP);
+    currentHP = 0.0f;
+    return score;
+}
+
+}  // namespace game

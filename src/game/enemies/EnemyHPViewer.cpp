@@ -1,0 +1,68 @@
+#include "game/enemies/EnemyHPViewer.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "game/enemies/EnemyHP.h"
+
+namespace game {
+namespace {
+const std::string kEmpty;
+}
+
+void EnemyHPViewer::Setup(EnemyHP* watched) {
+    enemyHP = watched;
+    enemyId = watched ? watched->GetNode().Id() : 0;
+    float health = watched ? watched->CurrentHP() : 0.0f;
+    engine::Node* text = GetNode().FindChild("TextRemainHP");
+    if (health > 1000.0f) {
+        MaxHP = 1000.0f;
+        remainHP = static_cast<int>(health) / 1000;
+        if (text && text->label) text->label->text = "x" + std::to_string(remainHP);
+    } else {
+        MaxHP = health > 0.0f ? health : 1.0f;
+        remainHP = 0;
+        if (text && text->label) text->label->text.clear();
+    }
+    Update();
+}
+
+void EnemyHPViewer::Update() {
+    if (!enemyHP) return;
+    engine::Node* watched = GetScene().FindById(enemyId);
+    if (!watched || watched->Destroyed()) {
+        enemyHP = nullptr;
+        return;
+    }
+    float health = enemyHP->CurrentHP();
+    if (health <= 0.0f)
+        if (engine::Node* bg = GetNode().FindChild("Background")) bg->SetActive(false);
+    float value = std::fmod(health, 1001.0f) / MaxHP;
+    if (GetNode().slider) {
+        GetNode().slider->value = value;
+        if (engine::Node* fill = GetNode().slider->fill) {
+            float v = value < 0.0f ? 0.0f : value > 1.0f ? 1.0f : value;
+            float full = GetNode().size.x;
+            fill->size.x = full * v;
+            fill->position.x = -full * 0.5f + fill->size.x * 0.5f;
+            fill->SetActive(v > 0.0f);
+        }
+    }
+    int whole = static_cast<int>(health);
+    remainHP = whole / 1000;
+    if (engine::Node* text = GetNode().FindChild("TextRemainHP"); text && text->label) {
+        if (whole >= 1000) text->label->text = "x" + std::to_string(remainHP);
+        else text->label->text.clear();
+    }
+}
+
+float EnemyHPViewer::BarValue() const { return GetNode().slider ? GetNode().slider->value : 0.0f; }
+
+const std::string& EnemyHPViewer::Text() const {
+    engine::Node* text = GetNode().FindChild("TextRemainHP");
+    return text && text->label ? text->label->text : kEmpty;
+}
+
+}  // namespace game

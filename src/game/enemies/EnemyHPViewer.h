@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Behaviour.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class EnemyHP;
+
+// The health bar over an enemy, on the interface canvas. Above 1000 health the bar shows the
+// health within the current thousand and "x" with the number of whole thousands.
+class EnemyHPViewer : public engine::Behaviour {
+public:
+    void Setup(EnemyHP* watched);
+    void Update() override;
+
+    int remainHP = 0;
+    float MaxHP = 100.0f;
+    float BarValue() const;
+    const std::string& Text() const;
+
+private:
+    EnemyHP* enemyHP = nullptr;
+    uint32_t enemyId = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "game/enemies/EnemyTypes.h"
+
+namespace game {
+
+// The frame sequences of one enemy look, by resource path. Empty paths are sequences the kind
+// never shows.
+struct EnemySprites {
+    std::string walk;
+    std::string die;
+    std::string skill;
+    std::string revive;
+    std::string assemble;
+};
+
+// One authored enemy: what the portal or a skill creates.
+struct EnemyTemplate {
+    std::string name;
+    EnemyKinds kind = EnemyKinds::Goblin;
+    EnemyType type = EnemyType::Normal;
+    float maxHP = 3.0f;
+    float armor = 0.0f;
+    float speed = 1.0f;
+    // Drawn size in world units (the frames are scaled to it).
+    float size = 0.3f;
+    EnemySprites sprites;
+};
+
+}  // namespace game
