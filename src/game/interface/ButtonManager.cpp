@@ -78,6 +78,9 @@ void ButtonManager::StartHand() {
     ui->ReadyToSpawnTower();
     ui->DeckInitialize();
     if (ui->GetReadyToBuildTowerStatus()) OnGame();
+    // The words and symbols of the last hand do not show over the new one's backs.
+    ui->ShowPokerText(-1);
+    for (int i = 0; i < HANDFUL; ++i) ui->PrintSymbolBlink(i);
     ui->PokerTextSetActive(true);
     if (links.BackGround1) links.BackGround1->SetActive(true);
     ui->ResetRerollGold();

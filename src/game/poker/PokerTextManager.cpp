@@ -25,8 +25,13 @@ void PokerTextManager::Awake() {
 void PokerTextManager::ShowText(int deckLevel) {
     if (!pokerText) return;
     const char* key = DeckResultName(deckLevel);
-    if (!*key) return;
     engine::Label& label = pokerText->label ? *pokerText->label : pokerText->MakeLabel();
+    if (!*key) {
+        label.table.clear();
+        label.key.clear();
+        label.text.clear();
+        return;
+    }
     label.table = kTable;
     label.key = key;
     const engine::StringTables* strings = GetEngine().services.strings;

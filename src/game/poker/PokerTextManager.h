@@ -28,7 +28,8 @@ public:
                   engine::Node* towerPreview, engine::Node* symbolPreview, engine::Node* numPreview);
     void Awake() override;
 
-    // The rank text shows the name of hand rank deckLevel in the current language.
+    // The rank text shows the name of hand rank deckLevel in the current language; a value that is
+    // not a hand rank leaves it empty.
     void ShowText(int deckLevel);
     // Suit and rank under each card of the hand; suits and ranks are given slot by slot.
     void PrintSymbol(const std::array<int, HANDFUL>& suits, const std::array<int, HANDFUL>& ranks);
