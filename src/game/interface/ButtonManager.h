@@ -75,13 +75,15 @@ public:
     void FoldBoard();
     void ToggleAutoFlip();
     void PlayHand();
+    // The price displays and on or off pictures of the exchange buttons, from the prices, the
+    // player's gold and the slot limit.
+    void RefreshRerollButtons();
 
 private:
     void PokerEvent(const std::string& name);
     // On or off picture of a control, leaving whether it can be used alone.
     static void ShowImage(engine::Node* control, bool on);
     void ShowPriceDisplays(bool show);
-    void RefreshRerollButtons();
 
     Links links;
 

@@ -39,6 +39,9 @@ void UIManager::FoldButtonSetActive(bool active) {
 void UIManager::SetCheckAutoFlipIsActive(bool active) {
     if (links.buttonManager) links.buttonManager->SetCheckAutoFlipIsActive(active);
 }
+void UIManager::RefreshRerollButtons() {
+    if (links.buttonManager) links.buttonManager->RefreshRerollButtons();
+}
 
 void UIManager::ShowPokerText(int result) {
     if (links.pokerTextManager) links.pokerTextManager->ShowText(result);

@@ -38,6 +38,7 @@ public:
     void LoadPokerIsActive(bool active);
     void FoldButtonSetActive(bool active);
     void SetCheckAutoFlipIsActive(bool active);
+    void RefreshRerollButtons();
 
     // To the poker texts.
     void ShowPokerText(int result);

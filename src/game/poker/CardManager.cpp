@@ -133,6 +133,11 @@ int CardManager::GetConvertResultCardNum() {
     return pokerboard::CardChecker::ConvertResultCardNum(rank, links.cardChecker->ConvertDeckNum());
 }
 
+void CardManager::SetRerollAmount(const std::array<int, HANDFUL>& prices) {
+    cardChanger.SetRerollAmount(prices);
+    if (UIManager* ui = links.gameManager ? links.gameManager->GetLinks().uiManager : nullptr) ui->RefreshRerollButtons();
+}
+
 bool CardManager::GetAddictionCheck() const { return cardChanger.GetAddictionCheck(GetGameMode()); }
 
 void CardManager::SetCardSkinList(const std::array<std::array<int, 10>, 2>& skinList) {

@@ -77,7 +77,8 @@ public:
     // Exchange prices.
     void SetDiscountCost(int cost) { cardChanger.SetDiscountCost(cost); }
     const std::array<int, HANDFUL>& GetRerollAmount() const { return cardChanger.GetRerollAmount(); }
-    void SetRerollAmount(const std::array<int, HANDFUL>& prices) { cardChanger.SetRerollAmount(prices); }
+    // Restored prices, shown on the exchange buttons at once.
+    void SetRerollAmount(const std::array<int, HANDFUL>& prices);
     int GetRerollGold(int index) const { return cardChanger.GetRerollGold(index); }
     void PlusRerollGold(int index, int cost) { cardChanger.PlusRerollGold(index, cost); }
     void ResetRerollGold() { cardChanger.ResetRerollGold(); }
