@@ -17,8 +17,9 @@ namespace {
 
 struct CardTable {
     CardManager* cards = nullptr;
+    ButtonManager* buttons = nullptr;
     enginetest::TestWorld world{[this](engine::Scene& scene) {
-        auto& buttons = scene.CreateNode("ButtonManager").AddBehaviour<ButtonManager>();
+        buttons = &scene.CreateNode("ButtonManager").AddBehaviour<ButtonManager>();
         auto& ui = scene.CreateNode("UIManager").AddBehaviour<UIManager>();
         GameManager::Links hub;
         hub.uiManager = &ui;
@@ -27,10 +28,10 @@ struct CardTable {
         auto& checker =
             scene.CreateNode("CardChecker").AddBehaviour<pokerboard::CardChecker>(*cards, cards->GetCardAdapter());
         cards->SetLinks({&gm, &checker, nullptr, {}});
-        ui.SetLinks({&gm, &buttons, nullptr, cards});
+        ui.SetLinks({&gm, buttons, nullptr, cards});
         ButtonManager::Links bl;
         bl.uiManager = &ui;
-        buttons.SetLinks(bl);
+        buttons->SetLinks(bl);
     }};
 
     // Five cards on the board, as the deal leaves them.
@@ -97,6 +98,35 @@ TEST(CardManager, PlayingTheHandPutsEveryCardBack) {
     for (const Card& card : t.cards->GetCardList()) EXPECT_FALSE(card.isChoice);
     EXPECT_FALSE(t.cards->PlaceHand({0, 1, 2, 3, 4})) << "no hand on the board to replace";
 }
+
+struct RedrawCase {
+    int perkLevel;
+    int redraws;
+};
+
+class RedrawsPerPerkLevel : public ::testing::TestWithParam<RedrawCase> {};
+
+TEST_P(RedrawsPerPerkLevel, AreFreeUpToTheLevelAndRefusedAfterwards) {
+    const RedrawCase& c = GetParam();
+    CardTable t;
+    t.buttons->SetRedrawAvailable(c.perkLevel);
+    t.Deal();
+    t.buttons->SetCheckPokerIsActive(true);
+    int changed = 0;
+    for (int press = 0; press < 6; ++press) {
+        const std::set<int> before = t.CheckDeckIsWhole();
+        const std::array<int, 5> prices = t.cards->GetRerollAmount();
+        t.buttons->RedrawHand();
+        const std::set<int> after = t.CheckDeckIsWhole();
+        changed += before != after ? 1 : 0;
+        EXPECT_EQ(t.cards->GetRerollAmount(), prices) << "a redraw keeps the exchange prices";
+    }
+    EXPECT_EQ(t.buttons->GetRedrawCheckCount(), c.redraws);
+    EXPECT_EQ(changed, c.redraws);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RedrawsPerPerkLevel,
+                         ::testing::Values(RedrawCase{0, 0}, RedrawCase{1, 1}, RedrawCase{2, 2}, RedrawCase{3, 3}));
 
 }  // namespace
 }  // namespace game
