@@ -120,7 +120,8 @@ int CardManager::GetGameMode() const { return links.gameManager ? links.gameMana
 bool CardManager::GetCheckPokerIsFirst() const {
     const GameManager* gm = links.gameManager;
     const UIManager* ui = gm ? gm->GetLinks().uiManager : nullptr;
-    return ui ? ui->GetCheckPokerIsFirst() : true;
+    // Without the board's flag a change is an exchange: the replaced card goes back to the deck.
+    return ui && ui->GetCheckPokerIsFirst();
 }
 
 bool CardManager::GetReadyToBuildTowerStatus() const {
