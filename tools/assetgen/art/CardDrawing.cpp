@@ -15,16 +15,6 @@ using namespace palette;
 const Colour kSkin = Colour::Hex("#f7d3b0");
 const Colour kInk = Colour::Hex("#2a2226");
 
-std::string RankText(int rank) {
-    switch (rank) {
-    case 11: return "J";
-    case 12: return "Q";
-    case 13: return "K";
-    case 14: return "A";
-    default: return std::to_string(rank);
-    }
-}
-
 void Pip(Canvas& c, Suit suit, double cx, double cy, double size, bool flipped) {
     Colour ink = SuitInk(suit);
     if (flipped) c.Push(Rotate(180, cx, cy));
@@ -39,7 +29,7 @@ void CornerIndex(Canvas& c, int rank, Suit suit) {
     st.ink = SuitInk(suit);
     st.weight = 0.18;
     st.outlineWidth = 0;
-    Glyphs::Draw(c, RankText(rank), 22, 11, 26, st, Align::Centre);
+    Glyphs::Draw(c, shapes::RankText(rank), 22, 11, 26, st, Align::Centre);
     Glyphs::DrawSuit(c, suit, 22, 52, 19, SuitInk(suit));
 }
 

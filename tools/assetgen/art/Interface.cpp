@@ -18,16 +18,6 @@ using namespace palette;
 const Colour kWhiteInk = Colour::Hex("#ffffff");
 const Colour kSoftShade = Colour::Hex("#dfe3ea");
 
-std::string RankText(int rank) {
-    switch (rank) {
-    case 11: return "J";
-    case 12: return "Q";
-    case 13: return "K";
-    case 14: return "A";
-    default: return std::to_string(rank);
-    }
-}
-
 // White suit symbol with a thin dark rim: the game tints it.
 Canvas DrawSuitSymbol(Suit suit) {
     Canvas c(48, 48);
@@ -52,7 +42,7 @@ Canvas DrawRankSymbol(int rank) {
     st.weight = 0.17;
     st.outline = kOutline;
     st.outlineWidth = 2.2;
-    Glyphs::Draw(c, RankText(rank), 24, 7, 34, st, Align::Centre);
+    Glyphs::Draw(c, shapes::RankText(rank), 24, 7, 34, st, Align::Centre);
     return c;
 }
 

@@ -7,6 +7,17 @@
 
 namespace assetgen::shapes {
 
+std::string RankText(int rank) {
+    switch (rank) {
+    case 11: return "J";
+    case 12: return "Q";
+    case 13: return "K";
+    case 14: return "A";
+    default: return std::to_string(rank);
+    }
+}
+
+
 void GlossyPlate(Canvas& c, double x, double y, double w, double h, double r, const Colour& body, const Colour& rim,
                  double rimWidth) {
     // Drop shadow.

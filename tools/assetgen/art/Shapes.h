@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <vector>
 
 #include "core/Canvas.h"
@@ -8,6 +10,9 @@ namespace assetgen::shapes {
 
 // A glossy rounded plate: dark rim, body shaded from light (top) to dark (bottom), a soft
 // highlight on the upper half and a thin inner light line. The usual button look.
+// The text of a card rank as the cards print it: 6..10, J, Q, K, A.
+std::string RankText(int rank);
+
 void GlossyPlate(Canvas& c, double x, double y, double w, double h, double r, const Colour& body,
                  const Colour& rim, double rimWidth);
 // The same as a circle.
