@@ -104,9 +104,28 @@ Canvas DrawCheck() {
     });
 }
 
-Canvas DrawRedraw() {
-    return DrawActionButton(240, 96, Colour::Hex("#4a8fe0"), Colour::Hex("#1a3a6b"), [](Canvas& c, double cx, double cy) {
-        shapes::CircularArrows(c, cx, cy, 22, 9, Colour::Hex("#ffffff"), kOutline, 2.5);
+Canvas DrawRedraw(bool usable) {
+    Colour body = usable ? Colour::Hex("#4a8fe0") : kOffBody, rim = usable ? Colour::Hex("#1a3a6b") : kOffRim;
+    Colour ink = usable ? Colour::Hex("#ffffff") : Colour::Hex("#c8c8cc");
+    return DrawActionButton(240, 96, body, rim, [ink](Canvas& c, double cx, double cy) {
+        shapes::CircularArrows(c, cx, cy, 22, 9, ink, kOutline, 2.5);
+    });
+}
+
+// Unfold: the fan of cards fanned out again with an upward arrow badge (the board comes back).
+Canvas DrawUnfold() {
+    return DrawActionButton(240, 96, Colour::Hex("#4cbf56"), Colour::Hex("#1d5a22"), [](Canvas& c, double cx, double cy) {
+        for (int k = -1; k <= 1; ++k) {
+            c.Push(Rotate(k * 22, cx - 6, cy + 30));
+            c.RoundRect(cx - 21, cy - 24, 30, 44, 5, FillStroke(Colour::Hex("#fff8ea"), kOutline, 2.5));
+            c.RoundRect(cx - 17, cy - 20, 22, 36, 3, Stroke(Colour::Hex("#d9362e"), 1.5));
+            c.Pop();
+        }
+        double bx = cx + 20, by = cy + 10;
+        c.Circle(bx, by, 14, FillStroke(Colour::Hex("#ffffff"), kOutline, 2.5));
+        PathBuilder up;
+        up.MoveTo(bx, by + 7).LineTo(bx, by - 6).MoveTo(bx - 6, by).LineTo(bx, by - 7).LineTo(bx + 6, by);
+        c.Path(up.Str(), Stroke(Colour::Hex("#2d8a36"), 4));
     });
 }
 
@@ -294,8 +313,10 @@ void AddInterfaceArt(Registry& r) {
     r.Add("ui/speed1x", [] { return DrawSpeed(1); });
     r.Add("ui/speed2x", [] { return DrawSpeed(2); });
     r.Add("ui/check", DrawCheck);
-    r.Add("ui/redraw", DrawRedraw);
+    r.Add("ui/redraw", [] { return DrawRedraw(true); });
+    r.Add("ui/redraw_off", [] { return DrawRedraw(false); });
     r.Add("ui/fold", DrawFold);
+    r.Add("ui/unfold", DrawUnfold);
     r.Add("ui/autoflip_on", [] { return DrawAutoFlip(true); });
     r.Add("ui/autoflip_off", [] { return DrawAutoFlip(false); });
     r.Add("ui/reroll", [] { return DrawReroll(true); });
