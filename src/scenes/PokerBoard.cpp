@@ -127,6 +127,8 @@ void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::Ga
     bl.PokerBoard = board;
     bl.BackGround1 = scene.Find("BackGround1");
     bl.PokerFoldButton = fold;
+    bl.foldPicture = res.First("ui/fold");
+    bl.unfoldPicture = res.First("ui/unfold");
     bl.RerollButtons = rerolls;
     bl.RedrawButton = scene.Find("Redraw", "Poker");
     bl.AutoFlipButton = scene.Find("AutoFlip", "Poker");

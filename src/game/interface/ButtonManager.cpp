@@ -146,7 +146,7 @@ void ButtonManager::RedrawHand() {
 void ButtonManager::FoldBoard() {
     UIManager* ui = links.uiManager;
     if (!ui) return;
-    if (links.PokerFoldButton) links.PokerFoldButton->scale.y = checkPokerUIIsFold ? 1.0f : -1.0f;
+    ShowFoldPicture(!checkPokerUIIsFold);
     ui->PlaySound("BoardChange");
     if (checkPokerUIIsFold) {
         if (links.PokerBoard) links.PokerBoard->SetActive(true);
@@ -205,6 +205,12 @@ void ButtonManager::BuildTowerButtonIsActive(bool active) {
     checkBuildTowerIsActive = active;
 }
 
+void ButtonManager::ShowFoldPicture(bool folded) {
+    if (!links.PokerFoldButton) return;
+    const engine::Frame* pic = folded ? links.unfoldPicture : links.foldPicture;
+    if (pic) links.PokerFoldButton->frame = pic;
+}
+
 void ButtonManager::FoldButtonSetActive(bool active) {
     if (links.PokerFoldButton) links.PokerFoldButton->SetActive(active);
 }
@@ -220,7 +226,7 @@ void ButtonManager::OnGame() {
     else if (links.PokerBoard)
         links.PokerBoard->SetActive(true);
     FoldButtonSetActive(true);
-    if (links.PokerFoldButton) links.PokerFoldButton->scale.y = 1.0f;
+    ShowFoldPicture(false);
     checkPokerUIIsFold = false;
     BuildTowerButtonIsActive(false);
 }

@@ -28,6 +28,8 @@ public:
         engine::Node* PokerBoard = nullptr;
         engine::Node* BackGround1 = nullptr;
         engine::Node* PokerFoldButton = nullptr;
+        const engine::Frame* foldPicture = nullptr;    // the board is open: fold it
+        const engine::Frame* unfoldPicture = nullptr;  // the board is folded: bring it back
         std::array<engine::Node*, HANDFUL> RerollButtons{};
         engine::Node* RedrawButton = nullptr;
         engine::Node* AutoFlipButton = nullptr;
@@ -49,6 +51,8 @@ public:
     // "ButtonBuildTower" becomes usable or not and shows its on or off picture.
     void BuildTowerButtonIsActive(bool active);
     void FoldButtonSetActive(bool active);
+    // The fold control shows what pressing it will do.
+    void ShowFoldPicture(bool folded);
     // The fold control cannot be used while blocked.
     void SetFoldButtonBlock(bool block);
     // Shows the poker board and its fold control when the hub has a tile selected for a summon.
