@@ -14,6 +14,7 @@ void AddCardArt(Registry& r);
 void AddCardEffectArt(Registry& r);
 void AddInterfaceArt(Registry& r);
 void AddIconArt(Registry& r);
+void AddEnemyArt(Registry& r);
 void AddSounds(Registry& r);
 void AddMusic(Registry& r);
 
@@ -25,6 +26,7 @@ inline void AddEverything(Registry& r, const BoardInfo& board) {
     AddCardEffectArt(r);
     AddInterfaceArt(r);
     AddIconArt(r);
+    AddEnemyArt(r);
     AddSounds(r);
     AddMusic(r);
 }
