@@ -110,7 +110,9 @@ void AddEnemyStateAndCheats(engine::Scene& scene, game::EnemyManager& enemies) {
                                   {"y", e->Position().y}});
             }
         main["enemies"] = std::move(listed);
-        main["enemySide"] = {{"killCount", enemies.EnemyKillCount},
+        main["enemySide"] = {{"listCount", list ? list->GetEnemyListCount() : 0},
+                             {"released", spawner ? spawner->Released() : 0},
+                             {"killCount", enemies.EnemyKillCount},
                              {"bonusScore", enemies.bonusScore},
                              {"portalOpen", spawner && spawner->PortalCheck()},
                              {"releasing", spawner && spawner->IsReleasing()},

@@ -52,9 +52,10 @@ void EnemyManager::StartWave(const Wave& wave) {
 }
 
 void EnemyManager::RemoveEnemyOfEnemyAdapter() {
-    if (enemyAdapter) enemyAdapter->StartRemoveEnemy();
+    // The wave index advances first: the clean-up's wait depends on it.
     if (GM) GM->ResetTowerMP();
     else if (waveSystem) waveSystem->SetCurrentWave(waveSystem->GetCurrentWave() + 1);
+    if (enemyAdapter) enemyAdapter->StartRemoveEnemy();
 }
 
 void EnemyManager::DestroyEnemy(EnemyDestroyType type, Enemy* enemy) {

@@ -1,0 +1,94 @@
+// The busiest wave on the main-game thread: 50 enemies on the authored path with their health
+// bars, walking, reordering, taking hits, slows, poison and knockbacks, with the hub, life and
+// gold behind them. Reports the cost of one frame (budget for the enemy side: under 1 ms).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "game/board/BoardContent.h"
+#include "game/enemies/EnemyAdapter.h"
+#include "game/enemies/EnemyContent.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/enemies/WaveSystem.h"
+#include "game/flow/GameInfo.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/PlayerGold.h"
+#include "game/flow/PlayerHP.h"
+#include "game/towers/TowerManager.h"
+#include "title/AchievementManager.h"
+
+namespace {
+
+constexpr int kEnemies = 50;
+constexpr int kBusyWave = 28;  // a wave of 50 in the authored table
+
+void Build(engine::Scene& s, const game::BoardContent& board, const game::EnemyContent& content) {
+    s.CreateNode("GameInfo").AddBehaviour<game::GameInfo>();
+    game::GameInfo::Instance()->SetGameMode(3);
+    auto& gm = s.CreateNode("GameManager").AddBehaviour<game::GameManager>();
+    engine::Node& stats = s.CreateNode("PlayerStats");
+    stats.AddBehaviour<game::PlayerHP>(1000000);
+    stats.AddBehaviour<game::PlayerGold>(0);
+    s.CreateNode("TowerManager").AddBehaviour<game::TowerManager>(&gm);
+    s.CreateNode("AchieveManager").AddBehaviour<game::AchievementManager>();
+    engine::Node& node = s.CreateNode("EnemyManager");
+    auto& manager = node.AddBehaviour<game::EnemyManager>(&gm);
+    manager.SetWayPoints(board.waypoints);
+    manager.enemyDebuffTemplates = content.debuffMarks;
+    manager.enemyPerkTemplates = content.perkMarks;
+    node.AddBehaviour<game::EnemyAdapter>();
+    node.AddBehaviour<game::EnemySpawner>();
+    std::vector<game::Wave> waves = content.waves;
+    // The busy wave all at once, slow and tough, so that it stays on the board while measured.
+    game::Wave& busy = waves[kBusyWave];
+    busy.maxEnemyCount = kEnemies;
+    busy.spawnTime = 0.02f;
+    for (game::EnemyTemplate& t : busy.enemyTemplates) {
+        t.speed = 0.08f;
+        t.maxHP = 1e9f;
+    }
+    node.AddBehaviour<game::WaveSystem>(&gm, waves);
+}
+
+void BM_BusiestWaveFrame(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    const std::string dir = DECKBOUND_CONTENT_DIR;
+    game::BoardContent board = game::BoardContent::Load(dir + "/board.json");
+    game::EnemyContent content = game::EnemyContent::Load(dir);
+    engine::Resources resources;
+    engine::Engine engine(engine::Services{}, resources, 1);
+    engine.RegisterScene("mainGame", [&](engine::Scene& s) { Build(s, board, content); });
+    engine.LoadScene("mainGame");
+    for (int i = 0; i < 12; ++i) engine.RunFrame();
+    engine::Node* node = engine.CurrentScene()->Find("EnemyManager");
+    auto& waves = *node->GetBehaviour<game::WaveSystem>();
+    auto& manager = *node->GetBehaviour<game::EnemyManager>();
+    waves.SetCurrentWave(kBusyWave);
+    waves.StartWave();
+    for (int i = 0; i < 150; ++i) engine.RunFrame();
+    if (manager.GetEnemyListCount() != kEnemies) state.SkipWithError("the wave was not released");
+    int frame = 0;
+    for (auto _ : state) {
+        // What the units and spells do in a busy frame: a few hits every frame, and every second
+        // a slow, a poison and a knockback on some of the enemies.
+        manager.TakeDamageEnemyIndex(frame % kEnemies, 25.0f);
+        manager.TakeDamageEnemyIndex((frame * 7) % kEnemies, 25.0f);
+        if (frame % 60 == 0)
+            for (int i = 0; i < kEnemies; i += 3) {
+                manager.TakeSlowEnemyIndex(i, 10.0f, 0.6f, 0.1f);
+                manager.TakeDotDamageEnemyIndex(i + 1, 10, 8);
+                manager.TakeGatheringEnemyIndex(i + 2, 0.3f, 0.3f);
+            }
+        engine.RunFrame();
+        ++frame;
+    }
+    state.counters["enemies"] = manager.GetEnemyListCount();
+}
+BENCHMARK(BM_BusiestWaveFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
