@@ -15,7 +15,8 @@ CommonObjects BuildCommonObjects(engine::Scene& scene, const SceneContext& conte
     scene.CreateNode("GameInfo").AddBehaviour<game::GameInfo>(engine.services.prefs);
     common.gameInfo = game::GameInfo::Instance();
     scene.CreateNode("Main Camera").AddBehaviour<game::CameraManager>().SetCameraSize();
-    common.soundManager = &scene.CreateNode("SoundManager").AddBehaviour<game::SoundManager>(engine.services.audio);
+    common.soundManager =
+        &scene.CreateNode("SoundManager").AddBehaviour<game::SoundManager>(engine.services.audio, common.gameInfo);
     // The store's update check runs where the program starts; the desktop build only logs.
     if (scene.Name() == "mainGame") scene.CreateNode("AppUpdater").AddBehaviour<platform::AppUpdater>();
     return common;

@@ -16,6 +16,7 @@ void AddInterfaceArt(Registry& r);
 void AddIconArt(Registry& r);
 void AddEnemyArt(Registry& r);
 void AddSounds(Registry& r);
+void AddMoreSounds(Registry& r);
 void AddMusic(Registry& r);
 
 inline void AddEverything(Registry& r, const BoardInfo& board) {
@@ -28,6 +29,7 @@ inline void AddEverything(Registry& r, const BoardInfo& board) {
     AddIconArt(r);
     AddEnemyArt(r);
     AddSounds(r);
+    AddMoreSounds(r);
     AddMusic(r);
 }
 
