@@ -15,6 +15,8 @@ void AddCardEffectArt(Registry& r);
 void AddInterfaceArt(Registry& r);
 void AddIconArt(Registry& r);
 void AddEnemyArt(Registry& r);
+void AddEnemyWorldArt(Registry& r);
+void AddEnemyInterfaceArt(Registry& r);
 void AddSounds(Registry& r);
 void AddMoreSounds(Registry& r);
 void AddMusic(Registry& r);
@@ -28,6 +30,8 @@ inline void AddEverything(Registry& r, const BoardInfo& board) {
     AddInterfaceArt(r);
     AddIconArt(r);
     AddEnemyArt(r);
+    AddEnemyWorldArt(r);
+    AddEnemyInterfaceArt(r);
     AddSounds(r);
     AddMoreSounds(r);
     AddMusic(r);

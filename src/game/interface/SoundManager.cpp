@@ -163,10 +163,12 @@ void SoundManager::SetMusicVolume(float volume) {
 }
 
 void SoundManager::SetSoundVolume(float volume) {
-    if (InScene("title") || InScene("tutorial")) {
+    if (InScene("title")) {
         uiAudioSource2.SetVolume(volume);
-    } else if (InScene("mainGame")) {
-        if (unitVolume) unitVolume(volume);
+    } else if (InScene("tutorial") || InScene("mainGame")) {
+        // The tutorial plays card, fanfare and voice sounds too, so all its effect players follow
+        // the volume, as in the main game.
+        if (unitVolume && InScene("mainGame")) unitVolume(volume);
         SetVolume(volume);
     }
     if (gameInfo) gameInfo->SetSoundMusicValue(volume, -1.0f);

@@ -50,8 +50,9 @@ public:
     void SwapCardSound(int setValue);
     // Stores the music volume in GameInfo and applies it to the music player.
     void SetMusicVolume(float volume);
-    // Stores the effect volume in GameInfo and applies it to the scene's effect players (and, in
-    // the main game, to the units through the unit volume handler).
+    // Stores the effect volume in GameInfo and applies it to the scene's effect players: the click
+    // player in the title, every effect player in the tutorial and the main game (and there also
+    // to the units, through the unit volume handler).
     void SetSoundVolume(float volume);
     // Waits 0.01 s, applies the stored volumes (not in "opening") and starts the base music.
     void SetStartSequence();

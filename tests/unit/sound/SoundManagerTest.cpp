@@ -218,7 +218,7 @@ TEST_P(StoredVolumes, AreAppliedByTheStartSequenceExceptInTheOpening) {
 INSTANTIATE_TEST_SUITE_P(Scenes, StoredVolumes,
                          ::testing::Values(VolumeCase{"opening", 0.1f, 1, 1, 1, 1, 0.5f},
                                            VolumeCase{"title", 0.6f, 1, 1, 1, 1, 0.8f},
-                                           VolumeCase{"tutorial", 0.6f, 1, 1, 1, 1, 0.8f},
+                                           VolumeCase{"tutorial", 0.6f, 0.8f, 0.8f, 0.4f, 0.8f, 0.8f},
                                            VolumeCase{"mainGame", 0.6f, 0.8f, 0.8f, 0.4f, 0.8f, 0.8f}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
