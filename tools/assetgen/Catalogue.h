@@ -17,6 +17,8 @@ void AddIconArt(Registry& r);
 void AddEnemyArt(Registry& r);
 void AddEnemyWorldArt(Registry& r);
 void AddEnemyInterfaceArt(Registry& r);
+void AddUnitArt(Registry& r);
+void AddProjectileArt(Registry& r);
 void AddSounds(Registry& r);
 void AddMoreSounds(Registry& r);
 void AddMusic(Registry& r);
@@ -32,6 +34,8 @@ inline void AddEverything(Registry& r, const BoardInfo& board) {
     AddEnemyArt(r);
     AddEnemyWorldArt(r);
     AddEnemyInterfaceArt(r);
+    AddUnitArt(r);
+    AddProjectileArt(r);
     AddSounds(r);
     AddMoreSounds(r);
     AddMusic(r);
