@@ -246,6 +246,36 @@ Canvas GoblinFrame(Variant v, const std::string& anim, int frame) {
     return c;
 }
 
+// The goblin boss's vanishing burst, played once over it as it turns translucent: a ring of
+// shadow smoke that bursts out and thins away. Drawn at its own size (0.6 world units), feet
+// at the pivot like the goblin it sits on.
+Canvas DrawGoblinVanish(int frame) {
+    const int px = 160, frames = 6;
+    Canvas c(px, px, px / 0.6);
+    c.Pivot(0.5, 0.85);
+    DesignBox(c, px);
+    double t = frame / double(frames - 1);
+    double e = EaseOut(t), fade = 1 - t * t;
+    Colour smoke = Colour::Hex("#5a3c8a"), light = Colour::Hex("#b89aff");
+    const double cx = 50, cy = 52;
+    c.Circle(cx, cy, 30 + 14 * e, Fill(c.Glow(cx, cy, 30 + 14 * e, light, 0.55 * fade)));
+    Prng rng("goblin-vanish");
+    for (int i = 0; i < 12; ++i) {
+        double a = Rad(i * 30 + rng.Range(-10, 10)), r0 = rng.Range(8, 14), r1 = rng.Range(30, 42);
+        double r = Lerp(r0, r1, e);
+        double x = cx + std::cos(a) * r, y = cy + std::sin(a) * r * 0.75 - 6 * t;
+        Puff(c, x, y, (6 + 6 * e) * rng.Range(0.8, 1.2), i % 2 ? smoke : smoke.Shade(0.2), 0.85 * fade);
+    }
+    if (frame <= 1) c.Circle(cx, cy, 16 - 6 * frame, Fill(c.Glow(cx, cy, 16, Colour{1, 1, 1, 1}, 0.8)));
+    for (int i = 0; i < 6; ++i) {
+        double a = Rad(i * 60 + 20);
+        double r = 14 + 30 * e;
+        shapes::Sparkle(c, cx + std::cos(a) * r, cy + std::sin(a) * r * 0.8, 2 + 3.5 * std::sin(t * M_PI), light.Shade(0.4), std::sin(std::min(1.0, t + 0.2) * M_PI));
+    }
+    c.Pop();
+    return c;
+}
+
 // ---------------------------------------------------------------------------------------
 // Slime: a hopping jelly blob.
 
@@ -1019,6 +1049,7 @@ void AddEnemyArt(Registry& r) {
             r.Add(base + "walk", kWalkFrames, draw("walk"));
             r.Add(base + "die", kDieFrames, draw("die"));
             if (v == Variant::Boss && k != "slime") r.Add(base + "skill", kSkillFrames, draw("skill"));
+            if (v == Variant::Boss && k == "goblin") r.Add(base + "skill_effect", 6, DrawGoblinVanish);
         }
     }
     auto skeleton = [](SkelStyle s, bool big, const char* anim) {
