@@ -74,6 +74,13 @@ void Enemy::Setup(EnemyManager* manager, const std::vector<engine::Vec2>* points
 
 void Enemy::Start() {
     if (movement2D) originSpeed = movement2D->GetSpeed();
+    if (enemyType == EnemyType::Boss && enemyKinds == EnemyKinds::Goblin) {
+        engine::Node& effect = GetScene().CreateNode("BossSkillEffect", &GetNode());
+        effect.sortOrder = GetNode().sortOrder + 1;
+        EnemyAnimator::Sequences frames;
+        frames.skill = bossSkillFrames;
+        animEnemyBossSkill = &effect.AddBehaviour<EnemyAnimator>(std::move(frames));
+    }
     if (enemyType == EnemyType::Boss && enemyKinds == EnemyKinds::Golem3) StartRoutine("SumGolem", SumGolem());
     if (enemyManager && enemyManager->GetGameMode() > 10) slowCountOrigin = kLateModeSlowCount;
 }
@@ -343,6 +350,7 @@ void Enemy::StartReviveSkeleton(int count) { StartRoutine("ReviveSkeleton", Revi
 
 engine::Routine Enemy::SwapAnimation(float seconds) {
     slowCount = 0;
+    if (animEnemyBossSkill) animEnemyBossSkill->SetTrigger("isSkillOn");
     co_await engine::WaitGame(0.1);
     float remembered = movement2D ? movement2D->GetSpeed() : 0.0f;
     if (animEnemy) animEnemy->SetBool("onskill", true);

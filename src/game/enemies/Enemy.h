@@ -90,6 +90,8 @@ public:
     EnemyAnimator* GetAnimator() const { return animEnemy; }
     // Frames of the merged golem's assembly.
     engine::FrameSequence animSummation;
+    // The goblin boss's skill effect frames; shown on a child object named "BossSkillEffect".
+    engine::FrameSequence bossSkillFrames;
 
     // Where marks appear, relative to the enemy.
     engine::Vec2 spawnPointDebuff{0.0f, 0.28f};
@@ -128,6 +130,7 @@ private:
     EnemyManager* enemyManager = nullptr;
     EnemyHP* enemyHP = nullptr;
     EnemyAnimator* animEnemy = nullptr;
+    EnemyAnimator* animEnemyBossSkill = nullptr;
     int listIndex = 0;
 
     EnemyType enemyType;

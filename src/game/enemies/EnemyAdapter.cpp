@@ -85,7 +85,8 @@ void EnemyAdapter::SpawnEnemyHPSlider(Enemy* enemy, EnemyType type) {
     slider.interactable = false;
     slider.fill = &fill;
     auto& follow = bar.AddBehaviour<SliderPositionAutoSetter>();
-    follow.distance = {0.0f, boss ? 24.0f : 16.0f};
+    // Just above the head of frames centred on the enemy.
+    follow.distance = {0.0f, 8.0f + enemy->GetNode().size.y * 63.0f};
     follow.Setup(&enemy->GetNode());
     bar.AddBehaviour<EnemyHPViewer>().Setup(enemy->GetHP());
 }

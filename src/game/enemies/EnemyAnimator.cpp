@@ -39,7 +39,7 @@ void EnemyAnimator::SetTrigger(std::string_view name) {
         Play(Clip::Die, true);
     } else if (dead) {
         return;
-    } else if (name == "onskill") {
+    } else if (name == "onskill" || name == "isSkillOn") {
         Play(Clip::Skill, !skillFlag);
     } else if (name == "onrevive1") {
         Play(Clip::Revive, true);
@@ -75,8 +75,13 @@ void EnemyAnimator::Update() {
         } else if (!once) {
             index = 0;
         } else if (clip != Clip::Die) {
-            // A one-shot clip hands back to walking (or the held skill pose).
+            // A one-shot clip hands back to walking (or the held skill pose); an effect with no
+            // walk of its own shows nothing until its next trigger.
             Play(skillFlag ? Clip::Skill : Clip::Walk, false);
+            if (seq.walk.empty() && !skillFlag) {
+                GetNode().frame = nullptr;
+                return;
+            }
             break;
         }
     }

@@ -19,6 +19,7 @@ EnemySprites ReadSprites(const ContentReader& r, const nlohmann::json& entry, co
     sprites.skill = r.String(s, "skill", at, "");
     sprites.revive = r.String(s, "revive", at, "");
     sprites.assemble = r.String(s, "assemble", at, "");
+    sprites.effect = r.String(s, "effect", at, "");
     return sprites;
 }
 

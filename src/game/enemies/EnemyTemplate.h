@@ -14,6 +14,8 @@ struct EnemySprites {
     std::string skill;
     std::string revive;
     std::string assemble;
+    // The goblin boss's skill effect, played over it when it turns translucent.
+    std::string effect;
 };
 
 // One authored enemy: what the portal or a skill creates.

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unistd.h>
+
+#include "engine/ContentReader.h"
+#include "game/enemies/EnemyContent.h"
+
+using game::EnemyContent;
+using nlohmann::json;
+
+namespace {
+
+const std::string kContent = DECKBOUND_CONTENT_DIR;
+
+json Read(const std::string& name) {
+    std::ifstream in(kContent + "/" + name);
+    return json::parse(in);
+}
+
+// A copy of the authored content with one file changed, in a folder of its own.
+struct BrokenContent {
+    std::filesystem::path dir;
+    BrokenContent(const std::string& file, const std::function<void(json&)>& change) {
+        dir = std::filesystem::temp_directory_path() / ("deckbound-enemy-content-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        for (const char* name : {"enemies.json", "waves.json"}) {
+            json doc = Read(name);
+            if (file == name) change(doc);
+            std::ofstream(dir / name) << doc.dump();
+        }
+    }
+    ~BrokenContent() { std::filesystem::remove_all(dir); }
+};
+
+TEST(EnemyContentFiles, TheAuthoredTablesLoadWithEveryKindInEveryVariant) {
+    EnemyContent c = EnemyContent::Load(kContent);
+    ASSERT_EQ(c.waves.size(), 42u);
+    EXPECT_EQ(c.perkMarks.size(), EnemyContent::kPerkMarks);
+    for (int kind = 0; kind < 8; ++kind)
+        for (int type = 0; type < 3; ++type) {
+            bool found = false;
+            for (const game::EnemyTemplate& t : c.templates)
+                found = found || (static_cast<int>(t.kind) == kind && static_cast<int>(t.type) == type);
+            EXPECT_TRUE(found) << game::EnemyKindsName(static_cast<game::EnemyKinds>(kind)) << " "
+                               << game::EnemyTypeName(static_cast<game::EnemyType>(type));
+        }
+    // Early waves are gentle: the first wave's enemies die to a handful of early hits.
+    EXPECT_LT(c.waves[0].enemyTemplates[0].maxHP, 60);
+    EXPECT_GT(c.waves[38].enemyTemplates[0].maxHP, 40 * c.waves[0].enemyTemplates[0].maxHP);
+}
+
+TEST(EnemyContentFiles, AProblemNamesTheFileAndTheField) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(json&)> change;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a missing health", "enemies.json", [](json& d) { d["templates"][0].erase("health"); },
+         "enemies.json: templates[0].health: is missing"},
+        {"an unknown kind", "enemies.json", [](json& d) { d["templates"][1]["kind"] = "Dragon"; },
+         "enemies.json: templates[1].kind: unknown kind"},
+        {"an unknown type", "enemies.json", [](json& d) { d["templates"][2]["type"] = "Elite"; },
+         "enemies.json: templates[2].type"},
+        {"a repeated name", "enemies.json", [](json& d) { d["templates"][1]["name"] = d["templates"][0]["name"]; },
+         "enemies.json: templates[1].name"},
+        {"too few spell marks", "enemies.json", [](json& d) { d["marks"]["perk"].erase(7); },
+         "enemies.json: marks.perk: must have at least 8"},
+        {"a short wave table", "waves.json", [](json& d) { d["waves"].erase(41); },
+         "waves.json: waves: must have at least 42"},
+        {"an unknown template", "waves.json", [](json& d) { d["waves"][3]["enemyTemplates"][0] = "nobody"; },
+         "waves.json: waves[3].enemyTemplates[0]: no enemy template"},
+        {"a golem wave without its merged golem", "waves.json",
+         [](json& d) { d["waves"][40]["enemyTemplates"].erase(2); }, "waves.json: waves[40].enemyTemplates"},
+        {"a regular wave with a boss count", "waves.json", [](json& d) { d["waves"][5]["maxEnemyCount"] = 7; },
+         "waves.json: waves[5].maxEnemyCount"},
+        {"a regular wave that becomes a boss count in the hardest modes", "waves.json",
+         [](json& d) { d["waves"][6]["maxEnemyCount"] = 4; }, "waves.json: waves[6].maxEnemyCount"},
+        {"a boss wave that cannot be doubled", "waves.json",
+         [](json& d) {
+             d["waves"][9]["maxEnemyCount"] = 3;
+             d["waves"][9]["enemyTemplates"] = d["waves"][40]["enemyTemplates"];
+         },
+         "waves.json: waves[9].maxEnemyCount"},
+        {"a wave of 40 with one template", "waves.json",
+         [](json& d) {
+             d["waves"][23]["enemyTemplates"].erase(1);
+         },
+         "waves.json: waves[23].enemyTemplates: must have at least 2"},
+        {"a closing wave with one template", "waves.json", [](json& d) { d["waves"][41]["enemyTemplates"].erase(1); },
+         "waves.json: waves[41].enemyTemplates"},
+        {"no time between releases", "waves.json", [](json& d) { d["waves"][0]["spawnTime"] = 0; },
+         "waves.json: waves[0].spawnTime: must be positive"},
+    };
+    for (const Case& c : cases) {
+        BrokenContent broken(c.file, c.change);
+        try {
+            EnemyContent::Load(broken.dir.string());
+            ADD_FAILURE() << c.what << ": loaded";
+        } catch (const engine::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+        }
+    }
+}
+
+}  // namespace
