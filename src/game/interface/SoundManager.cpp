@@ -67,6 +67,12 @@ SoundManager::SoundManager(engine::AudioBackend* audio, GameInfo* gameInfo)
     musicSource.loop = true;
 }
 
+SoundManager::~SoundManager() {
+    for (engine::AudioSource* source :
+         {&musicSource, &pokerAudioSource1, &pokerAudioSource2, &pokerAudioSource3, &uiAudioSource1, &uiAudioSource2})
+        source->Stop();
+}
+
 void SoundManager::Awake() {
     sceneName = GetScene().Name();
     if (!gameInfo) gameInfo = GameInfo::Instance();

@@ -35,6 +35,8 @@ public:
     };
 
     explicit SoundManager(engine::AudioBackend* audio, GameInfo* gameInfo = nullptr);
+    // The players end with their scene: a looping music voice must not play on into the next one.
+    ~SoundManager() override;
 
     // Initial volumes by scene; finds GameInfo when none was given.
     void Awake() override;

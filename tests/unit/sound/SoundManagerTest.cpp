@@ -163,6 +163,17 @@ TEST(StartSequence, StartsTheBaseMusicByItselfExceptInTheMainGame) {
     }
 }
 
+TEST(StartSequence, TheMusicEndsWithItsScene) {
+    RecordingAudio audio;
+    SoundWorld w("title", audio);
+    w.Settle();
+    w.sound->PlaySound("Thunder");
+    w.engine->RegisterScene("mainGame", [](engine::Scene&) {});
+    w.engine->LoadScene("mainGame");
+    EXPECT_TRUE(audio.Last("BaseMusic0")->stopped) << "the title's loop does not play on under the next scene";
+    EXPECT_TRUE(audio.Last("Thunder")->stopped);
+}
+
 // ---- Skins --------------------------------------------------------------------------------
 
 TEST(CardSoundSets, ChooseTheFlipAndFallClipsAndIgnoreOtherValues) {
