@@ -203,13 +203,13 @@ std::vector<UnitLook> Roster() {
     add("emperor", Suit::Club, 13, Style::Sceptre, [](Look& l) {
         l.body = H("#2a48b0"); l.robe = true; l.hat = Hat::Crown; l.hatMain = H("#f2c14e"); l.hatTrim = H("#3f8cff");
         l.weapon = Weapon::Sceptre; l.hasCape = true; l.capeErmine = true; l.cape = H("#3a2aa0"); l.capeLining = H("#fff8ea");
-        l.beard = true; l.hair = H("#e8e4dc"); l.orb = H("#5aa8ff"); l.belt = H("#f2c14e"); l.bulk = 1.15;
+        l.beard = true; l.hair = H("#e8e4dc"); l.orb = H("#5aa8ff"); l.belt = H("#f2c14e"); l.bulk = 1.15; l.scale = 1.3;
     });
     // Emperor skin: a sun emperor in golden armour with a laurel.
     add("emperor2", Suit::Club, 13, Style::Sceptre, [](Look& l) {
         l.body = H("#1a2a5a"); l.armour = true; l.metal = H("#f2c14e"); l.hat = Hat::Laurel; l.weapon = Weapon::Sceptre;
         l.hasCape = true; l.cape = H("#1a3aa8"); l.capeLining = H("#3f8cff"); l.hair = H("#f4e0a0"); l.hairStyle = Hair::Long;
-        l.orb = H("#6ab8ff"); l.legs = H("#c89a3a"); l.bulk = 1.15;
+        l.orb = H("#6ab8ff"); l.legs = H("#c89a3a"); l.bulk = 1.15; l.scale = 1.3;
     });
     return v;
 }
@@ -221,15 +221,32 @@ struct Frame {
     double fx, fy;  // feet
 };
 
-Frame NewFrame(const UnitLook& u, double widen = 1.0) {
+Frame NewFrame(const UnitLook& u, double widen = 1.0, double tall = 1.0) {
     double s = u.look.scale;
-    int w = static_cast<int>(std::round(150 * s * widen)), h = static_cast<int>(std::round(136 * s));
+    int w = static_cast<int>(std::round(150 * s * widen)), h = static_cast<int>(std::round(136 * s * tall));
     Frame f{Canvas(w, h, kPpu), w * 0.5, h * kPivotY};
     f.c.Pivot(0.5, kPivotY);
     return f;
 }
 
 double Wave(double t) { return std::sin(t * 2 * M_PI); }
+
+// The legendary and epic units (ranks 9 and up) stand in a glow of their suit colour; the two
+// highest add a slowly turning ring of motes behind the shoulders.
+void TierGlow(Canvas& c, const UnitLook& u, double fx, double fy, double t) {
+    if (u.rank < 9) return;
+    double s = u.look.scale, cy = fy - 50 * s;
+    const Colour& a = u.look.accent;
+    c.Ellipse(fx, cy, 44 * s, 56 * s, Fill(c.Glow(fx, cy, 56 * s, a, u.rank >= 12 ? 0.45 : 0.28)));
+    if (u.rank < 12) return;
+    // A turning ring of motes behind the shoulders.
+    double r = (u.rank == 13 ? 34 : 28) * s, hy = fy - 62 * s;
+    c.Circle(fx - 2 * s, hy, r, Stroke(a.WithAlpha(0.45), 2.2 * s));
+    for (int k = 0; k < 10; ++k) {
+        double ang = (k * 36 + t * 36) * M_PI / 180;
+        c.Circle(fx - 2 * s + std::cos(ang) * r, hy + std::sin(ang) * r, 1.8 * s, Fill(a.Shade(0.4).WithAlpha(0.8)));
+    }
+}
 
 // The resting pose of each style.
 Pose RestPose(Style st) {
@@ -407,6 +424,7 @@ Canvas DrawIdle(const UnitLook& u, int frame, int n) {
     Frame f = NewFrame(u);
     double t = static_cast<double>(frame) / n;
     Pose p = IdlePose(u, t);
+    TierGlow(f.c, u, f.fx, f.fy, t);
     units::GroundShadow(f.c, f.fx, f.fy, 22 * u.look.scale);
     units::DrawFigure(f.c, f.fx, f.fy, u.look, p);
     return f.c;
@@ -416,6 +434,7 @@ Canvas DrawAttack(const UnitLook& u, int frame, int n) {
     Frame f = NewFrame(u);
     double e = 0;
     Pose p = AttackPose(u, frame, n, &e);
+    TierGlow(f.c, u, f.fx, f.fy, static_cast<double>(frame) / n);
     units::GroundShadow(f.c, f.fx, f.fy, 22 * u.look.scale);
     units::DrawFigure(f.c, f.fx, f.fy, u.look, p);
     DrawAttackEffect(f.c, u, p, f.fx, f.fy, frame, e);
@@ -424,10 +443,11 @@ Canvas DrawAttack(const UnitLook& u, int frame, int n) {
 
 // Skills: a charge with an aura at the feet and rising motes, then the unit's flourish.
 Canvas DrawSkill(const UnitLook& u, int frame, int n) {
-    Frame f = NewFrame(u);
+    Frame f = NewFrame(u, 1.0, 1.3);
     const Look& l = u.look;
     double s = l.scale;
     double t = static_cast<double>(frame) / (n - 1);
+    TierGlow(f.c, u, f.fx, f.fy, t);
     double charge = std::min(1.0, t * 1.6), release = t > 0.55 ? std::sin((t - 0.55) / 0.45 * M_PI) : 0;
     units::GroundShadow(f.c, f.fx, f.fy, 22 * s);
     units::AuraRing(f.c, f.fx, f.fy, (18 + 14 * charge) * s, l.accent, 0.4 + 0.6 * charge);
@@ -457,7 +477,7 @@ Canvas DrawSkill(const UnitLook& u, int frame, int n) {
         p.recoil = t >= 0.6 ? 4 : 0;
         break;
     case Style::Staff: case Style::Sceptre:
-        p.frontArm = Lerp(28, 160, charge); p.aim = 90; p.glow = 0.5 + 0.5 * charge; p.backArm = Lerp(-10, 120, charge);
+        p.frontArm = Lerp(28, 125, charge); p.aim = 80; p.glow = 0.5 + 0.5 * charge; p.backArm = Lerp(-10, 110, charge);
         if (l.weapon == Weapon::None) { p.frontArm = Lerp(28, 150, charge); p.backArm = Lerp(-10, 140, charge); }
         p.lean = -4 * charge;
         break;
@@ -520,7 +540,7 @@ Canvas DrawSkill(const UnitLook& u, int frame, int n) {
         break;
     case Style::Staff: case Style::Sceptre: {
         Point at = l.weapon == Weapon::None ? Point{f.fx + 2 * s, f.fy - (104 + p.lift) * s} : tip;
-        units::CastGlow(f.c, at.x, at.y, (16 + 22 * charge) * s, l.orb, 0.5 + 0.5 * charge);
+        units::CastGlow(f.c, at.x, at.y, (12 + 12 * charge) * s, l.orb, 0.5 + 0.5 * charge);
         if (u.style == Style::Sceptre) {
             // A clock face ring behind the raised sceptre: time stands still.
             double r = 26 * s * charge;
@@ -580,6 +600,7 @@ Canvas DrawEmperorAttackSub(const UnitLook& u, int frame, int n) {
     static const double arm[6] = {60, 150, 165, 80, 40, 30};
     p.frontArm = arm[frame]; p.aim = frame < 3 ? 90 : 10; p.glow = frame < 3 ? 0.5 + frame * 0.25 : 1 - t;
     p.lean = frame >= 3 ? 10 : -4; p.capeWave = Wave(t);
+    TierGlow(f.c, u, f.fx, f.fy, t);
     units::GroundShadow(f.c, f.fx, f.fy, 22 * s);
     units::DrawFigure(f.c, f.fx, f.fy, l, p);
     Point tip = units::WeaponTip(f.fx, f.fy, l, p);
@@ -598,6 +619,8 @@ Canvas DrawEmperorAttackSub(const UnitLook& u, int frame, int n) {
 
 UnitLook SkillForm(UnitLook u) {
     u.look.glowingEyes = true;
+    u.look.hair = u.look.orb.Shade(0.3);
+    u.look.hatTrim = Colour{1, 1, 1, 1};
     u.look.body = u.look.body.Mix(u.look.orb, 0.35);
     u.look.hasCape = true;
     u.look.cape = u.look.orb.Shade(-0.3);
@@ -640,7 +663,7 @@ Canvas DrawFormAttack(const UnitLook& u, int frame, int n) {
 Canvas DrawFormChange(const UnitLook& normal, const UnitLook& form, int frame, int n) {
     double t = static_cast<double>(frame) / (n - 1);
     const UnitLook& u = t < 0.5 ? normal : form;
-    Frame f = NewFrame(u);
+    Frame f = NewFrame(u, 1.0, 1.3);
     double s = u.look.scale;
     Pose p = IdlePose(u, t);
     p.lift = Lerp(3, 10, t); p.orbRadius = 1 + 1.2 * std::sin(t * M_PI); p.orbPhase = t * 2; p.frontArm = Lerp(28, 150, std::sin(t * M_PI));
@@ -734,6 +757,7 @@ Canvas DrawMercAttack(const UnitLook& u, Weapon w, Style st, int frame, int n) {
     double e = 0;
     Pose p = AttackPose(v, frame, n, &e);
     if (st == Style::Musket) { p.recoil = frame == 2 ? 5 : (frame == 3 ? 2 : 0); e = frame == 2 ? 1 : (frame == 3 ? 0.5 : 0); }
+    TierGlow(f.c, v, f.fx, f.fy, static_cast<double>(frame) / n);
     units::GroundShadow(f.c, f.fx, f.fy, 24 * v.look.scale);
     units::DrawFigure(f.c, f.fx, f.fy, v.look, p);
     if (w == Weapon::Blade && e > 0) {
@@ -755,9 +779,10 @@ Canvas DrawMercSkill(const UnitLook& u, Weapon w, Style st, int frame, int n) {
     UnitLook v = u;
     v.style = st;
     v.look.weapon = w;
-    Frame f = NewFrame(v, 1.2);
+    Frame f = NewFrame(v, 1.2, 1.2);
     const Look& l = v.look;
     double s = l.scale, t = static_cast<double>(frame) / (n - 1);
+    TierGlow(f.c, v, f.fx, f.fy, t);
     units::GroundShadow(f.c, f.fx, f.fy, 24 * s);
     units::AuraRing(f.c, f.fx, f.fy, (20 + 12 * t) * s, l.accent, 0.5 + 0.5 * std::sin(t * M_PI));
     Pose p = RestPose(st);
@@ -808,6 +833,7 @@ Canvas DrawPortrait(const UnitLook& u) {
     c.Push(Translate(100, 178) + " " + Scale(k));
     units::GroundShadow(c, 0, 0, 22 * u.look.scale);
     Pose p = IdlePose(u, 0);
+    TierGlow(c, u, 0, 0, 0);
     units::DrawFigure(c, 0, 0, u.look, p);
     c.Pop();
     return c;
