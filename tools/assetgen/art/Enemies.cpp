@@ -27,7 +27,7 @@ enum class Variant { Normal, Boss, Bonus };
 constexpr int kWalkFrames = 8;
 constexpr int kDieFrames = 6;
 constexpr int kSkillFrames = 6;
-constexpr int kReviveFrames = 6;
+constexpr int kReviveFrames = 12;  // 1.2 s: collapse, stir, rise
 constexpr int kAssembleFrames = 8;
 
 // A square enemy frame of `px` pixels whose native size is `worldSize` world units.
@@ -587,7 +587,7 @@ SkelLook SkelColours(SkelStyle s) {
     }
 }
 
-void LongBone(Canvas& c, double len, const Colour& col, double w = 4.2) {
+void LongBone(Canvas& c, double len, const Colour& col, double w = 4.8) {
     double h = len / 2;
     for (int pass = 0; pass < 2; ++pass) {
         const Colour& ink = pass == 0 ? kInk : col;
@@ -612,7 +612,7 @@ void DrawBone(Canvas& c, const Bone& b, const SkelLook& L, double eyeGlow) {
         }
         c.RoundRect(-1, 4, 13, 8, 3, FillStroke(col.Shade(-0.08), kInk, kLine));
         for (double tx : {2.5, 5.5, 8.5}) c.Line(tx, 5, tx, 9, Stroke(kInk, 1));
-        c.Circle(0, -2, 11.5, FillStroke(Lit(c, 0, -2, 11.5, col), kInk, kLine));
+        c.Circle(0, -2, 12.5, FillStroke(Lit(c, 0, -2, 12.5, col), kInk, kLine));
         for (double ex : {1.5, 8.0}) {
             c.Ellipse(ex, -1, 3.2, 3.8, Fill(Colour::Hex("#2a1a28")));
             if (eyeGlow > 0) {
@@ -784,20 +784,29 @@ Canvas SkeletonFrame(SkelStyle s, bool big, const std::string& anim, int frame) 
         DrawBones(c, Collapse(stand, BonePile(stand, seed), t, seed), L, 1 - t);
         Dust(c, 52, 90, 46, (t - 0.5) / 0.5, Colour::Hex("#d8ccb4"));
     } else if (anim == "revive") {
-        double t = frame / double(kReviveFrames - 1);
+        // Falls apart (frames 0-3), lies glowing (4-5), then the bones fly back together (6-11).
         Colour magic = L.eye;
-        GroundShadow(c, 52, 90, 32 - 12 * t);
-        double glow = std::sin(std::min(1.0, t * 1.2) * M_PI * 0.9) * 0.9 + 0.1;
-        c.Ellipse(50, 88, 34, 8, Fill(c.Glow(50, 88, 34, magic, 0.6 * glow)));
-        c.Ellipse(50, 88, 28 * (0.6 + 0.4 * t), 5.5 * (0.6 + 0.4 * t), Stroke(magic.WithAlpha(0.8 * glow), 1.6));
-        c.Push("", 1.0);
-        DrawBones(c, Collapse(stand, BonePile(stand, seed), 1 - Ease(t), seed), L, t);
-        c.Pop();
-        Prng rng(seed, 3);
-        for (int i = 0; i < 8; ++i) {
-            double x = rng.Range(26, 74), y0 = rng.Range(70, 90), sp = rng.Range(20, 40);
-            double y = y0 - sp * t;
-            shapes::Sparkle(c, x, y, 2.5 + 2 * (1 - t), magic.Shade(0.3), std::sin(std::min(1.0, t + 0.15) * M_PI));
+        double fall = std::min(1.0, frame / 3.0);
+        double rise = frame <= 5 ? 0 : (frame - 5) / double(kReviveFrames - 6);
+        double glow = frame < 3 ? 0.2 * frame : rise < 1 ? 1.0 : 0.5;
+        GroundShadow(c, 52, 90, 20 + 12 * fall - 12 * rise);
+        if (glow > 0) {
+            c.Ellipse(50, 88, 34, 8, Fill(c.Glow(50, 88, 34, magic, 0.6 * glow)));
+            c.Ellipse(50, 88, 28 * (0.6 + 0.4 * rise), 5.5 * (0.6 + 0.4 * rise), Stroke(magic.WithAlpha(0.8 * glow), 1.6));
+        }
+        std::vector<Bone> pile = BonePile(stand, seed);
+        std::vector<Bone> bones = frame <= 5 ? Collapse(stand, pile, fall, seed) : Collapse(stand, pile, 1 - Ease(rise), seed);
+        if (frame == 4 || frame == 5)
+            for (Bone& b : bones) b.y -= (frame - 3) * 0.8;  // the pile stirs
+        DrawBones(c, bones, L, frame <= 3 ? 1 - fall : rise);
+        if (frame == 3) Dust(c, 52, 90, 46, 0.4, Colour::Hex("#d8ccb4"));
+        if (frame >= 4) {
+            Prng rng(seed, 3);
+            double u = (frame - 4) / double(kReviveFrames - 5);
+            for (int i = 0; i < 8; ++i) {
+                double x = rng.Range(26, 74), y0 = rng.Range(74, 90), sp = rng.Range(20, 40);
+                shapes::Sparkle(c, x, y0 - sp * u, 2.5 + 2 * (1 - u), magic.Shade(0.3), std::sin(std::min(1.0, u + 0.15) * M_PI));
+            }
         }
     } else {  // skill: the summoner raises its staff over a glowing rune circle
         double t = frame / double(kSkillFrames);
