@@ -265,9 +265,14 @@ uint32_t Enemy::SpawnMark(const EnemyMark* mark, engine::Vec2 offset) {
     engine::Node& node = GetScene().CreateNode(mark->name);
     node.tag = "EnemyMark";
     node.position = GetNode().position + offset;
-    node.frame = GetEngine().resources.First(mark->frames);
+    const engine::FrameSequence& frames = GetEngine().resources.Frames(mark->frames);
+    node.frame = frames.empty() ? nullptr : frames.front();
     node.size = {mark->size, mark->size};
     node.sortOrder = GetNode().sortOrder + 1;
+    // The mark's frames loop for as long as it is shown.
+    EnemyAnimator::Sequences loop;
+    loop.walk = frames;
+    node.AddBehaviour<EnemyAnimator>(std::move(loop));
     return node.Id();
 }
 
