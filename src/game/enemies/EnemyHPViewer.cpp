@@ -37,8 +37,8 @@ void EnemyHPViewer::Update() {
         return;
     }
     float health = enemyHP->CurrentHP();
-    if (health <= 0.0f)
-        if (engine::Node* bg = GetNode().FindChild("Background")) bg->SetActive(false);
+    // Hidden at 0; a revived skeleton shows its bar again.
+    if (engine::Node* bg = GetNode().FindChild("Background")) bg->SetActive(health > 0.0f);
     float value = std::fmod(health, 1001.0f) / MaxHP;
     if (GetNode().slider) {
         GetNode().slider->value = value;
