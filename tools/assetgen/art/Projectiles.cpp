@@ -396,7 +396,7 @@ Canvas PalmSeal(int frame, int frames, const Colour& col) {
 
 // ---- buffs and marks: drawn round a unit standing at the pivot (the unit's feet) ----
 
-Canvas UnitSized(double widthWorld = 0.6, double heightWorld = 0.62) {
+Canvas UnitSized(double widthWorld = 0.6, double heightWorld = 0.8) {
     Canvas c(static_cast<int>(widthWorld * kPpu), static_cast<int>(heightWorld * kPpu), kPpu);
     c.Pivot(0.5, 0.85);
     return c;
