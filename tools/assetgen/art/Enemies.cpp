@@ -470,7 +470,7 @@ void DrawOrk(Canvas& c, const OrkLook& L, const OrkPose& p) {
     // Shoulder pad, front arm and club.
     double armAng = p.clubUp ? -25 + p.armF : 70 + p.armF;
     Point handF = Reach(60, 42 - b, armAng, 17);
-    if (!p.clubUp) Club(c, handF, -62 + p.armF * 0.6, boss);
+    if (!p.clubUp) Club(c, handF, -40 + p.armF * 0.6, boss);
     Limb(c, 60, 42 - b, handF.x, handF.y, 9, L.skin);
     if (p.clubUp) Club(c, handF, -60 + p.armF * 0.3, boss);
     c.Circle(handF.x, handF.y, 5.4, FillStroke(L.skin, kInk, kLine));
