@@ -647,6 +647,13 @@ void DrawFigure(Canvas& c, double x, double y, const Look& l, const Pose& p) {
                Solid(l.scarfColour));
         c.RoundRect(-11, kShoulderY - 5, 24, 7, 3.5, Solid(l.scarfColour));
     }
+    if (l.beads) {
+        for (int i = 0; i < 9; ++i) {
+            double u = i / 8.0;
+            double bx = -9 + 19 * u, by = kShoulderY + 1 + 20 * u - 4 * std::sin(u * M_PI);
+            c.Circle(bx, by, i == 8 ? 3 : 2.1, Solid(i == 8 ? l.trim : palette::kWoodDark));
+        }
+    }
     // Head.
     DrawHatBack(c, l, p);
     if (!HatHidesHair(l.hat)) DrawHairBack(c, l);

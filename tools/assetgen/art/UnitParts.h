@@ -59,6 +59,7 @@ struct Look {
     bool scarf = false;
     Colour scarfColour = Colour::Hex("#d03030");
     bool quiver = false;
+    bool beads = false;       // a string of prayer beads across the chest
     bool backWeapons = false; // a mercenary's spare weapons over the shoulder
     bool floatOrbs = false;   // four small elemental orbs circling the figure
     bool glowingEyes = false;

@@ -138,7 +138,7 @@ std::vector<UnitLook> Roster() {
         l.body = H("#8a2a2a"); l.armour = true; l.metal = H("#f2c14e"); l.hat = Hat::Plumed; l.hatMain = H("#f2c14e");
         l.weapon = Weapon::Lance; l.hasShield = true; l.shield = H("#b8861c"); l.legs = H("#c89a3a");
     });
-    // 6 Warlock: horned dark hood and a staff of blue fire.
+    // 6 Warlock: a dark hood with glowing eyes and a staff of blue fire.
     add("warlock", Suit::Club, 6, Style::Staff, [](Look& l) {
         l.body = H("#3a2350"); l.robe = true; l.hat = Hat::Hood; l.hatMain = H("#2a1a3c"); l.weapon = Weapon::Staff;
         l.orb = H("#4a9aff"); l.wood = H("#4a3a30"); l.glowingEyes = true; l.skin = H("#d8c8e0"); l.hasCape = true;
@@ -172,13 +172,14 @@ std::vector<UnitLook> Roster() {
     });
     // 9 Knightcommander: great helm, long cape, heavy plate and a greatsword.
     add("knightcommander", Suit::Spade, 9, Style::Sword, [](Look& l) {
-        l.body = H("#2a3a6a"); l.armour = true; l.metal = H("#dce4f0"); l.hat = Hat::GreatHelm; l.hatMain = H("#c8d2e0");
-        l.weapon = Weapon::Greatsword; l.hasCape = true; l.cape = H("#2a3a7a"); l.legs = H("#8a96a8"); l.bulk = 1.12;
+        l.body = H("#2a3a6a"); l.armour = true; l.metal = H("#9aa8c4"); l.hat = Hat::GreatHelm; l.hatMain = H("#8a98b4");
+        l.weapon = Weapon::Greatsword; l.hasCape = true; l.cape = H("#1e2a5a"); l.legs = H("#6a7690"); l.bulk = 1.15;
+        l.capeErmine = false; l.belt = H("#3a2a4a");
     });
     // 10 Monk: bald, red robes, prayer beads and glowing fists.
     add("monk", Suit::Heart, 10, Style::Fists, [](Look& l) {
         l.body = H("#d8602a"); l.legs = H("#8a3a1a"); l.hairStyle = Hair::Bald; l.weapon = Weapon::Fists; l.hat = Hat::Headband;
-        l.hatMain = H("#ff4a4a"); l.belt = H("#8a1a1a"); l.scarf = true; l.scarfColour = H("#6a3a1a"); l.bulk = 1.08;
+        l.hatMain = H("#ff4a4a"); l.belt = H("#8a1a1a"); l.beads = true; l.bulk = 1.08;
         l.boots = H("#6a4a2a");
     });
     // 11 Mercenaryleader: bandana, eyepatch, long coat and weapons over the back.
