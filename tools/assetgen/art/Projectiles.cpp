@@ -551,10 +551,11 @@ Canvas Bind(int frame, int frames, bool mass, bool off) {
 // The Swordmaster's screen-wide cut. Frame 0 is empty (the sequence rests on it), frames 1..n
 // draw the cuts across the whole view, a white flash and the fade.
 Canvas SpacialRend(int frame, int frames) {
-    const double ppu = 80;  // a low resolution picture covering about 8 x 4.5 world units
-    Canvas c(640, 360, ppu);
+    const double ppu = 56;  // a low resolution picture covering 8 x 4.5 world units
+    Canvas c(448, 252, ppu);
     c.Pivot(0.5, 0.5);
     if (frame == 0) return c;
+    c.Push(Scale(0.7));
     double t = (frame - 1.0) / (frames - 2);
     Colour silver = palette::PatternLight(Suit::Spade);
     Prng rng("spacial-rend");
@@ -581,6 +582,7 @@ Canvas SpacialRend(int frame, int frames) {
         double f = std::sin((t - 0.55) / 0.35 * M_PI);
         c.Rect(0, 0, 640, 360, Fill(kWhite.WithAlpha(0.55 * f)));
     }
+    c.Pop();
     return c;
 }
 

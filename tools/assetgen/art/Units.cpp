@@ -422,7 +422,7 @@ void DrawAttackEffect(Canvas& c, const UnitLook& u, const Pose& p, double fx, do
 }
 
 Canvas DrawIdle(const UnitLook& u, int frame, int n) {
-    Frame f = NewFrame(u);
+    Frame f = NewFrame(u, 0.77);
     double t = static_cast<double>(frame) / n;
     Pose p = IdlePose(u, t);
     TierGlow(f.c, u, f.fx, f.fy, t);
@@ -443,8 +443,17 @@ Canvas DrawAttack(const UnitLook& u, int frame, int n) {
 }
 
 // Skills: a charge with an aura at the feet and rising motes, then the unit's flourish.
+// Room above the head for what a skill raises there.
+double SkillHeadroom(Style st) {
+    switch (st) {
+    case Style::Staff: case Style::Sceptre: case Style::Book: return 1.3;
+    case Style::Sword: case Style::Katana: case Style::Thrust: return 1.15;
+    default: return 1.0;
+    }
+}
+
 Canvas DrawSkill(const UnitLook& u, int frame, int n) {
-    Frame f = NewFrame(u, 1.0, 1.3);
+    Frame f = NewFrame(u, 1.0, SkillHeadroom(u.style));
     const Look& l = u.look;
     double s = l.scale;
     double t = static_cast<double>(frame) / (n - 1);
@@ -630,7 +639,7 @@ UnitLook SkillForm(UnitLook u) {
 }
 
 Canvas DrawFormIdle(const UnitLook& u, int frame, int n) {
-    Frame f = NewFrame(u);
+    Frame f = NewFrame(u, 0.85);
     double t = static_cast<double>(frame) / n, s = u.look.scale;
     Pose p = IdlePose(u, t);
     p.lift = 10 + 3 * Wave(t); p.orbRadius = 1.4; p.orbPhase = t; p.frontArm = 60; p.backArm = 50; p.capeWave = Wave(t) * 1.4;
@@ -688,7 +697,7 @@ Canvas DrawFormChange(const UnitLook& normal, const UnitLook& form, int frame, i
 double StageHeat(int stage) { return (stage - 1) / 4.0; }
 
 Canvas DrawGunIdle(const UnitLook& u, int stage, int frame, int n) {
-    Frame f = NewFrame(u, 1.15);
+    Frame f = NewFrame(u, 0.9);
     double t = static_cast<double>(frame) / n, s = u.look.scale, h = StageHeat(stage);
     Pose p = IdlePose(u, t);
     p.heat = h * 0.7; p.spin = t * h;
