@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AutoPlayer.h"
 #include "app/AutomationDriver.h"
 #include "engine/ContentReader.h"
 #include "engine/Engine.h"
@@ -200,6 +201,13 @@ int App::RunHeadless() {
         return std::string();
     };
     AutomationDriver driver(host);
+    if (options.autoplay) {
+        std::vector<std::array<float, 2>> centres;
+        for (const engine::Vec2& t : content.board.tiles) centres.push_back({t.x, t.y});
+        AutoPlayer player(driver, std::move(centres));
+        std::cout << player.Play(options.mode).dump() << std::endl;
+        return 0;
+    }
     if (options.script.empty()) return 0;
     if (options.script == "-") return driver.Run(std::cin, std::cout);
     std::ifstream in(options.script);

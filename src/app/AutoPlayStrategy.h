@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+namespace app {
+
+// What the automatic player sees of a dealt hand.
+struct HandView {
+    std::array<int, 5> ranks{};   // 6..14
+    std::array<int, 5> suits{};   // 0 club, 1 heart, 2 diamond, 3 spade
+    std::array<int, 5> prices{};  // the next exchange of each slot
+    int handRank = 0;             // 0 high card .. 13 royal straight flush
+    int gold = 0;
+    int redrawsLeft = 0;
+    int exchangesMade = 0;        // in this hand so far
+};
+
+// What to do next with the hand.
+struct HandDecision {
+    enum class Kind { Play, Exchange, Redraw } kind = Kind::Play;
+    int slot = -1;
+};
+
+// The automatic player's rules of thumb: a small, readable strategy that plays like a careful
+// beginner. It keeps the cards that make the hand (pairs and better, four to a flush, or the top
+// card), spends free exchanges on the rest, pays for exchanges only out of gold it can spare, and
+// redraws a hand with nothing in it.
+class AutoPlayStrategy {
+public:
+    // Gold kept back from exchanges (for reinforcement later in the game).
+    int goldReserve = 40;
+    // Never more exchanges than this in one hand.
+    int maxExchangesPerHand = 6;
+    // Hands at least this good are played at once.
+    int playAtOrAbove = 5;  // a straight
+
+    HandDecision Decide(const HandView& hand) const;
+    // Which slots are worth keeping.
+    std::array<bool, 5> Keepers(const HandView& hand) const;
+    // Free tiles in the order the player would fill them: the middle of the board first.
+    std::vector<int> TileOrder(const std::vector<std::array<float, 2>>& tileCentres) const;
+};
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "app/AutoPlayStrategy.h"
+
+namespace app {
+
+class AutomationDriver;
+
+// Plays a whole main game through the same commands the automation driver gives tests: picks
+// tiles, deals, exchanges, redraws and plays hands by the strategy, and lets the waves run.
+class AutoPlayer {
+public:
+    AutoPlayer(AutomationDriver& driver, std::vector<std::array<float, 2>> tileCentres,
+               AutoPlayStrategy strategy = {})
+        : driver(driver), tiles(std::move(tileCentres)), strategy(strategy) {}
+
+    // Plays mode `mode` to its end (or until nothing moves for a long time) and returns the result:
+    // result ("clear", "over" or "stuck"), wave, hp, gold, score, units (count by unit index),
+    // hands, gameSeconds, wallSeconds.
+    nlohmann::json Play(int mode);
+
+private:
+    nlohmann::json Command(const std::string& line);
+    nlohmann::json Main();
+    bool PlayHand();
+    bool StartHand(const nlohmann::json& main);
+
+    AutomationDriver& driver;
+    std::vector<std::array<float, 2>> tiles;
+    AutoPlayStrategy strategy;
+    int hands = 0;
+};
+
+}  // namespace app

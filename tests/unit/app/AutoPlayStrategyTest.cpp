@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "app/AutoPlayStrategy.h"
+#include "app/AutomationDriver.h"
+
+using namespace app;
+
+namespace {
+
+HandView Hand(std::array<int, 5> ranks, std::array<int, 5> suits, int handRank, int gold = 0,
+              std::array<int, 5> prices = {0, 0, 0, 0, 0}, int redrawsLeft = 0) {
+    HandView h;
+    h.ranks = ranks;
+    h.suits = suits;
+    h.handRank = handRank;
+    h.gold = gold;
+    h.prices = prices;
+    h.redrawsLeft = redrawsLeft;
+    return h;
+}
+
+TEST(AutoPlayStrategy, KeepsWhatMakesTheHandAndExchangesTheRest) {
+    AutoPlayStrategy s;
+    struct Case {
+        const char* what;
+        HandView hand;
+        HandDecision::Kind kind;
+        int slot;
+    };
+    const Case cases[] = {
+        {"a straight is played", Hand({10, 9, 8, 7, 6}, {0, 1, 2, 3, 0}, 5), HandDecision::Kind::Play, -1},
+        {"nothing, with a redraw left: redraw", Hand({14, 12, 10, 8, 6}, {0, 1, 2, 3, 0}, 0, 0, {}, 1),
+         HandDecision::Kind::Redraw, -1},
+        {"a pair keeps the pair, free exchange of the first other card", Hand({13, 13, 10, 8, 6}, {0, 1, 2, 3, 0}, 2),
+         HandDecision::Kind::Exchange, 2},
+        {"four to a flush keeps the four", Hand({14, 12, 10, 8, 6}, {3, 3, 1, 3, 3}, 0), HandDecision::Kind::Exchange, 2},
+        {"the cheapest other slot is exchanged", Hand({13, 13, 10, 8, 6}, {0, 1, 2, 3, 0}, 2, 100, {0, 0, 20, 10, 30}),
+         HandDecision::Kind::Exchange, 3},
+        {"paid exchanges only out of spare gold", Hand({13, 13, 10, 8, 6}, {0, 1, 2, 3, 0}, 2, 45, {0, 0, 10, 10, 10}),
+         HandDecision::Kind::Play, -1},
+    };
+    for (const Case& c : cases) {
+        HandDecision d = s.Decide(c.hand);
+        EXPECT_EQ(d.kind, c.kind) << c.what;
+        EXPECT_EQ(d.slot, c.slot) << c.what;
+    }
+    HandView tired = Hand({13, 13, 10, 8, 6}, {0, 1, 2, 3, 0}, 2);
+    tired.exchangesMade = s.maxExchangesPerHand;
+    EXPECT_EQ(s.Decide(tired).kind, HandDecision::Kind::Play);
+}
+
+TEST(AutoPlayStrategy, FillsTheMiddleOfTheBoardFirst) {
+    AutoPlayStrategy s;
+    std::vector<int> order = s.TileOrder({{3.0f, 1.0f}, {0.1f, 0.0f}, {-1.0f, -1.0f}, {0.5f, 0.2f}});
+    EXPECT_EQ(order, (std::vector<int>{1, 3, 2, 0}));
+}
+
+TEST(AutomationDriver, LooksUpAndComparesStateValues) {
+    nlohmann::json state = {{"main", {{"gold", 30}, {"hand", {{{"suit", 3}}}}, {"gameOver", false}, {"scene", "x"}}}};
+    ASSERT_NE(LookUpState(state, "main.hand.0.suit"), nullptr);
+    EXPECT_EQ(*LookUpState(state, "main.hand.0.suit"), 3);
+    EXPECT_EQ(LookUpState(state, "main.hand.1.suit"), nullptr);
+    EXPECT_EQ(LookUpState(state, "main.nothing"), nullptr);
+    struct Case {
+        const char* path;
+        const char* op;
+        const char* operand;
+        std::optional<bool> expected;
+    };
+    const Case cases[] = {
+        {"main.gold", ">=", "30", true},    {"main.gold", "<", "30", false},    {"main.gold", "==", "3e1", true},
+        {"main.gold", "==", "lots", {}},    {"main.gameOver", "==", "false", true}, {"main.gameOver", "!=", "true", true},
+        {"main.gameOver", "<", "1", {}},    {"main.hand", ">=", "1", true},     {"main.scene", "==", "x", true},
+        {"main.gold", "~", "1", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CompareState(*LookUpState(state, c.path), c.op, c.operand), c.expected)
+            << c.path << " " << c.op << " " << c.operand;
+}
+
+}  // namespace
