@@ -245,16 +245,19 @@ void DrawWeapon(Canvas& c, const Look& l, const Pose& p, Weapon w, bool backHand
 void DrawCape(Canvas& c, const Look& l, const Pose& p) {
     double w = p.capeWave;
     double hem = -3;
+    const double k = l.capeSpread, left = -24 * k - w * 5, right = -2 + (k - 1) * 10 + w * 2;
     PathBuilder b;
-    b.MoveTo(-11, kShoulderY - 2).LineTo(7, kShoulderY - 2)
-        .QuadTo(0, -30, -2 + w * 2, hem)
-        .QuadTo(-12 + w * 3, hem + 3 + w, -24 - w * 5, hem - 1)
-        .QuadTo(-20 - w * 2, -30, -11, kShoulderY - 2).Close();
+    b.MoveTo(-11 * k, kShoulderY - 2).LineTo(7, kShoulderY - 2)
+        .QuadTo(0, -30, right, hem)
+        .QuadTo(-12 * k + w * 3, hem + 3 + w, left, hem - 1)
+        .QuadTo(-20 * k - w * 2, -30, -11 * k, kShoulderY - 2).Close();
     c.Path(b.Str(), FillStroke(Shade(c, l.cape, kShoulderY, 0), kInk, kLine));
     PathBuilder in;
     in.MoveTo(-4, -40).QuadTo(-5 + w, -20, -3 + w * 2, hem - 1);
     c.Path(in.Str(), Stroke(l.cape.Shade(-0.35), 1.4));
-    c.Path(PathBuilder().MoveTo(-2 + w * 2, hem).QuadTo(-12 + w * 3, hem + 3 + w, -24 - w * 5, hem - 1).Str(),
+    if (k > 1.2) c.Path(PathBuilder().MoveTo(-12 * k, -40).QuadTo(-16 * k + w, -20, -18 * k + w * 3, hem - 1).Str(),
+                        Stroke(l.cape.Shade(-0.35), 1.4));
+    c.Path(PathBuilder().MoveTo(right, hem).QuadTo(-12 * k + w * 3, hem + 3 + w, left, hem - 1).Str(),
            Stroke(l.capeLining, 2.2));
 }
 

@@ -65,6 +65,7 @@ struct Look {
     bool glowingEyes = false;
     double scale = 1.0;
     double bulk = 1.0;        // torso width factor
+    double capeSpread = 1.0;  // how far the cape flares out behind
 };
 
 struct Pose {

@@ -173,7 +173,7 @@ std::vector<UnitLook> Roster() {
     // 9 Knightcommander: great helm, long cape, heavy plate and a greatsword.
     add("knightcommander", Suit::Spade, 9, Style::Sword, [](Look& l) {
         l.body = H("#2a3a6a"); l.armour = true; l.metal = H("#9aa8c4"); l.hat = Hat::GreatHelm; l.hatMain = H("#8a98b4");
-        l.weapon = Weapon::Greatsword; l.hasCape = true; l.cape = H("#1e2a5a"); l.legs = H("#6a7690"); l.bulk = 1.15;
+        l.weapon = Weapon::Greatsword; l.hasCape = true; l.cape = H("#1e2a5a"); l.legs = H("#6a7690"); l.bulk = 1.15; l.capeSpread = 1.3;
         l.capeErmine = false; l.belt = H("#3a2a4a");
     });
     // 10 Monk: bald, red robes, prayer beads and glowing fists.
@@ -204,13 +204,13 @@ std::vector<UnitLook> Roster() {
     add("emperor", Suit::Club, 13, Style::Sceptre, [](Look& l) {
         l.body = H("#2a48b0"); l.robe = true; l.hat = Hat::Crown; l.hatMain = H("#f2c14e"); l.hatTrim = H("#3f8cff");
         l.weapon = Weapon::Sceptre; l.hasCape = true; l.capeErmine = true; l.cape = H("#3a2aa0"); l.capeLining = H("#fff8ea");
-        l.beard = true; l.hair = H("#e8e4dc"); l.orb = H("#5aa8ff"); l.belt = H("#f2c14e"); l.bulk = 1.15; l.scale = 1.3;
+        l.beard = true; l.hair = H("#e8e4dc"); l.orb = H("#5aa8ff"); l.belt = H("#f2c14e"); l.bulk = 1.15; l.scale = 1.3; l.capeSpread = 1.5;
     });
     // Emperor skin: a sun emperor in golden armour with a laurel.
     add("emperor2", Suit::Club, 13, Style::Sceptre, [](Look& l) {
         l.body = H("#1a2a5a"); l.armour = true; l.metal = H("#f2c14e"); l.hat = Hat::Laurel; l.weapon = Weapon::Sceptre;
         l.hasCape = true; l.cape = H("#1a3aa8"); l.capeLining = H("#3f8cff"); l.hair = H("#f4e0a0"); l.hairStyle = Hair::Long;
-        l.orb = H("#6ab8ff"); l.legs = H("#c89a3a"); l.bulk = 1.15; l.scale = 1.3;
+        l.orb = H("#6ab8ff"); l.legs = H("#c89a3a"); l.bulk = 1.15; l.scale = 1.3; l.capeSpread = 1.5;
     });
     return v;
 }
@@ -263,7 +263,7 @@ Pose RestPose(Style st) {
     case Style::Fists: p.frontArm = 55; p.aim = 0; p.backArm = 35; break;
     case Style::Daggers: p.frontArm = 35; p.aim = 10; p.backArm = 25; p.backAim = -20; break;
     case Style::Katana: p.frontArm = 12; p.aim = -35; p.backArm = 20; break;
-    case Style::Sceptre: p.frontArm = 28; p.aim = 90; break;
+    case Style::Sceptre: p.frontArm = 44; p.aim = 88; break;
     }
     return p;
 }
@@ -603,24 +603,29 @@ Canvas DrawSkill(const UnitLook& u, int frame, int n) {
 
 // The Emperor's single-target attack: the sceptre is swept down and a heavy blast is called.
 Canvas DrawEmperorAttackSub(const UnitLook& u, int frame, int n) {
-    Frame f = NewFrame(u);
+    Frame f = NewFrame(u, 1.35);
     const Look& l = u.look;
     double s = l.scale, t = static_cast<double>(frame) / (n - 1);
     Pose p = RestPose(u.style);
-    static const double arm[6] = {60, 150, 165, 80, 40, 30};
-    p.frontArm = arm[frame]; p.aim = frame < 3 ? 90 : 10; p.glow = frame < 3 ? 0.5 + frame * 0.25 : 1 - t;
-    p.lean = frame >= 3 ? 10 : -4; p.capeWave = Wave(t);
+    static const double arm[6] = {60, 130, 140, 80, 50, 35};
+    p.frontArm = arm[frame]; p.aim = frame < 3 ? 85 : 5; p.glow = frame < 3 ? 0.5 + frame * 0.25 : 1 - t * 0.7;
+    p.lean = frame >= 3 ? 10 : -4; p.capeWave = Wave(t); p.step = frame >= 3 ? 6 : 2;
     TierGlow(f.c, u, f.fx, f.fy, t);
     units::GroundShadow(f.c, f.fx, f.fy, 22 * s);
+    units::AuraRing(f.c, f.fx, f.fy, 26 * s, l.accent, frame < 3 ? 0.3 + frame * 0.2 : 0.7 - (frame - 3) * 0.2);
     units::DrawFigure(f.c, f.fx, f.fy, l, p);
     Point tip = units::WeaponTip(f.fx, f.fy, l, p);
-    units::CastGlow(f.c, tip.x, tip.y, (14 + 10 * p.glow) * s, l.orb, p.glow);
+    // The charge gathers at the sceptre, then a heavy bolt of light is hurled forward.
+    units::CastGlow(f.c, tip.x, tip.y, (10 + 6 * p.glow) * s, l.orb, p.glow);
     if (frame >= 3) {
-        double e = 1 - (frame - 3) / 3.0;
-        shapes::BoltPoints({tip.x, tip.y}, {tip.x + 30 * s, tip.y - 40 * s}, 5, 0.25, frame);
-        auto bolt = shapes::BoltPoints({tip.x, tip.y}, {tip.x + 40 * s, tip.y + 10 * s}, 6, 0.3, frame * 7 + 1);
-        f.c.Polyline(bolt, Stroke(l.orb.WithAlpha(e), 4 * s));
-        f.c.Polyline(bolt, Stroke(Colour{1, 1, 1, e}, 1.6 * s));
+        double e = 1 - (frame - 3) / 3.0, reach = (30 + (frame - 3) * 12) * s;
+        Point end{std::min(tip.x + reach, f.c.Width() - 10.0), tip.y};
+        for (int k = 0; k < 2; ++k) {
+            auto bolt = shapes::BoltPoints(tip, end, 6, 0.22, frame * 7 + k * 31);
+            f.c.Polyline(bolt, Stroke(l.orb.WithAlpha(e), (k ? 2.5 : 4.5) * s));
+            f.c.Polyline(bolt, Stroke(Colour{1, 1, 1, e}, 1.4 * s));
+        }
+        units::CastGlow(f.c, end.x, end.y, 14 * s, l.orb, e);
     }
     return f.c;
 }
