@@ -120,11 +120,14 @@ TEST_F(GeneratorTest, SameCatalogueSameBytesWhateverTheThreads) {
 // A later run that needs fewer pages removes the pages it no longer writes.
 TEST_F(GeneratorTest, StalePagesAreRemoved) {
     fs::create_directories(root / "a");
-    std::ofstream(root / "a" / "atlas7.png") << "old";
+    // A page past the new count, and a page in a format no longer written.
+    std::ofstream(root / "a" / "atlas7.bmp") << "old";
+    std::ofstream(root / "a" / "atlas0.png") << "old";
     Registry r = SmallCatalogue();
     Generator(r, 2).Run((root / "a").string());
-    EXPECT_FALSE(fs::exists(root / "a" / "atlas7.png"));
-    EXPECT_TRUE(fs::exists(root / "a" / "atlas0.png"));
+    EXPECT_FALSE(fs::exists(root / "a" / "atlas7.bmp"));
+    EXPECT_FALSE(fs::exists(root / "a" / "atlas0.png"));
+    EXPECT_TRUE(fs::exists(root / "a" / "atlas0.bmp"));
 }
 
 }  // namespace
