@@ -120,8 +120,13 @@ void DrawWeapon(Canvas& c, const Look& l, const Pose& p, Weapon w, bool backHand
     case Weapon::Lance: {
         PathBuilder b;
         b.MoveTo(6, -5).LineTo(54, -1).LineTo(56, 0).LineTo(54, 1).LineTo(6, 5).Close();
-        c.Path(b.Str(), Solid(l.metal));
-        c.Line(10, 0, 48, 0, Stroke(l.accent.WithAlpha(0.8), 1.4));
+        c.Path(b.Str(), Solid(l.shield));
+        // Painted spiral bands and a steel point: a jousting lance, not a blade.
+        for (int i = 0; i < 4; ++i) {
+            double x0 = 12 + i * 10, h0 = 5 - (x0 - 6) * 4 / 48.0, h1 = 5 - (x0 + 4 - 6) * 4 / 48.0;
+            c.Polygon({{x0, -h0}, {x0 + 4, -h1}, {x0 + 1, h1}, {x0 - 3, h0}}, Fill(l.accent));
+        }
+        c.Path(PathBuilder().MoveTo(46, -1.8).LineTo(56, 0).LineTo(46, 1.8).Close().Str(), Solid(l.metal));
         c.Path(PathBuilder().MoveTo(2, -9).QuadTo(9, 0, 2, 9).LineTo(6, 0).Close().Str(), Solid(l.accent));
         c.RoundRect(-10, -2.2, 12, 4.4, 1.5, Solid(l.wood));
         break;

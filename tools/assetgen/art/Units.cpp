@@ -432,7 +432,7 @@ Canvas DrawIdle(const UnitLook& u, int frame, int n) {
 }
 
 Canvas DrawAttack(const UnitLook& u, int frame, int n) {
-    Frame f = NewFrame(u);
+    Frame f = NewFrame(u, u.style == Style::Thrust ? 1.3 : 1.0);
     double e = 0;
     Pose p = AttackPose(u, frame, n, &e);
     TierGlow(f.c, u, f.fx, f.fy, static_cast<double>(frame) / n);
@@ -453,7 +453,7 @@ double SkillHeadroom(Style st) {
 }
 
 Canvas DrawSkill(const UnitLook& u, int frame, int n) {
-    Frame f = NewFrame(u, 1.0, SkillHeadroom(u.style));
+    Frame f = NewFrame(u, u.style == Style::Thrust ? 1.3 : 1.0, SkillHeadroom(u.style));
     const Look& l = u.look;
     double s = l.scale;
     double t = static_cast<double>(frame) / (n - 1);
@@ -768,7 +768,7 @@ Canvas DrawMercAttack(const UnitLook& u, Weapon w, Style st, int frame, int n) {
     v.style = st;
     v.look.weapon = w;
     if (st == Style::Musket) v.look.backWeapons = true;
-    Frame f = NewFrame(v, 1.1);
+    Frame f = NewFrame(v, st == Style::Thrust ? 1.3 : 1.1);
     double e = 0;
     Pose p = AttackPose(v, frame, n, &e);
     if (st == Style::Musket) { p.recoil = frame == 2 ? 5 : (frame == 3 ? 2 : 0); e = frame == 2 ? 1 : (frame == 3 ? 0.5 : 0); }
@@ -794,7 +794,7 @@ Canvas DrawMercSkill(const UnitLook& u, Weapon w, Style st, int frame, int n) {
     UnitLook v = u;
     v.style = st;
     v.look.weapon = w;
-    Frame f = NewFrame(v, 1.2, 1.2);
+    Frame f = NewFrame(v, st == Style::Thrust ? 1.4 : 1.2, 1.2);
     const Look& l = v.look;
     double s = l.scale, t = static_cast<double>(frame) / (n - 1);
     TierGlow(f.c, v, f.fx, f.fy, t);
