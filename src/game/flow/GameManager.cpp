@@ -123,6 +123,8 @@ engine::Routine GameManager::LoadMainGame() {
         co_await engine::WaitGame(0.01);
     }
     HandOutSkins();
+    // The music starts once the map's skin has chosen it.
+    if (links.soundManager) links.soundManager->SetStartSequence();
     if (gameMode > 2) {
         engine::Log::Line("Map skin: " + std::to_string(mapSkinList[0]));
         SetTileBlock(mapSkinList[0]);
@@ -138,6 +140,7 @@ engine::Routine GameManager::LoadMainGame() {
 void GameManager::HandOutSkins() {
     // The unit skins go to the tower layer and the card skins to the card layer when they take them.
     if (links.enemyManager) links.enemyManager->SwapPortalSkin(mapSkinList[0]);
+    SwapGameSound(mapSkinList[0]);
     if (links.cardManager) links.cardManager->SetCardSkinList(cardSkinList);
 }
 
@@ -597,9 +600,15 @@ void GameManager::StopSound(const std::string& name) {
 }
 
 // The sound layer takes the skin's sound set when it has them; until then the choice is only kept.
-void GameManager::SwapGameSound(int skinValue) { gameSoundSkin = skinValue; }
+void GameManager::SwapGameSound(int skinValue) {
+    gameSoundSkin = skinValue;
+    if (links.soundManager) links.soundManager->SwapGameSound(skinValue);
+}
 
-void GameManager::SwapCardSound(int skinValue) { cardSoundSkin = skinValue; }
+void GameManager::SwapCardSound(int skinValue) {
+    cardSoundSkin = skinValue;
+    if (links.soundManager) links.soundManager->SwapCardSound(skinValue);
+}
 
 std::string GameManager::UpdateString(const std::string& table, const std::string& key) const {
     if (links.titleState) return links.titleState->UpdateString(table, key);
