@@ -40,7 +40,7 @@ void EnemySpawner::LoadPortal() {
     const engine::Resources& res = GetEngine().resources;
     PortalOn = res.Frames(pathOn);
     PortalOff = res.Frames(pathOff);
-    PortalIng_ = res.Frames(pathIng);
+    PortalIng = res.Frames(pathIng);
 }
 
 void EnemySpawner::ShowPortal(const engine::FrameSequence& frames, size_t index) {
@@ -84,13 +84,10 @@ engine::Routine EnemySpawner::Release() {
     const double s = currentWave.spawnTime;
     const int n = currentWave.maxEnemyCount;
     const bool last = enemyManager && enemyManager->GetCurrentWave() > kLastRegularWave;
-    auto twoGroups = [n](int& first, int& second) {
-        first = n == 30 ? 20 : n == 40 ? 20 : 25;
-        second = n - first;
-    };
     if (n == 30 || n == 40 || n == 50) {
-        int first = 0, second = 0;
-        twoGroups(first, second);
+        // 20 + 10, 20 + 20 and 25 + 25 of the first and second template.
+        const int first = n == 50 ? 25 : 20;
+        const int second = n - first;
         for (int i = 0; i < first; ++i) {
             MakeEnemy(0);
             co_await engine::WaitGame(s);
@@ -126,17 +123,17 @@ engine::Routine EnemySpawner::Release() {
 }
 
 void EnemySpawner::Update() {
-    if (portalCheck && !check) StartRoutine("PortalIng", PortalIng());
+    if (portalCheck && !check) StartRoutine("PortalIng", PortalIngAnimation());
 }
 
-engine::Routine EnemySpawner::PortalIng() {
+engine::Routine EnemySpawner::PortalIngAnimation() {
     check = true;
-    for (size_t i = 0; i < PortalIng_.size() && portalCheck; ++i) {
-        ShowPortal(PortalIng_, i);
+    for (size_t i = 0; i < PortalIng.size() && portalCheck; ++i) {
+        ShowPortal(PortalIng, i);
         co_await engine::WaitGame(kPortalFrameSeconds);
     }
     // With no frames the loop waits a frame so it is not restarted within the same one.
-    if (PortalIng_.empty()) co_await engine::NextFrame();
+    if (PortalIng.empty()) co_await engine::NextFrame();
     check = false;
 }
 

@@ -59,13 +59,13 @@ private:
     void LoadPortal();
     void ShowPortal(const engine::FrameSequence& frames, size_t index);
     engine::Routine Release();
-    engine::Routine PortalIng();
+    engine::Routine PortalIngAnimation();
     engine::Routine Summon(uint32_t originId, engine::Vec2 origin);
 
     EnemyManager* enemyManager = nullptr;
     engine::Node* portal = nullptr;
     std::string pathOn, pathOff, pathIng;
-    engine::FrameSequence PortalOn, PortalOff, PortalIng_;
+    engine::FrameSequence PortalOn, PortalOff, PortalIng;
     int released = 0;
 };
 
