@@ -20,13 +20,17 @@ namespace {
 using namespace enemyart;
 
 // ---------------------------------------------------------------------------------------
-// The portal: a standing stone ring with a swirling vortex, about 0.6 world units wide.
+// The portal: a swirling hole in the ground over the board's portal pad, ringed by small rune
+// stones, with a column of light while it is open. Low enough that the top bar of a wide
+// screen, which covers the board above the top road, hides little of it.
 
 constexpr int kPortalPx = 140;  // 0.7 world units at 200 px per unit
 constexpr double kPortalPpu = 200;
 constexpr int kOpenFrames = 6, kLoopFrames = 8, kCloseFrames = 9;
-constexpr double kCx = 70, kCy = 60;  // centre of the ring
-constexpr double kBase = 112;          // where the plinth meets the pad
+constexpr double kCx = 70, kCy = 84;      // centre of the hole, on the pad's centre
+constexpr double kRx = 50, kRy = 32;      // the hole
+constexpr double kStoneRx = 60, kStoneRy = 39;
+constexpr int kStones = 8;
 
 struct PortalLook {
     Colour stone, stoneDark, rune, swirl, core;
@@ -44,81 +48,76 @@ PortalLook PortalColours(bool bonus, bool summer) {
             Colour::Hex("#ffe6ff"), false, false};
 }
 
-// The vortex inside the ring; `open` 0..1 is its size, `spin` its rotation in degrees.
+// The vortex in the hole; `open` 0..1 is its size, `spin` its rotation in degrees.
 void Vortex(Canvas& c, const PortalLook& L, double open, double spin, double energy) {
     if (open <= 0.01) return;
-    double rx = 34 * open, ry = 39 * open;
-    c.Ellipse(kCx, kCy, rx * 1.5, ry * 1.4, Fill(c.Glow(kCx, kCy, ry * 1.5, L.swirl, 0.55 * energy)));
-    c.Ellipse(kCx, kCy, rx, ry, Fill(c.Radial(kCx, kCy, ry, {{0, L.core}, {0.25, L.swirl.Shade(0.35)}, {0.7, L.swirl}, {1, L.swirl.Shade(-0.55)}})));
-    // Spiral arms turning inwards.
+    double rx = kRx * open, ry = kRy * open;
+    c.Ellipse(kCx, kCy, rx * 1.3, ry * 1.3, Fill(c.Glow(kCx, kCy, rx * 1.3, L.swirl, 0.5 * energy)));
+    c.Ellipse(kCx, kCy, rx, ry, FillStroke(c.Radial(kCx, kCy, rx, {{0, L.core}, {0.22, L.swirl.Shade(0.35)}, {0.65, L.swirl}, {1, L.swirl.Shade(-0.6)}}), kInk.WithAlpha(0.6), 1.5));
+    // Spiral arms turning inwards, flattened like the hole.
     for (int k = 0; k < 4; ++k) {
         PathBuilder arm;
-        for (int j = 0; j <= 14; ++j) {
-            double u = j / 14.0;
-            double a = Rad(spin + k * 90 + u * 230);
+        for (int j = 0; j <= 16; ++j) {
+            double u = j / 16.0;
+            double a = Rad(spin + k * 90 + u * 240);
             double x = kCx + std::cos(a) * rx * (1 - u) * 0.95, y = kCy + std::sin(a) * ry * (1 - u) * 0.95;
             if (j == 0) arm.MoveTo(x, y);
             else arm.LineTo(x, y);
         }
-        c.Path(arm.Str(), Stroke(Colour{1, 1, 1, 0.25 + 0.35 * energy}, 3.2 * open));
+        c.Path(arm.Str(), Stroke(Colour{1, 1, 1, 0.25 + 0.35 * energy}, 3.4 * open));
         c.Path(arm.Str(), Stroke(L.core.WithAlpha(0.6), 1.2 * open));
     }
-    c.Circle(kCx, kCy, 9 * open, Fill(c.Glow(kCx, kCy, 9 * open, Colour{1, 1, 1, 1}, 0.9)));
+    c.Ellipse(kCx, kCy, 10 * open, 6.5 * open, Fill(c.Glow(kCx, kCy, 10 * open, Colour{1, 1, 1, 1}, 0.95)));
 }
 
-// The stone ring and its plinth; runes glow with `glow` 0..1.
-void Ring(Canvas& c, const PortalLook& L, double glow) {
-    // Plinth on the pad.
-    c.Ellipse(kCx, kBase, 50, 10, Fill(Colour{0, 0, 0, 0.3}));
-    c.Path(PathBuilder().MoveTo(30, kBase - 4).LineTo(36, kBase - 16).LineTo(104, kBase - 16).LineTo(110, kBase - 4).QuadTo(70, kBase + 5, 30, kBase - 4).Close().Str(),
-           FillStroke(Down(c, kBase - 16, kBase + 4, L.stoneDark.Mix(L.stone, 0.5)), kInk, 2.2));
-    // The ring as a thick band of blocks.
-    const double ox = 50, oy = 54, ix = 36, iy = 41;
-    PathBuilder ring;
-    ring.MoveTo(kCx + ox, kCy);
-    for (int i = 1; i <= 36; ++i) {
-        double a = Rad(i * 10);
-        ring.LineTo(kCx + std::cos(a) * ox, kCy + std::sin(a) * oy);
-    }
-    ring.Close().MoveTo(kCx + ix, kCy);
-    for (int i = 1; i <= 36; ++i) {
-        double a = Rad(-i * 10);
-        ring.LineTo(kCx + std::cos(a) * ix, kCy + std::sin(a) * iy);
-    }
-    ring.Close();
-    c.Path(ring.Str(), FillStroke(c.Linear(kCx - ox, kCy - oy, kCx + ox, kCy + oy, {{0, L.stone.Shade(0.35)}, {0.5, L.stone}, {1, L.stoneDark}}), kInk, 2.4).EvenOdd());
-    // Block joints and runes.
-    for (int i = 0; i < 12; ++i) {
-        double a = Rad(i * 30 + 15);
-        c.Line(kCx + std::cos(a) * (ix + 1), kCy + std::sin(a) * (iy + 1), kCx + std::cos(a) * (ox - 1), kCy + std::sin(a) * (oy - 1), Stroke(L.stoneDark, 1.6));
-        double am = Rad(i * 30);
-        double rx = kCx + std::cos(am) * (ix + ox) / 2, ry = kCy + std::sin(am) * (iy + oy) / 2;
-        if (glow > 0.02) c.Circle(rx, ry, 6, Fill(c.Glow(rx, ry, 6, L.rune, 0.8 * glow)));
-        Colour mark = glow > 0.02 ? L.rune.Mix(L.stoneDark, 1 - glow) : L.stoneDark;
-        if (i % 3 == 0) c.Polygon({{rx, ry - 3}, {rx + 2.6, ry}, {rx, ry + 3}, {rx - 2.6, ry}}, Stroke(mark, 1.4));
-        else if (i % 3 == 1) c.Line(rx - 2, ry - 2.5, rx + 2, ry + 2.5, Stroke(mark, 1.4));
-        else c.Circle(rx, ry, 2, Stroke(mark, 1.4));
-    }
-    // Keystone on top and a highlight along the upper band.
-    c.Polygon({{kCx - 9, kCy - oy - 5}, {kCx + 9, kCy - oy - 5}, {kCx + 6, kCy - iy + 2}, {kCx - 6, kCy - iy + 2}},
-              FillStroke(Down(c, kCy - oy - 5, kCy - iy, L.stone.Shade(0.1)), kInk, 2.2));
-    c.Circle(kCx, kCy - oy + 2, 3.4, FillStroke(L.bonus ? Colour::Hex("#ff5a6a") : L.rune, kInk, 1.2));
-    c.Path(PathBuilder().Arc(kCx, kCy, (ox + ix) / 2 + 3, 200, 250, true).Str(), Stroke(Colour{1, 1, 1, 0.35}, 2.2));
-    if (L.summer) {
-        // Shells and a starfish on the sandstone.
-        c.Ellipse(kCx - 44, kCy + 26, 4, 3, FillStroke(Colour::Hex("#ff9a8a"), kInk, 1));
-        c.Polygon(shapes::StarPoints(kCx + 45, kCy + 24, 6, 5, 0.45, -90), FillStroke(Colour::Hex("#ff7a4a"), kInk, 1));
-    }
+// A column of light rising from the hole.
+void Column(Canvas& c, const PortalLook& L, double strength) {
+    if (strength <= 0.01) return;
+    double w = kRx * 1.2;
+    c.Rect(kCx - w / 2, 0, w, kCy, Fill(c.Linear(0, 0, 0, kCy, {{0, L.swirl.WithAlpha(0)}, {0.6, L.swirl.WithAlpha(0.22 * strength)}, {1, L.core.WithAlpha(0.5 * strength)}})));
+    c.Rect(kCx - w / 5, 10, w / 2.5, kCy - 10, Fill(c.Linear(0, 10, 0, kCy, {{0, Colour{1, 1, 1, 0}}, {1, Colour{1, 1, 1, 0.35 * strength}}})));
 }
 
-void Motes(Canvas& c, const PortalLook& L, double t, double amount, bool inwards, const std::string& seed) {
+// One rune stone of the rim; `glow` 0..1 lights its rune.
+void Stone(Canvas& c, const PortalLook& L, int i, double glow) {
+    double a = Rad(i * 360.0 / kStones + 22.5);
+    double x = kCx + std::cos(a) * kStoneRx, y = kCy + std::sin(a) * kStoneRy;
+    double h = 15 + 3 * std::sin(a) + (i % 2) * 3, w = 9;
+    if (glow > 0.02) c.Circle(x, y - h * 0.55, 8, Fill(c.Glow(x, y - h * 0.55, 8, L.rune, 0.8 * glow)));
+    c.Ellipse(x, y + 1, w * 0.8, 2.6, Fill(Colour{0, 0, 0, 0.3}));
+    c.Path(PathBuilder().MoveTo(x - w / 2, y).LineTo(x - w / 2 + 1, y - h + 3).QuadTo(x, y - h - 2, x + w / 2 - 1, y - h + 3).LineTo(x + w / 2, y).Close().Str(),
+           FillStroke(c.Linear(x - w / 2, 0, x + w / 2, 0, {{0, L.stone.Shade(0.3)}, {0.6, L.stone}, {1, L.stoneDark}}), kInk, 1.8));
+    Colour mark = glow > 0.02 ? L.rune.Mix(L.stoneDark, 1 - glow) : L.stoneDark;
+    double ry = y - h * 0.55;
+    if (i % 3 == 0) c.Polygon({{x, ry - 3}, {x + 2.4, ry}, {x, ry + 3}, {x - 2.4, ry}}, Stroke(mark, 1.4));
+    else if (i % 3 == 1) c.Line(x - 1.8, ry - 3, x + 1.8, ry + 3, Stroke(mark, 1.5));
+    else c.Circle(x, ry, 2, Stroke(mark, 1.4));
+    if (L.summer && i % 4 == 1) c.Ellipse(x + 3, y - 2, 2.6, 2, FillStroke(Colour::Hex("#ff9a8a"), kInk, 0.8));
+}
+
+void BackStones(Canvas& c, const PortalLook& L, double glow) {
+    for (int i = 0; i < kStones; ++i)
+        if (std::sin(Rad(i * 360.0 / kStones + 22.5)) < 0) Stone(c, L, i, glow);
+}
+
+void FrontStones(Canvas& c, const PortalLook& L, double glow) {
+    for (int i = 0; i < kStones; ++i)
+        if (std::sin(Rad(i * 360.0 / kStones + 22.5)) >= 0) Stone(c, L, i, glow);
+}
+
+// A faint rim line on the ground joining the stones, so the closed portal reads as a ring.
+void GroundRing(Canvas& c, const PortalLook& L, double glow) {
+    c.Ellipse(kCx, kCy, kStoneRx - 4, kStoneRy - 3, Stroke(L.stoneDark.WithAlpha(0.55), 3));
+    if (glow > 0.02) c.Ellipse(kCx, kCy, kStoneRx - 4, kStoneRy - 3, Stroke(L.rune.WithAlpha(0.8 * glow), 1.6));
+}
+
+void Motes(Canvas& c, const PortalLook& L, double t, double amount, bool rising, const std::string& seed) {
     if (amount <= 0.01) return;
     Prng rng(seed);
     for (int i = 0; i < 10; ++i) {
-        double a = rng.Range(0, 2 * M_PI), ph = rng.Range(0, 1);
+        double a = rng.Range(0, 2 * M_PI), ph = rng.Range(0, 1), r = rng.Range(0.2, 1.0);
         double u = std::fmod(ph + t, 1.0);
-        double r = inwards ? 60 * (1 - u) + 10 : 12 + 50 * u;
-        double x = kCx + std::cos(a) * r, y = kCy + std::sin(a) * r * 0.9;
+        double x = kCx + std::cos(a) * kRx * r, y = kCy + std::sin(a) * kRy * r - (rising ? u * 70 : u * 20);
         double s = std::sin(u * M_PI);
         shapes::Sparkle(c, x, y, 1.5 + 3 * s, L.rune.Shade(0.3), amount * s);
     }
@@ -126,49 +125,60 @@ void Motes(Canvas& c, const PortalLook& L, double t, double amount, bool inwards
 
 Canvas PortalCanvas() {
     Canvas c(kPortalPx, kPortalPx, kPortalPpu);
-    c.Pivot(0.5, kBase / kPortalPx);
+    c.Pivot(0.5, kCy / kPortalPx);
     return c;
 }
 
-// Opening: runes light up, the vortex grows from a point and flares.
+// Opening: the stones light up, the hole swirls open from a point and flares.
 Canvas DrawPortalOpen(bool bonus, bool summer, int frame) {
     PortalLook L = PortalColours(bonus, summer);
     Canvas c = PortalCanvas();
     double t = (frame + 1) / static_cast<double>(kOpenFrames);
-    Ring(c, L, std::min(1.0, t * 1.6));
+    double glow = std::min(1.0, t * 1.6);
+    GroundRing(c, L, glow);
+    BackStones(c, L, glow);
     Vortex(c, L, EaseOut(t), frame * 40, 0.6 + 0.4 * t);
-    if (frame == kOpenFrames - 2) c.Ellipse(kCx, kCy, 46, 50, Fill(c.Glow(kCx, kCy, 50, Colour{1, 1, 1, 1}, 0.55)));
-    Motes(c, L, t, t, false, "portal-open");
+    Column(c, L, t * (frame == kOpenFrames - 2 ? 1.6 : 1.0));
+    FrontStones(c, L, glow);
+    if (frame == kOpenFrames - 2) c.Ellipse(kCx, kCy, kRx * 1.2, kRy * 1.2, Fill(c.Glow(kCx, kCy, kRx * 1.2, Colour{1, 1, 1, 1}, 0.6)));
+    Motes(c, L, t, t, true, "portal-open");
     return c;
 }
 
-// Open: the vortex turns and pulls motes in.
+// Open: the hole turns, light rises and motes drift up.
 Canvas DrawPortalLoop(bool bonus, bool summer, int frame) {
     PortalLook L = PortalColours(bonus, summer);
     Canvas c = PortalCanvas();
     double t = frame / static_cast<double>(kLoopFrames);
     double pulse = 0.5 + 0.5 * std::sin(t * 2 * M_PI);
-    Ring(c, L, 0.75 + 0.25 * pulse);
-    Vortex(c, L, 0.97 + 0.03 * pulse, t * 90, 0.75 + 0.25 * pulse);
+    double glow = 0.75 + 0.25 * pulse;
+    GroundRing(c, L, glow);
+    BackStones(c, L, glow);
+    Vortex(c, L, 0.96 + 0.04 * pulse, t * 90, 0.75 + 0.25 * pulse);
+    Column(c, L, 0.7 + 0.3 * pulse);
+    FrontStones(c, L, glow);
     Motes(c, L, t, 1, true, "portal-loop");
     if (bonus)
         for (int i = 0; i < 3; ++i) {
             double a = Rad(t * 360 + i * 120);
-            shapes::Sparkle(c, kCx + std::cos(a) * 56, kCy + std::sin(a) * 58, 4 + 2 * pulse, palette::kGoldLight, 0.9);
+            shapes::Sparkle(c, kCx + std::cos(a) * kStoneRx, kCy - 12 + std::sin(a) * kStoneRy, 4 + 2 * pulse, palette::kGoldLight, 0.9);
         }
     return c;
 }
 
-// Closing: the vortex shrinks away; the last frames are the closed ring at rest.
+// Closing: the hole shrinks away; the last frames are the quiet ring of stones (frame 8 is
+// the closed portal), which leaves the pad's own picture showing in the middle.
 Canvas DrawPortalClose(bool bonus, bool summer, int frame) {
     PortalLook L = PortalColours(bonus, summer);
     Canvas c = PortalCanvas();
     double t = std::min(1.0, (frame + 1) / 6.0);
-    Ring(c, L, std::max(0.0, 1 - t * 1.2));
+    double glow = std::max(0.0, 1 - t * 1.2);
+    GroundRing(c, L, glow);
+    BackStones(c, L, glow);
     Vortex(c, L, 1 - EaseOut(t), -frame * 50, 1 - t);
-    if (frame == 4) c.Circle(kCx, kCy, 10, Fill(c.Glow(kCx, kCy, 10, Colour{1, 1, 1, 1}, 0.9)));
-    // The empty ring shows a dim, dark opening.
-    if (t >= 1) c.Ellipse(kCx, kCy, 34, 39, Fill(c.Radial(kCx, kCy, 40, {{0, L.swirl.Shade(-0.55).WithAlpha(0.55)}, {1, L.stoneDark.Shade(-0.5).WithAlpha(0.35)}})));
+    Column(c, L, 1 - t * 1.4);
+    FrontStones(c, L, glow);
+    if (frame == 4) c.Ellipse(kCx, kCy, 12, 8, Fill(c.Glow(kCx, kCy, 12, Colour{1, 1, 1, 1}, 0.9)));
     return c;
 }
 
