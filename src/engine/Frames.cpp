@@ -35,6 +35,10 @@ bool Resources::LoadIndex(const std::string& dir) {
                 fr.pivotX = f.value("pivotX", 0.5f);
                 fr.pivotY = f.value("pivotY", 0.5f);
                 fr.ppu = f.value("ppu", 100.0f);
+                fr.fullW = f.value("fw", 0);
+                fr.fullH = f.value("fh", 0);
+                fr.offsetX = f.value("ox", 0);
+                fr.offsetY = f.value("oy", 0);
                 frames.push_back(fr);
             }
             AddSequence(path, std::move(frames));

@@ -14,6 +14,13 @@ struct Frame {
     float pivotX = 0.5f, pivotY = 0.5f;
     // Pixels per world unit for board art; interface art uses 1 (canvas units).
     float ppu = 100.0f;
+    // A frame whose transparent margins were trimmed away: its full size and where the stored
+    // part sits inside it. Zero sizes mean the frame was stored whole.
+    int fullW = 0, fullH = 0;
+    int offsetX = 0, offsetY = 0;
+
+    int FullW() const { return fullW > 0 ? fullW : w; }
+    int FullH() const { return fullH > 0 ? fullH : h; }
 };
 
 // An ordered list of frames shown one after another; empty when its path has none.

@@ -104,6 +104,15 @@ std::vector<Node*> Scene::FindAllWithTag(std::string_view nodeTag) const {
 void Scene::RegisterBehaviour(Behaviour* behaviour) { behaviours.push_back(behaviour); }
 
 namespace {
+// Where the stored part of a trimmed frame lands inside the rect of the whole frame.
+ScreenRect StoredPart(const Frame& f, ScreenRect whole, bool flipX, bool flipY) {
+    if (f.fullW <= 0 || f.fullH <= 0) return whole;
+    float sx = whole.w / f.fullW, sy = whole.h / f.fullH;
+    float ox = static_cast<float>(flipX ? f.fullW - f.offsetX - f.w : f.offsetX);
+    float oy = static_cast<float>(flipY ? f.fullH - f.offsetY - f.h : f.offsetY);
+    return {whole.x + ox * sx, whole.y + oy * sy, f.w * sx, f.h * sy};
+}
+
 Rect WorldArea(const Node& n, const Rect& local) {
     Vec2 s = n.WorldScale();
     Vec2 sc{std::fabs(s.x), std::fabs(s.y)};
@@ -290,15 +299,16 @@ void Scene::Draw(Renderer& r) const {
     for (const Node* n : world) {
         const Frame& f = *n->frame;
         Vec2 s = n->WorldScale();
-        float w = n->size.x > 0 ? n->size.x : f.w / f.ppu;
-        float h = n->size.y > 0 ? n->size.y : f.h / f.ppu;
+        float w = n->size.x > 0 ? n->size.x : f.FullW() / f.ppu;
+        float h = n->size.y > 0 ? n->size.y : f.FullH() / f.ppu;
         w *= std::fabs(s.x);
         h *= std::fabs(s.y);
         Vec2 p = n->WorldPosition();
         float px = s.x < 0 ? 1.0f - f.pivotX : f.pivotX;
         Vec2 topLeft = cam.WorldToScreen({p.x - px * w, p.y + f.pivotY * h});
         float ppu = cam.PixelsPerUnit();
-        r.DrawFrame(f, {topLeft.x, topLeft.y, w * ppu, h * ppu}, -n->rotation, s.x < 0, s.y < 0, n->color);
+        r.DrawFrame(f, StoredPart(f, {topLeft.x, topLeft.y, w * ppu, h * ppu}, s.x < 0, s.y < 0), -n->rotation,
+                    s.x < 0, s.y < 0, n->color);
     }
     CanvasFit fit;
     fit.screenWidth = r.Width();
@@ -311,7 +321,9 @@ void Scene::Draw(Renderer& r) const {
         Vec2 tl = fit.CanvasToScreen({rc.Left(), rc.Bottom()});
         ScreenRect dst{tl.x, tl.y, rc.size.x * scale, rc.size.y * scale};
         Vec2 s = n->WorldScale();
-        if (n->frame) r.DrawFrame(*n->frame, dst, n->rotation, s.x < 0, s.y < 0, n->color);
+        if (n->frame)
+            r.DrawFrame(*n->frame, StoredPart(*n->frame, dst, s.x < 0, s.y < 0), n->rotation, s.x < 0, s.y < 0,
+                        n->color);
         if (n->label && !n->label->text.empty()) {
             Color c = n->label->color;
             c.a *= n->color.a;

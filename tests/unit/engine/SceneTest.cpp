@@ -237,3 +237,48 @@ TEST(Maths, SeededGeneratorsRepeatAndStayInRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// Remembers where each frame was drawn.
+struct RecordingRenderer : engine::Renderer {
+    std::vector<engine::ScreenRect> drawn;
+    bool LoadPages(const std::vector<std::string>&) override { return true; }
+    int Width() const override { return 1280; }
+    int Height() const override { return 720; }
+    void BeginFrame(engine::Color) override {}
+    void DrawFrame(const engine::Frame&, engine::ScreenRect dst, float, bool, bool, engine::Color) override {
+        drawn.push_back(dst);
+    }
+    void FillRect(engine::ScreenRect, engine::Color) override {}
+    void DrawText(std::string_view, float, engine::ScreenRect, engine::TextAlign, engine::Color, bool) override {}
+    void EndFrame() override {}
+    bool SaveScreenshot(const std::string&) override { return false; }
+};
+
+TEST(Scene, ATrimmedFrameIsDrawnWhereItsPartSatInTheWholePicture) {
+    // A 100x50 canvas picture of which only the 20x10 block at (70, 30) was kept.
+    engine::Frame trimmed{0, 0, 0, 20, 10, 0.5f, 0.5f, 1.0f, 100, 50, 70, 30};
+    engine::Node* node = nullptr;
+    TestWorld world([&](engine::Scene& s) {
+        node = &s.CreateNode("picture", nullptr, engine::Space::Canvas);
+        node->frame = &trimmed;
+        node->position = {960, 540};
+        node->size = {200, 100};  // twice the picture's size on the canvas, which is 2/3 of the screen
+    });
+    RecordingRenderer r;
+    world.Scene().Draw(r);
+    ASSERT_EQ(r.drawn.size(), 1u);
+    // The whole picture spans 200x100 canvas units around the centre: screen (573.3, 326.7) to
+    // (706.7, 393.3); the kept block starts 70% across and 60% down and is a fifth by a fifth.
+    EXPECT_NEAR(r.drawn[0].x, 573.333f + 0.7f * 133.333f, 0.01);
+    EXPECT_NEAR(r.drawn[0].y, 326.667f + 0.6f * 66.667f, 0.01);
+    EXPECT_NEAR(r.drawn[0].w, 133.333f * 0.2f, 0.01);
+    EXPECT_NEAR(r.drawn[0].h, 66.667f * 0.2f, 0.01);
+    node->scale.x = -1;  // mirrored: the block is now 10% from the left
+    r.drawn.clear();
+    world.Scene().Draw(r);
+    EXPECT_NEAR(r.drawn[0].x, 573.333f + 0.1f * 133.333f, 0.01);
+}
+
+}  // namespace

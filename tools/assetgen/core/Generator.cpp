@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <map>
 #include <regex>
 #include <stdexcept>
 
@@ -31,6 +32,16 @@ RenderedFrame RenderOne(const SequenceEntry& entry, int frame) {
         throw std::runtime_error(entry.path + " frame " + std::to_string(frame) + ": " + e.what());
     }
     out.image.BleedEdges();
+    // Transparent margins cost page space and memory; the game draws the kept part where it was.
+    // The bled edge colours stay inside the margin kept around the visible pixels.
+    out.fullW = out.image.width;
+    out.fullH = out.image.height;
+    Image::Bounds keep = out.image.VisibleBounds(2);
+    if (keep.w < out.fullW || keep.h < out.fullH) {
+        out.image = out.image.Crop(keep);
+        out.offsetX = keep.x;
+        out.offsetY = keep.y;
+    }
     return out;
 }
 
@@ -38,14 +49,23 @@ RenderedFrame RenderOne(const SequenceEntry& entry, int frame) {
 // what a scene's first frame waits for.
 constexpr const char* kPageExtension = ".bmp";
 
-// Interface pictures, cards, map backgrounds, and everything drawn on the board.
-constexpr int kPageGroups = 4;
-int PageGroup(const std::string& path) {
+// Pictures that are shown together share pages, and pictures that may never be shown in a game
+// (other skins, other enemy kinds) have pages of their own, which are then never loaded. The
+// interface comes first: the title needs nothing else.
+std::string PageGroup(const std::string& path) {
     auto starts = [&](const char* prefix) { return path.rfind(prefix, 0) == 0; };
-    if (starts("ui/") || starts("num/") || starts("ui_animation/")) return 0;
-    if (starts("cards/")) return 1;
-    if (starts("map/")) return 2;
-    return 3;
+    if (starts("ui/") || starts("num/") || starts("ui_animation/")) return "0 interface";
+    if (starts("unit/Tower/") || starts("unit/Enemy/") || starts("unit/Projectile/")) {
+        // One group per unit, enemy or projectile folder: "unit/Tower/archer2/...".
+        size_t third = path.find('/', path.find('/', 5) + 1);
+        return "2 " + path.substr(0, third);
+    }
+    if (starts("map/")) return "1 " + path;  // one map a game
+    if (starts("cards/")) {
+        size_t second = path.find('/', 6);
+        return "1 " + path.substr(0, second);
+    }
+    return "1 board";
 }
 
 // atlasN pages left over from a run that needed more pages (or wrote another format).
@@ -102,15 +122,11 @@ void Generator::Run(const std::string& outDir) const {
     // (the title) loads only the interface's pages.
     std::vector<PackedRect> placed(frames.size());
     std::vector<AtlasPacker::Size> pageSizes;
-    for (int group = 0; group < kPageGroups; ++group) {
-        std::vector<size_t> members;
+    std::map<std::string, std::vector<size_t>> groups;
+    for (size_t i = 0; i < frames.size(); ++i) groups[PageGroup(artJobs[i].first->path)].push_back(i);
+    for (const auto& [group, members] : groups) {
         std::vector<AtlasPacker::Size> sizes;
-        for (size_t i = 0; i < frames.size(); ++i)
-            if (PageGroup(artJobs[i].first->path) == group) {
-                members.push_back(i);
-                sizes.push_back({frames[i].image.width, frames[i].image.height});
-            }
-        if (members.empty()) continue;
+        for (size_t i : members) sizes.push_back({frames[i].image.width, frames[i].image.height});
         AtlasPacker packer(kPageSize, kPadding);
         std::vector<PackedRect> groupPlaced = packer.Pack(sizes);
         int firstPage = static_cast<int>(pageSizes.size());
@@ -146,6 +162,13 @@ void Generator::Run(const std::string& outDir) const {
                         {"pivotX", f.pivotX},
                         {"pivotY", f.pivotY},
                         {"ppu", f.ppu}});
+        if (f.image.width != f.fullW || f.image.height != f.fullH) {
+            nlohmann::json& frame = list.back();
+            frame["fw"] = f.fullW;
+            frame["fh"] = f.fullH;
+            frame["ox"] = f.offsetX;
+            frame["oy"] = f.offsetY;
+        }
     }
     doc["sounds"] = nlohmann::json::object();
     doc["music"] = nlohmann::json::object();

@@ -13,6 +13,9 @@ struct RenderedFrame {
     int frame = 0;
     Image image;
     double ppu = 1, pivotX = 0.5, pivotY = 0.5;
+    // The drawn picture's size before its transparent margins were trimmed, and where the kept
+    // part sits in it.
+    int fullW = 0, fullH = 0, offsetX = 0, offsetY = 0;
 };
 
 // Draws, packs and writes everything in a registry.

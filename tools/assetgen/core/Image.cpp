@@ -68,6 +68,31 @@ Image Image::Downsample(int factor) const {
     return out;
 }
 
+Image::Bounds Image::VisibleBounds(int margin) const {
+    int x0 = width, y0 = height, x1 = -1, y1 = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (Pixel(x, y)[3] != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {0, 0, 1, 1};
+    x0 = std::max(0, x0 - margin);
+    y0 = std::max(0, y0 - margin);
+    x1 = std::min(width - 1, x1 + margin);
+    y1 = std::min(height - 1, y1 + margin);
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+Image Image::Crop(const Bounds& b) const {
+    Image out(b.w, b.h);
+    for (int y = 0; y < b.h; ++y)
+        std::copy_n(Pixel(b.x, b.y + y), static_cast<size_t>(b.w) * 4, out.Pixel(0, y));
+    return out;
+}
+
 void Image::BleedEdges(int passes) {
     for (int pass = 0; pass < passes; ++pass) {
         std::vector<uint8_t> next = rgba;

@@ -26,6 +26,13 @@ struct Image {
     // Gives fully transparent pixels next to visible ones the colour of their neighbours, so
     // filtered drawing shows no dark fringe around shapes.
     void BleedEdges(int passes = 2);
+    // The smallest rectangle holding every visible pixel, widened by `margin` (kept inside the
+    // picture); a 1x1 rectangle when nothing is visible.
+    struct Bounds {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    Bounds VisibleBounds(int margin) const;
+    Image Crop(const Bounds& b) const;
     // Writes a PNG through SDL_image; throws on failure.
     void SavePng(const std::string& path) const;
     // Uncompressed 32-bit with alpha: larger on disk, far quicker to load.
