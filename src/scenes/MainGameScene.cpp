@@ -23,6 +23,7 @@
 #include "persistence/PlayerSaveLoad.h"
 #include "scenes/CommonObjects.h"
 #include "scenes/EnemyObjects.h"
+#include "scenes/MissionObjects.h"
 #include "scenes/PokerBoard.h"
 #include "title/AchievementManager.h"
 #include "title/TitleState.h"
@@ -201,6 +202,7 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
     scene.CreateNode("TitleState").AddBehaviour<game::TitleState>();
 
     BuildPokerBoard(scene, context, gm);
+    BuildMissionObjects(scene, context, gm);
     AddCheats(scene, gm);
     AddMainState(scene, gm);
     AddEnemyStateAndCheats(scene, enemies);

@@ -19,6 +19,7 @@
 #include "game/interface/SoundManager.h"
 #include "game/interface/UIManager.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/PlayerClearScore.h"
 #include "game/poker/CardManager.h"
 #include "game/towers/TowerManager.h"
 #include "persistence/PlayerSaveLoad.h"
@@ -429,9 +430,18 @@ void GameManager::GameOver() {
     if (gameMode > 1 && wave >= maxWave - 1) SetElement("B5");
     if (engine::Node* board = GetScene().Find("GameOver")) board->SetActive(true);
     engine::Log::Line("GameOver: wave " + std::to_string(wave));
+    PlayerClearScore* score = FindOn<PlayerClearScore>(GetScene(), "GameOver");
+    if (score) {
+        score->SetRoundClearScore(wave, links.enemyManager ? links.enemyManager->EnemyKillCount : 0);
+        score->SetGameModeText(gameMode);
+    }
+    // Until the enemy side reports each arrival of the final waves, its sum is reported once here.
+    if (links.enemyManager) AddBonusScore(links.enemyManager->bonusScore);
     if (links.missionManager) links.missionManager->CheckMissionCheckers();
+    if (score) score->SetScoreBoardText();
     redShardShown = GameOverRedShards(gameMode, wave);
     if (redShardShown > 0 && links.titleState) links.titleState->GainRedShard(redShardShown);
+    if (score) score->SetRedshardText(redShardShown);
     DeleteSaveGameFile();
     checkGameOver = true;
     GetEngine().SetTimeScale(0.0);
@@ -442,10 +452,18 @@ void GameManager::GameClear() {
     checkGameClear = true;
     if (engine::Node* board = GetScene().Find("GameClear")) board->SetActive(true);
     engine::Log::Line("GameClear: mode " + std::to_string(gameMode));
+    PlayerClearScore* score = FindOn<PlayerClearScore>(GetScene(), "GameClear");
+    if (score) {
+        score->SetRoundClearScore(gameMode == 0 ? PlayerClearScore::kClearScoreEasy : PlayerClearScore::kClearScore, 0);
+        score->SetGameModeText(gameMode);
+    }
+    if (links.enemyManager) AddBonusScore(links.enemyManager->bonusScore);
     if (links.missionManager) links.missionManager->CheckMissionCheckers();
+    if (score) score->SetScoreBoardText();
     bool firstClear = !links.titleState || !links.titleState->GetCheckGameModeTitle(gameMode + 1);
     redShardShown = GameClearRedShards(gameMode, firstClear);
     if (redShardShown > 0 && links.titleState) links.titleState->GainRedShard(redShardShown);
+    if (score) score->SetRedshardText(redShardShown);
     ClearAchievement();
     DeleteSaveGameFile();
 }
@@ -589,6 +607,31 @@ void GameManager::SetClearHidden(int index) {
 
 void GameManager::SetHighScore(int score) {
     if (links.titleState) links.titleState->SetHighScore(gameMode, score);
+}
+
+void GameManager::SetClearHiddenMissionText(int index) {
+    SetClearHidden(index);
+    if (InMainGame() && links.missionManager) links.missionManager->SetClearHiddenMissionText(index);
+}
+
+bool GameManager::GetAddictionCheck() const { return links.cardManager && links.cardManager->GetAddictionCheck(); }
+
+void GameManager::SkipAlarm() {
+    if (links.missionManager) links.missionManager->SkipAlarm();
+}
+
+void GameManager::AddBonusScore(int score) {
+    for (const char* board : {"GameOver", "GameClear"})
+        if (auto* s = FindOn<PlayerClearScore>(GetScene(), board)) s->AddBonusScore(score);
+}
+
+void GameManager::AddMissionScore(const std::string& type, int score) {
+    for (const char* board : {"GameOver", "GameClear"})
+        if (auto* s = FindOn<PlayerClearScore>(GetScene(), board)) s->AddMissionScore(type, score);
+}
+
+void GameManager::SetGameClearOverFold(int index) {
+    if (engine::Node* fold = GetScene().Find(index == 1 ? "ButtonClearFold" : "ButtonOverFold")) fold->SetActive(true);
 }
 
 void GameManager::PlaySound(const std::string& name) {

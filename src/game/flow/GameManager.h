@@ -175,6 +175,14 @@ public:
     void SetClearHidden(int index);
     // Keeps the better of the stored and the new score of the running mode.
     void SetHighScore(int score);
+    void SetClearHiddenMissionText(int index);
+    bool GetAddictionCheck() const;
+    void SkipAlarm();
+    // Passed to the score boards of both end boards, the game-over board first.
+    void AddBonusScore(int score);
+    void AddMissionScore(const std::string& type, int score);
+    // Shows the fold control of the clear board (1) or of the game-over board (0).
+    void SetGameClearOverFold(int index);
 
     // Skins.
     const UnitSkinList& GetUnitSkinList() const { return unitSkinList; }
