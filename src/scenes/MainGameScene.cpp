@@ -25,6 +25,7 @@
 #include "scenes/EnemyObjects.h"
 #include "scenes/MissionObjects.h"
 #include "scenes/PokerBoard.h"
+#include "scenes/TowerObjects.h"
 #include "title/AchievementManager.h"
 #include "title/TitleState.h"
 
@@ -188,7 +189,7 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
     stats.AddBehaviour<game::PlayerGold>(kStartGold);
     scene.CreateNode("PlayerSaveLoad").AddBehaviour<game::PlayerSaveLoad>();
     game::EnemyManager& enemies = BuildEnemyObjects(scene, context, gm);
-    scene.CreateNode("TowerManager").AddBehaviour<game::TowerManager>(&gm);
+    game::TowerManager& towers = BuildTowerObjects(scene, context, gm);
     scene.CreateNode("MissionManager").AddBehaviour<game::MissionManager>();
     scene.CreateNode("AchieveManager").AddBehaviour<game::AchievementManager>();
 
@@ -206,6 +207,7 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
     AddCheats(scene, gm);
     AddMainState(scene, gm);
     AddEnemyStateAndCheats(scene, enemies);
+    AddTowerStateAndCheats(scene, towers);
 }
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include "engine/Layout.h"
 #include "game/board/BoardContent.h"
 #include "game/enemies/EnemyContent.h"
+#include "game/towers/UnitContent.h"
 
 namespace scenes {
 
@@ -15,6 +16,7 @@ namespace scenes {
 struct GameContent {
     game::BoardContent board;
     game::EnemyContent enemies;
+    game::UnitContent units;
     // By scene name: "mainGame.json" and "mainGame.poker.json" both belong to "mainGame", built
     // in file-name order.
     std::multimap<std::string, engine::Layout> layouts;

@@ -141,6 +141,7 @@ engine::Routine GameManager::LoadMainGame() {
 void GameManager::HandOutSkins() {
     // The unit skins go to the tower layer and the card skins to the card layer when they take them.
     if (links.enemyManager) links.enemyManager->SwapPortalSkin(mapSkinList[0]);
+    if (links.towerManager) links.towerManager->SetTowerSkinList(unitSkinList);
     SwapGameSound(mapSkinList[0]);
     if (links.cardManager) links.cardManager->SetCardSkinList(cardSkinList);
 }
@@ -351,6 +352,18 @@ void GameManager::OnTowerPanel(engine::Node* tower) {
 
 void GameManager::OffTowerPanel() {
     if (links.towerManager) links.towerManager->OffPanel();
+}
+
+void GameManager::BindRandomTower() {
+    if (links.towerManager) links.towerManager->BindRandomTower();
+}
+
+void GameManager::BindRandomTowers() {
+    if (links.towerManager) links.towerManager->BindRandomTowers();
+}
+
+void GameManager::SilenceRandomTowers() {
+    if (links.towerManager) links.towerManager->SilenceRandomTowers();
 }
 
 void GameManager::ResetTowerMP() {

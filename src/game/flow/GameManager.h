@@ -97,6 +97,10 @@ public:
     void OnTowerPanel(engine::Node* tower);
     void OffTowerPanel();
     void ResetTowerMP();
+    // The golem bosses' crowd control on the units.
+    void BindRandomTower();
+    void BindRandomTowers();
+    void SilenceRandomTowers();
 
     // Life, gold and mana.
     void TakeDamageToPlayer(int damage);

@@ -1,12 +1,17 @@
 #include "game/towers/TowerManager.h"
 
-#include <string>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "game/board/Tile.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyHP.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/flow/GameManager.h"
-#include "game/poker/CardChecker.h"
+#include "game/upgrades/ActivePerkWeapon.h"
+#include "game/towers/TowerAdapter.h"
+#include "game/towers/TowerAttackRange.h"
+#include "game/towers/TowerDataViewer.h"
+#include "game/towers/TowerSpawner.h"
+#include "game/towers/TowerWeapon.h"
 
 namespace game {
 
@@ -15,45 +20,301 @@ int TowerManager::PatternOf(int unitIndex) {
     return kUnitPattern[static_cast<size_t>(unitIndex)];
 }
 
-void TowerManager::SpawnTower(Tile* tile, int resultIndex, int resultNum) {
-    if (!isOnTowerButton || !tile) return;
-    isOnTowerButton = false;
-    int cardNum = CardChecker::ConvertResultCardNum(resultIndex, resultNum);
-    requests.push_back({tile->GetIndex(), resultIndex, resultNum, cardNum});
-    StartRoutine("SpawnTowerOrigin", SpawnTowerOrigin(tile, resultIndex, cardNum));
-}
-
-void TowerManager::SpawnLoadTower(Tile* tile, int resultIndex, int cardNum) {
-    if (!tile) return;
-    requests.push_back({tile->GetIndex(), resultIndex, 0, cardNum});
-    StartRoutine("SpawnTowerOrigin", SpawnTowerOrigin(tile, resultIndex, cardNum));
-}
-
-engine::Routine TowerManager::SpawnTowerOrigin(Tile* tile, int resultIndex, int cardNum) {
-    if (tile->IsBuildTower()) co_await engine::NextFrame();
-    int pattern = PatternOf(resultIndex);
-    if (pattern >= 0) tile->SetTileLight(pattern + 1);
-    co_await engine::WaitGame(0.4);
-    engine::Node& unit = GetScene().CreateNode("Tower" + std::to_string(towers.size()));
-    unit.tag = "Tower";
-    unit.position = tile->GetNode().WorldPosition();
-    towers.push_back(&unit);
-    if (GM) {
-        GM->AddTowerInfo(tile->GetIndex(), resultIndex, pattern, cardNum);
-        GM->SaveData();
-        GM->CheckAllMission();
+TowerManager::TowerManager(GameManager* gm, const UnitContent* content) : GM(gm) {
+    if (content && content->units.size() == UnitContent::kUnitCount) {
+        visuals = *content;
+        towerTemplates = content->units;
+        towerSkinTemplates = content->skins;
+    } else {
+        towerTemplates = UnitContent::DefaultRoster();
+        towerSkinTemplates = towerTemplates;
     }
+    visuals.units.clear();
+    visuals.skins.clear();
+    for (size_t i = 0; i < towerSkinList.size(); ++i) towerSkinList[i].fill(static_cast<int>(i));
 }
 
-void TowerManager::SetActivePerkButton(int index, int value) {
-    if (index < 0 || index >= static_cast<int>(activePerks.size())) return;
-    activePerks[static_cast<size_t>(index)] = value;
-    engine::Log::Line("TM: " + std::to_string(value));
+void TowerManager::Awake() {
+    engine::Node& node = GetNode();
+    towerSpawner = node.GetBehaviour<TowerSpawner>();
+    if (!towerSpawner) towerSpawner = &node.AddBehaviour<TowerSpawner>(this);
+    towerAdapter = node.GetBehaviour<TowerAdapter>();
+    if (!towerAdapter) towerAdapter = &node.AddBehaviour<TowerAdapter>(this);
+    spriteSR = GetEngine().resources.Frames("unit/Tower/swordmaster/swordmaster_skl_proj");
+}
+
+// ---- summoning -----------------------------------------------------------------------------
+
+void TowerManager::SpawnTower(Tile* tileTransform, int resultIndex, int resultNum) {
+    towerSpawner->SpawnTower(tileTransform, resultIndex, resultNum);
+    if (resultIndex == 8 && !checkMachinegunner && !IsRoutineRunning("SetCheckMachinegunner"))
+        StartRoutine("SetCheckMachinegunner", SetCheckMachinegunner());
+}
+
+void TowerManager::SpawnLoadTower(Tile* tileTransform, int resultIndex, int resultNum) {
+    towerSpawner->SpawnLoadTower(tileTransform, resultIndex, resultNum);
+    if (resultIndex == 8 && !checkMachinegunner && !IsRoutineRunning("SetCheckMachinegunner"))
+        StartRoutine("SetCheckMachinegunner", SetCheckMachinegunner());
+}
+
+void TowerManager::TutorialSpawnTower(Tile* tileTransform, int resultIndex) {
+    towerSpawner->TutorialSpawnTower(tileTransform, resultIndex);
+}
+
+engine::Routine TowerManager::SetCheckMachinegunner() {
+    co_await engine::WaitGame(2.0);
+    checkMachinegunner = true;
+}
+
+void TowerManager::ReadyToSpawnTower() { towerSpawner->isOnTowerButton = true; }
+
+bool TowerManager::IsArmed() const { return towerSpawner && towerSpawner->isOnTowerButton; }
+
+int TowerManager::GetConvertResultCardNum(int resultIndex, int resultNum) const {
+    return TowerSpawner::ConvertResultCardNum(resultIndex, resultNum);
+}
+
+int TowerManager::CurrentNumOfTower() const { return GetTowerListLength(); }
+
+// ---- templates and settings ----------------------------------------------------------------
+
+void TowerManager::SetTowerSkinList(const UnitSkinList& skinList) {
+    towerSkinList = skinList;
+    for (size_t i = 0; i < towerTemplates.size() && i < skinList.size(); ++i) {
+        int skin = skinList[i][0];
+        if (skin >= 0 && skin < static_cast<int>(towerSkinTemplates.size()))
+            towerTemplates[i] = towerSkinTemplates[static_cast<size_t>(skin)];
+    }
 }
 
 void TowerManager::SetTowerPerk(int pattern, int amount) {
     if (pattern < 0 || pattern >= static_cast<int>(perks.size())) return;
     perks[static_cast<size_t>(pattern)] = amount;
+}
+
+int TowerManager::GetPerk(int pattern) const {
+    return pattern >= 0 && pattern < static_cast<int>(perks.size()) ? perks[static_cast<size_t>(pattern)] : 0;
+}
+
+void TowerManager::SetSoundVolume(float volume) {
+    currentVolume = volume;
+    if (towerAdapter) towerAdapter->SetSoundVolume(volume);
+}
+
+void TowerManager::ReinforceTower(int patternIndex, int amount) {
+    if (patternIndex < 0 || patternIndex >= static_cast<int>(reinforceAmounts.size())) return;
+    reinforceAmounts[static_cast<size_t>(patternIndex)] = amount;
+    if (towerAdapter) towerAdapter->ReinforceTower(patternIndex, amount);
+}
+
+int TowerManager::GetReinforceAmount(int index) const {
+    if (index < 0 || index >= static_cast<int>(reinforceAmounts.size())) return -1;
+    return reinforceAmounts[static_cast<size_t>(index)] - 1;
+}
+
+// ---- the unit list -------------------------------------------------------------------------
+
+TowerWeapon* TowerManager::GetTower(int index) const { return towerAdapter ? towerAdapter->GetTower(index) : nullptr; }
+
+int TowerManager::GetTowerListLength() const { return towerAdapter ? towerAdapter->GetTowerListLength() : 0; }
+
+void TowerManager::addTowerInAdapter(TowerWeapon* clone) {
+    if (towerAdapter) towerAdapter->AddTower(clone);
+}
+
+// ---- panels --------------------------------------------------------------------------------
+
+void TowerManager::OnTowerPanel(engine::Node* tower) {
+    if (!tower) return;
+    if (TowerWeapon* weapon = tower->GetBehaviour<TowerWeapon>()) OnPanel(weapon);
+    else openPanelId = tower->Id();
+}
+
+void TowerManager::OnPanel(TowerWeapon* towerWeapon) {
+    if (!towerWeapon) return;
+    openPanelId = towerWeapon->GetNode().Id();
+    if (towerDataViewer) towerDataViewer->OnPanel(towerWeapon);
+}
+
+void TowerManager::OffPanel() {
+    openPanelId = 0;
+    if (towerDataViewer) towerDataViewer->OffPanel();
+}
+
+engine::Node* TowerManager::OpenPanel() const {
+    if (towerDataViewer && !towerDataViewer->IsOpen()) return nullptr;
+    return openPanelId ? GetScene().FindById(openPanelId) : nullptr;
+}
+
+void TowerManager::OnAttackRange(engine::Vec2 position, float range) {
+    if (towerAttackRange) towerAttackRange->OnAttackRange(position, range);
+}
+
+void TowerManager::OffAttackRange() {
+    if (towerAttackRange) towerAttackRange->OffAttackRange();
+}
+
+// ---- unit-wide actions ---------------------------------------------------------------------
+
+void TowerManager::ResetTowerMP() {
+    for (int i = 0; i < GetTowerListLength(); ++i) GetTower(i)->ResetTowerMP();
+}
+
+void TowerManager::ManaRecovery() {
+    for (int i = 0; i < GetTowerListLength(); ++i) GetTower(i)->ManaRecovery();
+}
+
+void TowerManager::BindRandomTower() {
+    if (towerAdapter) towerAdapter->BindRandomTower();
+}
+
+void TowerManager::BindRandomTowers() {
+    if (towerAdapter) towerAdapter->BindRandomTowers();
+}
+
+void TowerManager::SilenceRandomTowers() {
+    if (towerAdapter) towerAdapter->SilenceRandomTowers();
+}
+
+void TowerManager::SpacialRend(bool direction) { StartRoutine("SpacialRend", SpacialRendRoutine(direction)); }
+
+engine::Routine TowerManager::SpacialRendRoutine(bool direction) {
+    if (!direction && spriteSR.size() > 1 && spacialRend) {
+        spacialRend->scale = {-1.0f, 1.0f};
+        spacialRend->position = {0.34f, 0.0f};
+    }
+    for (size_t i = 1; i < spriteSR.size(); ++i) {
+        if (spacialRend) spacialRend->frame = spriteSR[i];
+        co_await engine::WaitGame(0.1);
+    }
+    if (spacialRend && !spriteSR.empty()) spacialRend->frame = spriteSR[0];
+}
+
+// ---- mana pool and spells ------------------------------------------------------------------
+
+void TowerManager::GainMana(int mana) {
+    if (activePerkWeapon) activePerkWeapon->GainMana(mana);
+    else SetCurrentMana(currentMana + mana);
+}
+
+int TowerManager::GetCurrentMana() const { return activePerkWeapon ? activePerkWeapon->GetCurrentMana() : currentMana; }
+
+void TowerManager::SetCurrentMana(int mana) {
+    if (activePerkWeapon) activePerkWeapon->SetCurrentMana(mana);
+    else currentMana = mana < 0 ? 0 : (mana > kMaxMana ? kMaxMana : mana);
+}
+
+void TowerManager::StartActivePerk(const std::string& perkName) {
+    engine::Log::Line("TM: " + perkName);
+    if (activePerkWeapon) activePerkWeapon->StartActivePerk(perkName);
+}
+
+void TowerManager::SetActivePerkButton(int index, int value) {
+    if (index < 0 || index >= static_cast<int>(activePerks.size())) return;
+    activePerks[static_cast<size_t>(index)] = value;
+    if (activePerkWeapon) activePerkWeapon->SetActivePerkButton(index, value);
+}
+
+// ---- effects on the touched enemy ----------------------------------------------------------
+
+void TowerManager::StealGold(bool check) {
+    int r = GetEngine().gameRandom.Range(0, 100);
+    if ((check || r < 50) && r % 10 == 7 && GM) GM->TakeGoldToPlayer(1);
+}
+
+void TowerManager::TakeKnockbackToTarget(engine::Node& collision) {
+    if (Enemy* e = collision.GetBehaviour<Enemy>()) e->TakeKnockback();
+}
+
+void TowerManager::TakeSuperKnockbackToTarget(engine::Node& collision) {
+    if (Enemy* e = collision.GetBehaviour<Enemy>()) e->TakeSuperKnockback();
+}
+
+void TowerManager::TakeArmorBreak(engine::Node& collision, float armorBreak) {
+    if (EnemyHP* hp = collision.GetBehaviour<EnemyHP>()) hp->StartArmorBreak(armorBreak);
+}
+
+void TowerManager::TakeDamageToTarget(engine::Node& collision, int damage) {
+    if (EnemyHP* hp = collision.GetBehaviour<EnemyHP>()) hp->TakeDamage(static_cast<float>(damage));
+}
+
+// ---- relays --------------------------------------------------------------------------------
+
+EnemyManager* TowerManager::Enemies() const { return GM ? GM->GetLinks().enemyManager : nullptr; }
+
+void TowerManager::TakeDamageEnemyIndex(int index, float damage) {
+    if (EnemyManager* m = Enemies()) m->TakeDamageEnemyIndex(index, damage);
+}
+void TowerManager::TakeGatheringEnemyIndex(int index, float dirX, float dirY) {
+    if (EnemyManager* m = Enemies()) m->TakeGatheringEnemyIndex(index, dirX, dirY);
+}
+void TowerManager::TakeDotDamageEnemyIndex(int index, int damage, int count) {
+    if (EnemyManager* m = Enemies()) m->TakeDotDamageEnemyIndex(index, damage, count);
+}
+void TowerManager::TakeSlowEnemyIndex(int index, float damage, float reduceSpeed, float damageDelay) {
+    if (EnemyManager* m = Enemies()) m->TakeSlowEnemyIndex(index, damage, reduceSpeed, damageDelay);
+}
+void TowerManager::TakeDamageAllEnemy(float damage) {
+    if (EnemyManager* m = Enemies()) m->TakeDamageAllEnemy(damage);
+}
+void TowerManager::TakeDamageFrontEnemy(float damage) {
+    if (EnemyManager* m = Enemies()) m->TakeDamageFrontEnemy(damage);
+}
+bool TowerManager::ExcecuteFrontEnemy() {
+    EnemyManager* m = Enemies();
+    return m && m->ExcecuteFrontEnemy();
+}
+void TowerManager::TakeCCEnemy(float reduceSpeed) {
+    if (EnemyManager* m = Enemies()) m->TakeCCEnemy(reduceSpeed);
+}
+void TowerManager::TakeCCAllEnemy(float reduceSpeed) {
+    if (EnemyManager* m = Enemies()) m->TakeCCAllEnemy(reduceSpeed);
+}
+void TowerManager::PauseAllEnemy() {
+    if (EnemyManager* m = Enemies()) m->PauseAllEnemy();
+}
+void TowerManager::ResumeAllEnemy() {
+    if (EnemyManager* m = Enemies()) m->ResumeAllEnemy();
+}
+void TowerManager::FreezeAllEnemy() {
+    if (EnemyManager* m = Enemies()) m->FreezeAllEnemy();
+}
+void TowerManager::FreezeResumeAllEnemy() {
+    if (EnemyManager* m = Enemies()) m->FreezeResumeAllEnemy();
+}
+int TowerManager::GetEnemyListCount() const {
+    EnemyManager* m = Enemies();
+    return m ? m->GetEnemyListCount() : 0;
+}
+int TowerManager::GetFrontEnemyWayPointCount() const {
+    EnemyManager* m = Enemies();
+    return m ? m->GetFrontEnemyWayPointCount() : 0;
+}
+engine::Node* TowerManager::getTargetFromEnemyManager(int index) const {
+    EnemyManager* m = Enemies();
+    return m ? m->getTarget(index) : nullptr;
+}
+float TowerManager::getTargetHP(int index) const {
+    EnemyManager* m = Enemies();
+    return m ? m->getTargetHP(index) : 0.0f;
+}
+void TowerManager::TakeDamageToPlayer(int damage) {
+    if (GM) GM->TakeDamageToPlayer(damage);
+}
+int TowerManager::GetCurrentPlayerHP() const { return GM ? GM->GetCurrentPlayerHP() : 0; }
+int TowerManager::GetCurrentGold() const { return GM ? GM->GetCurrentGold() : 0; }
+bool TowerManager::GetGamePlaying() const { return GM && GM->GetGamePlaying(); }
+void TowerManager::SetGrayScale(float value) {
+    if (GM) GM->SetGrayScale(value);
+}
+void TowerManager::AddTowerInfo(int pos, int index, int pattern, int num) {
+    if (GM) GM->AddTowerInfo(pos, index, pattern, num);
+}
+void TowerManager::SaveData() {
+    if (GM) GM->SaveData();
+}
+void TowerManager::CheckAllMission() {
+    if (GM) GM->CheckAllMission();
 }
 
 }  // namespace game

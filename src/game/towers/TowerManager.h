@@ -1,9 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Frames.h"
+#include "game/flow/SkinLists.h"
+#include "game/towers/TowerTypes.h"
+#include "game/towers/UnitContent.h"
 
 namespace engine {
 class Node;
@@ -11,64 +17,184 @@ class Node;
 
 namespace game {
 
+class ActivePerkWeapon;
+class EnemyManager;
 class GameManager;
 class Tile;
+class TowerAdapter;
+class TowerAttackRange;
+class TowerDataViewer;
+class TowerSpawner;
+class TowerWeapon;
 
-// The unit facade. For now a summon lights the tile, places a bare "Tower" marker on it, records
-// the placement through the hub, saves and checks the missions; the units themselves, their
-// panels and the spells come later. It also holds the mana pool.
+// The unit side's facade: the hub reaches the units here, and units, projectiles and panels reach
+// the rest of the game through it. It holds the unit templates and visuals, the suit perks, the
+// reinforcement levels, the unit volume and, for the spells, the mana pool.
 class TowerManager : public engine::Behaviour {
 public:
+    // The suit pattern (0 Spade, 1 Diamond, 2 Heart, 3 Clover) and the attack kind of each unit index.
+    static constexpr std::array<int, 14> kUnitPattern{0, 2, 1, 3, 1, 0, 3, 3, 1, 0, 2, 1, 0, 3};
+    static constexpr std::array<ProjectileType, 14> kUnitKind{
+        ProjectileType::Infantry,      ProjectileType::Priest,          ProjectileType::Archer,
+        ProjectileType::Mage,          ProjectileType::Assassin,        ProjectileType::Knight,
+        ProjectileType::Warlock,       ProjectileType::Elementalist,    ProjectileType::Machinegunner,
+        ProjectileType::Knightcommander, ProjectileType::Monk,          ProjectileType::Mercenaryleader,
+        ProjectileType::Swordmaster,   ProjectileType::Emperor};
+    static constexpr int kMaxMana = 2000;
+    static int PatternOf(int unitIndex);
+
+    explicit TowerManager(GameManager* gm = nullptr, const UnitContent* content = nullptr);
+
+    void Awake() override;
+
+    // ---- summoning (the spawner does the work)
+    void SpawnTower(Tile* tileTransform, int resultIndex, int resultNum);
+    void SpawnLoadTower(Tile* tileTransform, int resultIndex, int resultNum);
+    void TutorialSpawnTower(Tile* tileTransform, int resultIndex);
+    void ReadyToSpawnTower();
+    bool IsArmed() const;
+    int GetConvertResultCardNum(int resultIndex, int resultNum) const;
+    int CurrentNumOfTower() const;
+    bool GetCheckMachinegunner() const { return checkMachinegunner; }
+
+    // ---- templates and settings
+    const UnitTemplate& GetTowerTemplate(int index) const { return towerTemplates.at(static_cast<size_t>(index)); }
+    int GetTowerTemplateCount() const { return static_cast<int>(towerTemplates.size()); }
+    void SetTowerSkinList(const UnitSkinList& skinList);
+    const UnitSkinList& GetTowerSkinList() const { return towerSkinList; }
+    void SetTowerPerk(int pattern, int amount);
+    int GetPerk(int pattern) const;
+    const std::array<int, 4>& GetTowerPerks() const { return perks; }
+    void SetSoundVolume(float volume);
+    float GetCurrentVolume() const { return currentVolume; }
+    void ReinforceTower(int patternIndex, int amount);
+    const std::array<int, 4>& GetReinforceAmounts() const { return reinforceAmounts; }
+    // The reinforcement store's value for a pattern: the level minus one (-1 when never reinforced).
+    int GetReinforceAmount(int index) const;
+    void SetReinforceDiscount(bool on) { reinforceDiscount = on; }
+    bool GetReinforceDiscount() const { return reinforceDiscount; }
+    const TowerVisualTemplate& GetPriestBuffTemplate() const { return visuals.priestBuff; }
+    const TowerVisualTemplate& GetBlessBuffTemplate() const { return visuals.blessBuff; }
+    const TowerVisualTemplate& GetBerserkBuffTemplate() const { return visuals.berserkBuff; }
+    const TowerVisualTemplate& GetManaRecoveryTemplate() const { return visuals.manaRecovery; }
+    const std::array<TowerVisualTemplate, 3>& GetTowerCCTemplates() const { return visuals.cc; }
+    engine::Node* getCanvas() const { return canvasTransform; }
+    void SetCanvas(engine::Node* canvas) { canvasTransform = canvas; }
+
+    // ---- the unit list
+    TowerWeapon* GetTower(int index) const;
+    int GetTowerListLength() const;
+    void addTowerInAdapter(TowerWeapon* clone);
+    TowerAdapter* GetAdapter() const { return towerAdapter; }
+    TowerSpawner* GetSpawner() const { return towerSpawner; }
+
+    // ---- panels
+    void OnTowerPanel(engine::Node* tower);
+    void OnPanel(TowerWeapon* towerWeapon);
+    void OffPanel();
+    engine::Node* OpenPanel() const;
+    void OnAttackRange(engine::Vec2 position, float range);
+    void OffAttackRange();
+    void SetPanels(TowerDataViewer* viewer, TowerAttackRange* range) {
+        towerDataViewer = viewer;
+        towerAttackRange = range;
+    }
+
+    // ---- unit-wide actions
+    void ResetTowerMP();
+    void ManaRecovery();
+    void BindRandomTower();
+    void BindRandomTowers();
+    void SilenceRandomTowers();
+    void SpacialRend(bool direction);
+    void SetSpacialRend(engine::Node* picture) { spacialRend = picture; }
+
+    // ---- mana pool and spells
+    void GainMana(int mana);
+    int GetCurrentMana() const;
+    void SetCurrentMana(int mana);
+    // The spell object owns the pool and the spells once the scene has one.
+    void SetActivePerkWeapon(ActivePerkWeapon* weapon) { activePerkWeapon = weapon; }
+    void StartActivePerk(const std::string& perkName);
+    void SetActivePerkButton(int index, int value);
+    const std::array<int, 5>& GetActivePerks() const { return activePerks; }
+
+    // ---- effects on the enemy a projectile touched
+    void StealGold(bool check);
+    void TakeKnockbackToTarget(engine::Node& collision);
+    void TakeSuperKnockbackToTarget(engine::Node& collision);
+    void TakeArmorBreak(engine::Node& collision, float armorBreak);
+    void TakeDamageToTarget(engine::Node& collision, int damage);
+
+    // ---- relays to the enemy side and the hub
+    void TakeDamageEnemyIndex(int index, float damage);
+    void TakeGatheringEnemyIndex(int index, float dirX, float dirY);
+    void TakeDotDamageEnemyIndex(int index, int damage, int count);
+    void TakeSlowEnemyIndex(int index, float damage, float reduceSpeed, float damageDelay);
+    void TakeDamageAllEnemy(float damage);
+    void TakeDamageFrontEnemy(float damage);
+    bool ExcecuteFrontEnemy();
+    void TakeCCEnemy(float reduceSpeed);
+    void TakeCCAllEnemy(float reduceSpeed);
+    void PauseAllEnemy();
+    void ResumeAllEnemy();
+    void FreezeAllEnemy();
+    void FreezeResumeAllEnemy();
+    int GetEnemyListCount() const;
+    int GetFrontEnemyWayPointCount() const;
+    engine::Node* getTargetFromEnemyManager(int index) const;
+    float getTargetHP(int index) const;
+    void TakeDamageToPlayer(int damage);
+    int GetCurrentPlayerHP() const;
+    int GetCurrentGold() const;
+    bool GetGamePlaying() const;
+    void SetGrayScale(float value);
+    void AddTowerInfo(int pos, int index, int pattern, int num);
+    void SaveData();
+    void CheckAllMission();
+    GameManager* GetGM() const { return GM; }
+
+    // The stand-in record of summons, kept for older callers and tests.
     struct SpawnRequest {
         int tileIndex = -1;
         int resultIndex = 0;
         int resultNum = 0;
         int cardNum = 0;
     };
-    // The suit pattern (0 Spade, 1 Diamond, 2 Heart, 3 Clover) of each unit index.
-    static constexpr std::array<int, 14> kUnitPattern{0, 2, 1, 3, 1, 0, 3, 3, 1, 0, 2, 1, 0, 3};
-    static int PatternOf(int unitIndex);
-
-    explicit TowerManager(GameManager* gm = nullptr) : GM(gm) {}
-
-    // Arms the next summon (the build control was pressed).
-    void ReadyToSpawnTower() { isOnTowerButton = true; }
-    bool IsArmed() const { return isOnTowerButton; }
-    // Summons the unit of a played hand; does nothing unless armed.
-    void SpawnTower(Tile* tile, int resultIndex, int resultNum);
-    // Summons a saved unit with its card number; no arming needed.
-    void SpawnLoadTower(Tile* tile, int resultIndex, int cardNum);
-    int CurrentNumOfTower() const { return static_cast<int>(towers.size()); }
     const std::vector<SpawnRequest>& Requests() const { return requests; }
+    void RecordRequest(const SpawnRequest& r) { requests.push_back(r); }
 
-    void OnTowerPanel(engine::Node* tower) { openPanel = tower; }
-    void OffPanel() { openPanel = nullptr; }
-    engine::Node* OpenPanel() const { return openPanel; }
-    void ResetTowerMP() {}
-
-    void SetActivePerkButton(int index, int value);
-    const std::array<int, 5>& GetActivePerks() const { return activePerks; }
-    void SetTowerPerk(int pattern, int amount);
-    const std::array<int, 4>& GetTowerPerks() const { return perks; }
-    void SetReinforceDiscount(bool on) { reinforceDiscount = on; }
-    bool GetReinforceDiscount() const { return reinforceDiscount; }
-
-    void GainMana(int mana) { currentMana += mana; }
-    int GetCurrentMana() const { return currentMana; }
-    void SetCurrentMana(int mana) { currentMana = mana < 0 ? 0 : mana; }
+    std::vector<UnitTemplate> towerTemplates;
+    std::vector<UnitTemplate> towerSkinTemplates;
+    float currentVolume = 0.3f;
+    std::array<int, 4> perks{};
+    std::array<int, 4> reinforceAmounts{};
+    bool checkMachinegunner = false;
+    // Automation: while set, no unit looks for targets (scenarios about enemies alone).
+    bool holdFire = false;
+    // Frames of the Swordmaster's skill picture.
+    engine::FrameSequence spriteSR;
 
 private:
-    engine::Routine SpawnTowerOrigin(Tile* tile, int resultIndex, int cardNum);
+    EnemyManager* Enemies() const;
+    engine::Routine SetCheckMachinegunner();
+    engine::Routine SpacialRendRoutine(bool direction);
 
     GameManager* GM;
-    bool isOnTowerButton = false;
+    UnitContent visuals;
+    TowerAdapter* towerAdapter = nullptr;
+    TowerSpawner* towerSpawner = nullptr;
+    TowerDataViewer* towerDataViewer = nullptr;
+    TowerAttackRange* towerAttackRange = nullptr;
+    engine::Node* canvasTransform = nullptr;
+    engine::Node* spacialRend = nullptr;
+    uint32_t openPanelId = 0;
+    UnitSkinList towerSkinList{};
     std::vector<SpawnRequest> requests;
-    std::vector<engine::Node*> towers;
-    engine::Node* openPanel = nullptr;
     std::array<int, 5> activePerks{};
-    std::array<int, 4> perks{};
     bool reinforceDiscount = false;
     int currentMana = 0;
+    ActivePerkWeapon* activePerkWeapon = nullptr;
 };
 
 }  // namespace game

@@ -202,3 +202,29 @@ TEST(MissionFlow, GameOverScoresTheClearedMissionsAndCountsUpWhileTheGameIsStopp
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MissionFlow, AnEasyClearTalliesTwoRoundsAndShowsTheClearBoardsFold) {
+    MissionWorld w;
+    engine::Scene& s = w.Scene();
+    game::PlayerClearScore::Labels labels;
+    std::array<engine::Node*, 4> rows{};
+    for (size_t r = 0; r < 4; ++r) rows[r] = labels.Round[r] = &s.CreateNode("Row" + std::to_string(r), nullptr, engine::Space::Canvas);
+    engine::Node& clear = s.CreateNode("GameClear", nullptr, engine::Space::Canvas);
+    clear.SetActive(false);
+    auto& board = clear.AddBehaviour<game::PlayerClearScore>(&w.Hub(), labels);
+    engine::Node& fold = s.CreateNode("ButtonClearFold", nullptr, engine::Space::Canvas);
+    fold.SetActive(false);
+    w.Hub().GameClear();
+    EXPECT_TRUE(clear.ActiveSelf());
+    EXPECT_EQ(board.roundScore, 43200);
+    EXPECT_EQ((std::array<bool, 4>{rows[0]->ActiveSelf(), rows[1]->ActiveSelf(), rows[2]->ActiveSelf(), rows[3]->ActiveSelf()}),
+              (std::array<bool, 4>{true, true, false, false}));
+    w.Seconds(3.0);
+    EXPECT_TRUE(board.IsCountDone());
+    EXPECT_EQ(game::TitleState::Data().highScores[0], 43200);
+    EXPECT_TRUE(fold.ActiveSelf());
+}
+
+}  // namespace

@@ -1,0 +1,423 @@
+#include "game/towers/TowerWeapon.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "game/towers/AnimatorModule.h"
+#include "game/towers/MercenaryleaderAnimator.h"
+#include "game/towers/TowerAdapter.h"
+#include "game/towers/TowerManager.h"
+
+namespace game {
+namespace {
+
+struct ReinforceRow {
+    ProjectileType kind;
+    int attack;
+    int skill;
+};
+constexpr ReinforceRow kReinforceTable[] = {
+    {ProjectileType::Infantry, 5, 0},      {ProjectileType::Archer, 5, 10},        {ProjectileType::Mage, 5, 25},
+    {ProjectileType::Priest, 10, 0},       {ProjectileType::Assassin, 5, 15},      {ProjectileType::Knight, 15, 20},
+    {ProjectileType::Emperor, 5, 100},     {ProjectileType::Swordmaster, 30, 100}, {ProjectileType::Monk, 20, 20},
+    {ProjectileType::Mercenaryleader, 30, 80}, {ProjectileType::Warlock, 15, 25}, {ProjectileType::Elementalist, 15, 30},
+    {ProjectileType::Machinegunner, 5, 10}, {ProjectileType::Knightcommander, 20, 30},
+};
+
+constexpr float kPriestBuffRadius = 0.8f;
+constexpr float kBindRate = 6.0f;
+constexpr double kBindSeconds = 6.0;
+constexpr double kSilenceSeconds = 5.0;
+constexpr double kMarkFade = 0.4;
+
+bool IsTargetable(const engine::Node* enemy, float hp) { return enemy && hp > 0.0f && enemy->tag == "Enemy"; }
+
+}  // namespace
+
+TowerWeapon::TowerWeapon(const UnitTemplate& t)
+    : formChangeProjectileTemplates(t.formChangeProjectileTemplates),
+      formChangeSpawnPoint(t.formChangeSpawnPoint),
+      projectileTemplate(t.projectileTemplate),
+      subProjectileTemplate(t.subProjectileTemplate),
+      sklProjectileTemplate(t.sklProjectileTemplate),
+      imageTower(t.imageTower),
+      spawnPoint(t.spawnPoint),
+      spawnPointSkill(t.spawnPointSkill),
+      spawnPointBuff(t.spawnPointBuff),
+      spawnPointPerk(t.spawnPointPerk),
+      attackRate(t.attackRate),
+      attackRange(t.attackRange),
+      attackDamage(t.attackDamage),
+      skillDamage(t.skillDamage),
+      towerCurrentMP(t.towerCurrentMP),
+      towerInitialMP(t.towerInitialMP),
+      towerMaxMP(t.towerMaxMP),
+      pattern(t.pattern),
+      atkProjectile(t.atkProjectile),
+      sklProjectile(t.sklProjectile),
+      animationType(t.animationType),
+      attackDelay(t.attackDelay),
+      atkCast(t.atkCast),
+      sklCast(t.sklCast),
+      buffEfficient(t.buffEfficient),
+      buffEfficientOrigin(t.buffEfficientOrigin),
+      buffCountOrigin(t.buffCountOrigin) {}
+
+void TowerWeapon::Awake() {
+    if (engine::Node* n = GetScene().Find("TowerManager")) towerManager = n->GetBehaviour<TowerManager>();
+    if (towerManager) {
+        PriestBuffTemplate = towerManager->GetPriestBuffTemplate();
+        BlessBuffTemplate = towerManager->GetBlessBuffTemplate();
+        BerserkBuffTemplate = towerManager->GetBerserkBuffTemplate();
+        ManaRecoveryBuffTemplate = towerManager->GetManaRecoveryTemplate();
+        towerCCTemplates = towerManager->GetTowerCCTemplates();
+    }
+    perk.fill(false);
+    audioSource.SetBackend(GetEngine().services.audio);
+    animator = GetNode().GetBehaviour<AnimatorModule>();
+    mercenaryAnimator = GetNode().GetBehaviour<MercenaryleaderAnimator>();
+}
+
+void TowerWeapon::Start() {
+    std::string name = FrameSetName(animationType);
+    if (atkProjectile == ProjectileType::Mercenaryleader && mercenaryAnimator) mercenaryAnimator->Setup(name);
+    else if (animator) animator->Setup(name);
+    if (!towerManager) return;
+    if (towerManager->GetPerk(2) == 1) buffCountOrigin += 10;
+    switch (pattern) {
+        case PatternType::Spade: SetPerkSpade(); break;
+        case PatternType::Diamond: SetPerkDiamond(); break;
+        case PatternType::Heart: SetPerkHeart(); break;
+        case PatternType::Clover: SetPerkClover(); break;
+    }
+}
+
+void TowerWeapon::SetPerkSpade() { perkSpade = towerManager ? towerManager->GetPerk(0) : 0; }
+void TowerWeapon::SetPerkDiamond() {
+    if (towerManager && towerManager->GetPerk(1) == 1) perk[1] = true;
+}
+void TowerWeapon::SetPerkHeart() {
+    if (towerManager && towerManager->GetPerk(2) == 1) towerMaxMP -= 10;
+}
+void TowerWeapon::SetPerkClover() { perkClover = towerManager ? towerManager->GetPerk(3) : 0; }
+
+void TowerWeapon::Setup(int num) {
+    cardNum = num;
+    ReinforceAmount();
+    attackDamage += cardNum - 6;
+    skillDamage += 2 * cardNum - 12;
+    damageOrigin = attackDamage;
+    skillOrigin = skillDamage;
+    ChangeState(WeaponState::SearchTarget);
+    if (towerManager) SetReinforceAmount(towerManager->GetReinforceAmount(GetPatternIndex()) + 1);
+    float volume = towerManager ? towerManager->GetCurrentVolume() : 0.3f;
+    if (atkProjectile != ProjectileType::Machinegunner) {
+        audioSource.SetVolume(volume);
+    } else if (towerManager && towerManager->GetCheckMachinegunner()) {
+        audioSource.SetVolume(0.0f);
+    } else {
+        audioSource.SetVolume(volume / 20.0f);
+        checkMachinegunner = true;
+    }
+}
+
+// ---- reinforcement -------------------------------------------------------------------------
+
+void TowerWeapon::ReinforceAmount() {
+    for (const ReinforceRow& row : kReinforceTable)
+        if (row.kind == atkProjectile) {
+            attackReinforceAmount = row.attack;
+            skillReinforceAmount = row.skill;
+            return;
+        }
+}
+
+void TowerWeapon::SetReinforceAmount(int amount) {
+    if (amount <= 0) return;
+    reinforceAmount = amount;
+    attackDamage = UnbuffedDamage();
+    skillDamage = UnbuffedSkillDamage();
+    buffEfficient = buffEfficientOrigin + static_cast<float>(amount) / 32.0f;
+}
+
+float TowerWeapon::CalculateReinforceAmount(int amount, int dmg) const {
+    int flat = atkProjectile == ProjectileType::Machinegunner ? amount : 5 * amount;
+    return static_cast<float>(dmg + amount * dmg * (amount / 10) + flat);
+}
+
+int TowerWeapon::UnbuffedDamage() const {
+    if (reinforceAmount <= 0) return damageOrigin;
+    return damageOrigin + static_cast<int>(CalculateReinforceAmount(reinforceAmount, attackReinforceAmount));
+}
+
+int TowerWeapon::UnbuffedSkillDamage() const {
+    if (reinforceAmount <= 0) return skillOrigin;
+    return skillOrigin + static_cast<int>(CalculateReinforceAmount(reinforceAmount, skillReinforceAmount));
+}
+
+// ---- the state machine ---------------------------------------------------------------------
+
+void TowerWeapon::ChangeState(WeaponState newState) {
+    if (timeStop) return;
+    StopRoutine(WeaponStateName(weaponState));
+    weaponState = newState;
+    if (newState == WeaponState::SearchTarget) StartRoutine(WeaponStateName(newState), SearchTarget());
+    else StartRoutine(WeaponStateName(newState), AttackToTarget());
+}
+
+engine::Routine TowerWeapon::SearchTarget() {
+    while (true) {
+        if (towerManager && towerManager->holdFire) {
+            co_await engine::NextFrame();
+            continue;
+        }
+        if (engine::Node* found = FindAttackToTarget()) {
+            attackTargetId = found->Id();
+            RotateToTarget();
+            ChangeState(WeaponState::AttackToTarget);
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Node* TowerWeapon::FindAttackToTarget() {
+    attackMultTarget.clear();
+    engine::Node* first = nullptr;
+    if (!towerManager) return nullptr;
+    int n = towerManager->GetEnemyListCount();
+    for (int i = 0; i < n; ++i) {
+        engine::Node* enemy = towerManager->getTargetFromEnemyManager(i);
+        if (!enemy || Distance(*enemy) > attackRange) continue;
+        if (!IsTargetable(enemy, towerManager->getTargetHP(i))) continue;
+        attackMultTarget.push_back(enemy->Id());
+        if (!first) {
+            first = enemy;
+            targetIndex = i;
+        }
+    }
+    return first;
+}
+
+bool TowerWeapon::IsPossibleToAttackTarget() {
+    engine::Node* target = AttackTarget();
+    if (!target) return false;
+    float d = Distance(*target);
+    mercenaryGunValue = d > attackRange - 0.5f;
+    // A target that died or hid is dropped like one that walked out of range.
+    bool alive = target->tag == "Enemy";
+    if (d <= attackRange && alive) return true;
+    attackTargetId = 0;
+    ChangeState(WeaponState::SearchTarget);
+    return false;
+}
+
+engine::Routine TowerWeapon::AttackToTarget() {
+    while (true) {
+        if (!IsPossibleToAttackTarget()) {
+            ChangeState(WeaponState::SearchTarget);
+            co_return;
+        }
+        RotateToTarget();
+        StartAttackRoutine();
+        co_await engine::WaitGame(attackRate);
+        attackTargetId = 0;
+        attackMultTarget.clear();
+    }
+}
+
+void TowerWeapon::StartAttackRoutine() {
+    ProjectileType kind = atkProjectile == ProjectileType::Archer2 ? ProjectileType::Archer : atkProjectile;
+    const char* name = ProjectileTypeName(kind);
+    switch (kind) {
+        case ProjectileType::Infantry: StartRoutine(name, Infantry()); break;
+        case ProjectileType::Priest: StartRoutine(name, Priest()); break;
+        case ProjectileType::Archer: StartRoutine(name, Archer()); break;
+        case ProjectileType::Mage: StartRoutine(name, Mage()); break;
+        case ProjectileType::Assassin: StartRoutine(name, Assassin()); break;
+        case ProjectileType::Knight: StartRoutine(name, Knight()); break;
+        case ProjectileType::Warlock: StartRoutine(name, Warlock()); break;
+        case ProjectileType::Elementalist: StartRoutine(name, Elementalist()); break;
+        case ProjectileType::Machinegunner: StartRoutine(name, Machinegunner()); break;
+        case ProjectileType::Knightcommander: StartRoutine(name, Knightcommander()); break;
+        case ProjectileType::Monk: StartRoutine(name, Monk()); break;
+        case ProjectileType::Mercenaryleader: StartRoutine(name, Mercenaryleader()); break;
+        case ProjectileType::Swordmaster: StartRoutine(name, Swordmaster()); break;
+        case ProjectileType::Emperor: StartRoutine(name, Emperor()); break;
+        default: break;
+    }
+}
+
+void TowerWeapon::RotateToTarget() {
+    if (skillAfter) return;
+    engine::Node* target = AttackTarget();
+    if (!target) return;
+    engine::Vec2 d = target->WorldPosition() - GetNode().WorldPosition();
+    float angle = std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>;
+    float& sx = GetNode().scale.x;
+    if (angle <= -90.0f || angle >= 90.0f) sx = -std::fabs(sx);
+    else sx = std::fabs(sx);
+}
+
+engine::Node* TowerWeapon::AttackTarget() const { return attackTargetId ? GetScene().FindById(attackTargetId) : nullptr; }
+
+std::vector<engine::Node*> TowerWeapon::AttackMultTarget() const {
+    std::vector<engine::Node*> out;
+    for (uint32_t id : attackMultTarget)
+        if (engine::Node* n = GetScene().FindById(id)) out.push_back(n);
+    return out;
+}
+
+float TowerWeapon::Distance(const engine::Node& other) const {
+    return engine::Vec2::Distance(other.WorldPosition(), GetNode().WorldPosition());
+}
+
+// ---- buffs ---------------------------------------------------------------------------------
+
+void TowerWeapon::FindBuffToTower() {
+    if (!towerManager) return;
+    for (int i = 0; i < towerManager->GetTowerListLength(); ++i) {
+        TowerWeapon* t = towerManager->GetTower(i);
+        if (t && Distance(t->GetNode()) <= kPriestBuffRadius) t->StartBuff(BuffSkill::PriestBuff, buffEfficient);
+    }
+}
+
+void TowerWeapon::StartBuff(BuffSkill currentBuff, float buffEff) {
+    engine::Log::Line(BuffSkillName(currentBuff));
+    if (currentBuff == BuffSkill::ElseBuff) return;
+    if (checkBuff) {
+        buffCount = buffCountOrigin;
+        return;
+    }
+    checkBuff = true;
+    StartRoutine(BuffSkillName(currentBuff), BuffRoutine(currentBuff, buffEff));
+}
+
+engine::Routine TowerWeapon::BuffRoutine(BuffSkill kind, float buffEff) {
+    float f = 1.5f + buffEff;
+    const TowerVisualTemplate& look = kind == BuffSkill::PriestBuff ? PriestBuffTemplate
+                                      : kind == BuffSkill::Bless    ? BlessBuffTemplate
+                                                                    : BerserkBuffTemplate;
+    engine::Node* visual = MakeVisual(look, kind == BuffSkill::PriestBuff ? spawnPointBuff : spawnPointPerk);
+    uint32_t visualId = visual ? visual->Id() : 0;
+    buffCount = buffCountOrigin;
+    attackDamage = static_cast<int>(static_cast<float>(attackDamage) * f);
+    skillDamage = static_cast<int>(static_cast<float>(skillDamage) * f);
+    while (buffCount > 0) {
+        co_await engine::WaitGame(0.1);
+        attackDamage = static_cast<int>(f * static_cast<float>(UnbuffedDamage()));
+        skillDamage = static_cast<int>(f * static_cast<float>(UnbuffedSkillDamage()));
+        --buffCount;
+    }
+    if (engine::Node* v = GetScene().FindById(visualId)) GetScene().Destroy(v);
+    attackDamage = UnbuffedDamage();
+    skillDamage = UnbuffedSkillDamage();
+    checkBuff = false;
+}
+
+// ---- crowd control and mana recovery ---------------------------------------------------------
+
+engine::Node* TowerWeapon::MakeVisual(const TowerVisualTemplate& t, engine::Vec2 point) {
+    engine::Node& v = GetScene().CreateNode(t.name.empty() ? "TowerVisual" : t.name, &GetNode());
+    v.position = point;
+    v.sortOrder = GetNode().sortOrder + 1;
+    if (!t.picture.empty()) v.frame = GetEngine().resources.First(t.picture);
+    return &v;
+}
+
+void TowerWeapon::BindTower(int type) { StartRoutine("BindTower", BindRoutine(type)); }
+
+engine::Routine TowerWeapon::BindRoutine(int type) {
+    // Overlapping binds: the first one remembers the unit's own rate and the last one to end
+    // puts it back, so a second bind never restores the bound rate.
+    if (bindCount == 0) rateBeforeBind = attackRate;
+    ++bindCount;
+    size_t entry = type >= 0 && type < 3 ? static_cast<size_t>(type) : 1;
+    engine::Node* visual = MakeVisual(towerCCTemplates[entry], spawnPointPerk);
+    uint32_t visualId = visual->Id();
+    attackRate = kBindRate;
+    co_await engine::WaitGame(kBindSeconds);
+    if (--bindCount == 0) attackRate = rateBeforeBind;
+    co_await engine::WaitGame(kMarkFade);
+    if (engine::Node* v = GetScene().FindById(visualId)) GetScene().Destroy(v);
+}
+
+void TowerWeapon::SilenceTower() { StartRoutine("SilenceTower", SilenceRoutine()); }
+
+engine::Routine TowerWeapon::SilenceRoutine() {
+    engine::Node* visual = MakeVisual(towerCCTemplates[0], spawnPointPerk);
+    uint32_t visualId = visual->Id();
+    ++silenceCount;
+    increasedMana = 0;
+    co_await engine::WaitGame(kSilenceSeconds);
+    // Likewise an earlier silence ending does not lift a later one.
+    if (--silenceCount == 0) increasedMana = 10;
+    co_await engine::WaitGame(kMarkFade);
+    if (engine::Node* v = GetScene().FindById(visualId)) GetScene().Destroy(v);
+}
+
+void TowerWeapon::ManaRecovery() { StartRoutine("ManaRecovery", ManaRecoveryRoutine()); }
+
+engine::Routine TowerWeapon::ManaRecoveryRoutine() {
+    engine::Node* visual = MakeVisual(ManaRecoveryBuffTemplate, spawnPointBuff);
+    uint32_t visualId = visual->Id();
+    co_await engine::WaitGame(0.2);
+    if (atkProjectile != ProjectileType::Machinegunner && atkProjectile != ProjectileType::Elementalistskill)
+        towerCurrentMP += 30;
+    co_await engine::WaitGame(0.5);
+    if (engine::Node* v = GetScene().FindById(visualId)) GetScene().Destroy(v);
+}
+
+void TowerWeapon::ResetTowerMP() {
+    std::string name = FrameSetName(animationType);
+    if (atkProjectile == ProjectileType::Elementalist && elementalistSkillOn) {
+        elementalistSkillOn = false;
+        attackRange *= 0.5f;
+        Animation("PlaySkill");
+        ChangeFrames(name, 0);
+    }
+    if (atkProjectile == ProjectileType::Machinegunner && towerCurrentMP > 0) {
+        ChangeFrames(name, 1);
+        attackRate = 0.5f;
+    }
+    buffCount = 0;
+    skillAfter = false;
+    towerCurrentMP = towerInitialMP;
+}
+
+// ---- sound and the rest ----------------------------------------------------------------------
+
+void TowerWeapon::SetSoundVolume(float volume) {
+    if (atkProjectile == ProjectileType::Machinegunner) audioSource.SetVolume(checkMachinegunner ? volume / 20.0f : 0.0f);
+    else audioSource.SetVolume(volume);
+}
+
+void TowerWeapon::Play(const std::string& clip) {
+    if (clip.empty() || audioSource.Volume() <= 0.0f) return;
+    lastClip = clip;
+    ++clipsPlayed;
+    audioSource.clip = clip;
+    audioSource.Play();
+}
+
+int TowerWeapon::ChangeForm() { return GetEngine().gameRandom.Range(1, 4); }
+
+int TowerWeapon::DrawIndex(int n) { return GetEngine().gameRandom.Range(0, n); }
+
+void TowerWeapon::Animation(const std::string& state) {
+    if (mercenaryAnimator) mercenaryAnimator->ChangeAnimation(state);
+    else if (animator) animator->ChangeAnimation(state);
+}
+
+void TowerWeapon::ChangeFrames(const std::string& name, int form) {
+    if (animator) animator->ChangeForm(name, form);
+}
+
+engine::Vec2 TowerWeapon::At(engine::Vec2 point) const {
+    const engine::Node& n = GetNode();
+    float side = n.scale.x < 0.0f ? -1.0f : 1.0f;
+    return n.WorldPosition() + engine::Vec2{point.x * side, point.y};
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+// How a unit makes its projectiles: one helper per suit family.
+#include "engine/Engine.h"
+#include "game/enemies/Movement2D.h"
+#include "game/towers/CloverProjectile.h"
+#include "game/towers/DiamondProjectile.h"
+#include "game/towers/HeartProjectile.h"
+#include "game/towers/SpadeProjectile.h"
+#include "game/towers/TowerWeapon.h"
+
+namespace game {
+namespace {
+
+constexpr int kProjectileSortOrder = 20;
+
+}  // namespace
+
+engine::Node& TowerWeapon::MakeProjectile(const ProjectileTemplate& t, engine::Vec2 point) {
+    engine::Node& p = GetScene().CreateNode("Projectile");
+    p.tag = Projectile::kTag;
+    p.position = At(point);
+    p.sortOrder = kProjectileSortOrder;
+    p.trigger = engine::Rect{{0.0f, 0.0f}, {t.size, t.size}};
+    if (!t.picture.empty()) p.frame = GetEngine().resources.First(t.picture);
+    p.AddBehaviour<Movement2D>(t.speed);
+    return p;
+}
+
+void TowerWeapon::Spade(const ProjectileTemplate& t, engine::Vec2 point, ProjectileType kind, int damage,
+                        int perkLevel, uint32_t target) {
+    engine::Node& p = MakeProjectile(t, point);
+    p.AddBehaviour<SpadeProjectile>().Setup(GetScene().FindById(target), damage, kind, perkLevel);
+}
+
+void TowerWeapon::Diamond(const ProjectileTemplate& t, engine::Vec2 point, ProjectileType kind, int damage,
+                          uint32_t target, bool checkKnockback, float volume) {
+    engine::Node& p = MakeProjectile(t, point);
+    auto& d = p.AddBehaviour<DiamondProjectile>();
+    engine::Node* aim = GetScene().FindById(target);
+    if (volume >= 0.0f) d.Setup(aim, targetIndex, damage, kind, perk[1], volume);
+    else d.Setup(aim, targetIndex, damage, kind, perk[1], checkKnockback);
+}
+
+void TowerWeapon::Heart(const ProjectileTemplate& t, engine::Vec2 point, ProjectileType kind, int damage,
+                        uint32_t target) {
+    engine::Node& p = MakeProjectile(t, point);
+    p.AddBehaviour<HeartProjectile>().Setup(GetScene().FindById(target), damage, kind);
+}
+
+void TowerWeapon::Clover(const ProjectileTemplate& t, engine::Vec2 point, ProjectileType kind, int damage,
+                         uint32_t target, int perkLevel) {
+    engine::Node& p = MakeProjectile(t, point);
+    auto& c = p.AddBehaviour<CloverProjectile>();
+    engine::Node* aim = GetScene().FindById(target);
+    if (perkLevel >= 0) c.Setup(aim, damage, kind, perkLevel);
+    else c.Setup(aim, damage, kind);
+}
+
+}  // namespace game

@@ -1,0 +1,164 @@
+#include "game/towers/UnitContent.h"
+
+#include "engine/ContentReader.h"
+#include "game/towers/TowerManager.h"
+
+namespace game {
+namespace {
+
+using engine::ContentReader;
+using nlohmann::json;
+
+ProjectileType Kind(const ContentReader& r, const json& obj, const std::string& key, const std::string& where,
+                    ProjectileType fallback) {
+    if (!obj.contains(key)) return fallback;
+    std::string name = r.String(obj, key, where);
+    auto kind = ProjectileTypeFromName(name);
+    if (!kind) r.Fail(ContentReader::Join(where, key), "unknown kind \"" + name + "\"");
+    return *kind;
+}
+
+PatternType Pattern(const ContentReader& r, const json& obj, const std::string& where) {
+    std::string name = r.String(obj, "pattern", where);
+    for (PatternType p : {PatternType::Spade, PatternType::Diamond, PatternType::Heart, PatternType::Clover})
+        if (name == PatternTypeName(p)) return p;
+    r.Fail(ContentReader::Join(where, "pattern"), "must be Spade, Diamond, Heart or Clover");
+}
+
+ProjectileTemplate Projectile(const ContentReader& r, const json& obj, const std::string& where) {
+    ProjectileTemplate t;
+    t.picture = r.String(obj, "picture", where);
+    t.speed = static_cast<float>(r.Number(obj, "speed", where, t.speed));
+    t.size = static_cast<float>(r.Number(obj, "size", where, t.size));
+    if (t.speed < 0.0f) r.Fail(ContentReader::Join(where, "speed"), "must not be negative");
+    if (t.size <= 0.0f) r.Fail(ContentReader::Join(where, "size"), "must be positive");
+    return t;
+}
+
+void Clips(const ContentReader& r, const json& obj, const std::string& key, const std::string& where,
+           std::array<std::string, 4>& out) {
+    if (!obj.contains(key)) return;
+    const json& list = r.NeedArray(obj, key, where);
+    if (list.size() > 4) r.Fail(ContentReader::Join(where, key), "at most four clips");
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_string()) r.Fail(ContentReader::Index(ContentReader::Join(where, key), i), "must be a clip name");
+        out[i] = list[i].get<std::string>();
+    }
+}
+
+UnitTemplate Unit(const ContentReader& r, const json& u, const std::string& where, const UnitTemplate& base) {
+    UnitTemplate t = base;
+    t.name = r.String(u, "name", where);
+    t.atkProjectile = Kind(r, u, "attack", where, t.atkProjectile);
+    t.sklProjectile = Kind(r, u, "skill", where, t.sklProjectile);
+    t.animationType = Kind(r, u, "animation", where, t.animationType);
+    t.pattern = Pattern(r, u, where);
+    t.attackRate = static_cast<float>(r.Number(u, "attackRate", where));
+    t.attackRange = static_cast<float>(r.Number(u, "attackRange", where));
+    t.attackDamage = r.Int(u, "attackDamage", where);
+    t.skillDamage = r.Int(u, "skillDamage", where);
+    t.towerInitialMP = r.Int(u, "initialMP", where, 0);
+    t.towerCurrentMP = r.Int(u, "currentMP", where, t.towerInitialMP);
+    t.towerMaxMP = r.Int(u, "maxMP", where);
+    t.attackDelay = static_cast<float>(r.Number(u, "attackDelay", where));
+    t.buffEfficientOrigin = static_cast<float>(r.Number(u, "buffEfficient", where, 0.0));
+    t.buffEfficient = t.buffEfficientOrigin;
+    t.buffCountOrigin = r.Int(u, "buffCount", where, t.buffCountOrigin);
+    if (t.attackRate <= 0.0f) r.Fail(ContentReader::Join(where, "attackRate"), "must be positive");
+    if (t.towerMaxMP < 0) r.Fail(ContentReader::Join(where, "maxMP"), "must not be negative");
+    static constexpr float kRanges[] = {1.2f, 1.55f, 1.9f, 2.25f, 2.6f, 2.95f};
+    bool listed = false;
+    for (float range : kRanges) listed = listed || range == t.attackRange;
+    if (!listed) r.Fail(ContentReader::Join(where, "attackRange"), "must be one of 1.2, 1.55, 1.9, 2.25, 2.6, 2.95");
+    Clips(r, u, "attackClips", where, t.atkCast);
+    Clips(r, u, "skillClips", where, t.sklCast);
+    if (u.contains("spawnPoint")) t.spawnPoint = r.Point(u, "spawnPoint", where);
+    if (u.contains("spawnPointSkill")) t.spawnPointSkill = r.Point(u, "spawnPointSkill", where);
+    if (u.contains("spawnPointBuff")) t.spawnPointBuff = r.Point(u, "spawnPointBuff", where);
+    if (u.contains("spawnPointPerk")) t.spawnPointPerk = r.Point(u, "spawnPointPerk", where);
+    if (u.contains("formSpawnPoints")) {
+        const json& list = r.NeedArray(u, "formSpawnPoints", where);
+        t.formChangeSpawnPoint.clear();
+        for (size_t i = 0; i < list.size(); ++i)
+            t.formChangeSpawnPoint.push_back(r.Point(list[i], ContentReader::Index(ContentReader::Join(where, "formSpawnPoints"), i)));
+    }
+    t.projectileTemplate = Projectile(r, r.Need(u, "projectile", where), ContentReader::Join(where, "projectile"));
+    if (u.contains("subProjectile"))
+        t.subProjectileTemplate = Projectile(r, u["subProjectile"], ContentReader::Join(where, "subProjectile"));
+    if (u.contains("skillProjectile"))
+        t.sklProjectileTemplate = Projectile(r, u["skillProjectile"], ContentReader::Join(where, "skillProjectile"));
+    if (u.contains("formProjectiles")) {
+        const json& list = r.NeedArray(u, "formProjectiles", where);
+        t.formChangeProjectileTemplates.clear();
+        for (size_t i = 0; i < list.size(); ++i)
+            t.formChangeProjectileTemplates.push_back(
+                Projectile(r, list[i], ContentReader::Index(ContentReader::Join(where, "formProjectiles"), i)));
+    }
+    t.imageTower = r.String(u, "portrait", where, t.imageTower);
+    t.size = static_cast<float>(r.Number(u, "size", where, t.size));
+    return t;
+}
+
+}  // namespace
+
+std::vector<UnitTemplate> UnitContent::DefaultRoster() {
+    std::vector<UnitTemplate> roster(kUnitCount);
+    for (size_t i = 0; i < kUnitCount; ++i) {
+        UnitTemplate& t = roster[i];
+        t.atkProjectile = TowerManager::kUnitKind[i];
+        t.sklProjectile = t.atkProjectile;
+        t.animationType = t.atkProjectile;
+        t.name = ProjectileTypeName(t.atkProjectile);
+        t.pattern = static_cast<PatternType>(TowerManager::kUnitPattern[i]);
+    }
+    return roster;
+}
+
+UnitContent UnitContent::Load(const std::string& path, const std::string& fileName) {
+    ContentReader r(fileName);
+    json doc = ContentReader::ParseFile(path, fileName);
+    UnitContent c;
+    std::vector<UnitTemplate> roster = DefaultRoster();
+    const json& units = r.NeedArray(doc, "units", "", kUnitCount);
+    if (units.size() != kUnitCount) r.Fail("units", "must list the fourteen units in hand-rank order");
+    for (size_t i = 0; i < kUnitCount; ++i) {
+        std::string where = ContentReader::Index("units", i);
+        UnitTemplate t = Unit(r, units[i], where, roster[i]);
+        if (t.atkProjectile != TowerManager::kUnitKind[i])
+            r.Fail(ContentReader::Join(where, "attack"), std::string("must be ") + ProjectileTypeName(TowerManager::kUnitKind[i]));
+        if (PatternIndex(t.pattern) != TowerManager::kUnitPattern[i])
+            r.Fail(ContentReader::Join(where, "pattern"),
+                   std::string("must be ") + PatternTypeName(static_cast<PatternType>(TowerManager::kUnitPattern[i])));
+        c.units.push_back(std::move(t));
+    }
+    c.skins = c.units;
+    if (doc.contains("skins")) {
+        const json& skins = r.NeedArray(doc, "skins", "");
+        for (size_t i = 0; i < skins.size(); ++i) {
+            std::string where = ContentReader::Index("skins", i);
+            int unit = r.Int(skins[i], "unit", where);
+            if (unit < 0 || unit >= static_cast<int>(kUnitCount)) r.Fail(ContentReader::Join(where, "unit"), "must be 0..13");
+            UnitTemplate t = c.units[static_cast<size_t>(unit)];
+            t.name = r.String(skins[i], "name", where);
+            t.animationType = Kind(r, skins[i], "animation", where, t.animationType);
+            t.imageTower = r.String(skins[i], "portrait", where, t.imageTower);
+            c.skins.push_back(std::move(t));
+        }
+    }
+    if (doc.contains("visuals")) {
+        const json& v = doc["visuals"];
+        auto visual = [&](const char* key, TowerVisualTemplate& out) {
+            if (v.contains(key)) out.picture = r.String(v, key, "visuals");
+        };
+        visual("priestBuff", c.priestBuff);
+        visual("blessBuff", c.blessBuff);
+        visual("berserkBuff", c.berserkBuff);
+        visual("manaRecovery", c.manaRecovery);
+        visual("silence", c.cc[0]);
+        visual("bind", c.cc[1]);
+        visual("bindAll", c.cc[2]);
+    }
+    return c;
+}
+
+}  // namespace game

@@ -1,0 +1,181 @@
+#include "scenes/TowerObjects.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/Scene.h"
+#include "game/flow/GameManager.h"
+#include "game/towers/TowerAdapter.h"
+#include "game/towers/TowerAttackRange.h"
+#include "game/towers/TowerDataViewer.h"
+#include "game/towers/TowerManager.h"
+#include "game/towers/TowerWeapon.h"
+
+namespace scenes {
+namespace {
+
+constexpr engine::Vec2 kPanelAt{1660.0f, 560.0f};
+constexpr int kPanelSort = 30;
+constexpr int kRangeSort = 8;
+constexpr int kSpacialRendSort = 60;
+
+// Card suits in the interface pictures: 0 club, 1 heart, 2 diamond, 3 spade; by pattern index.
+constexpr const char* kPatternPictures[] = {"ui/suitc/3", "ui/suitc/2", "ui/suitc/1", "ui/suitc/0"};
+
+engine::Node& Part(engine::Scene& scene, const char* name, engine::Node* parent, engine::Vec2 at, engine::Vec2 size) {
+    engine::Node& n = scene.CreateNode(name, parent, engine::Space::Canvas);
+    n.position = at;
+    n.size = size;
+    n.sortOrder = kPanelSort + 1;
+    return n;
+}
+
+engine::Node& Text(engine::Scene& scene, const char* name, engine::Node* parent, engine::Vec2 at, engine::Vec2 size,
+                   float fontSize, engine::TextAlign align = engine::TextAlign::Left) {
+    engine::Node& n = Part(scene, name, parent, at, size);
+    engine::Label& l = n.MakeLabel();
+    l.fontSize = fontSize;
+    l.align = align;
+    return n;
+}
+
+void BuildPanel(engine::Scene& scene, const engine::Resources& res, game::TowerManager& manager) {
+    engine::Node& panel = scene.CreateNode("TowerDataViewer", nullptr, engine::Space::Canvas);
+    panel.position = kPanelAt;
+    panel.size = {440.0f, 640.0f};
+    panel.frame = res.First("ui/panel_dark");
+    panel.sortOrder = kPanelSort;
+    game::TowerDataViewer::Parts parts;
+    parts.textTowerName = &Text(scene, "TextTowerName", &panel, {0, -270}, {400, 50}, 40, engine::TextAlign::Centre);
+    parts.textDeckName = &Text(scene, "TextDeckName", &panel, {0, -225}, {400, 40}, 30, engine::TextAlign::Centre);
+    parts.imageTower = &Part(scene, "ImageTower", &panel, {-90, -115}, {160, 160});
+    parts.imageNum = &Part(scene, "ImageNum", &panel, {80, -140}, {70, 90});
+    parts.imagePattern = &Part(scene, "ImagePattern", &panel, {160, -140}, {70, 70});
+    const char* labels[] = {"Damage", "Skill", "Range", "Rate"};
+    float y = 0.0f;
+    for (const char* label : labels) {
+        engine::Node& caption = Text(scene, "Caption", &panel, {-110, y}, {180, 40}, 30);
+        caption.label->text = label;
+        y += label == labels[1] || label == labels[0] ? 90.0f : 60.0f;
+    }
+    parts.textDamage = &Text(scene, "TextDamage", &panel, {90, 0}, {200, 84}, 30);
+    parts.textSkillDamage = &Text(scene, "TextSkillDamage", &panel, {90, 90}, {200, 84}, 30);
+    parts.textRange = &Text(scene, "TextRange", &panel, {90, 180}, {200, 40}, 30);
+    parts.textRate = &Text(scene, "TextRate", &panel, {90, 240}, {200, 40}, 30);
+    auto& viewer = panel.AddBehaviour<game::TowerDataViewer>(&manager, parts);
+    for (int i = 0; i < 4; ++i) viewer.spritesPattern[static_cast<size_t>(i)] = res.First(kPatternPictures[i]);
+    for (int n = 6; n <= 14; ++n) viewer.spritesNum[static_cast<size_t>(n - 6)] = res.First("ui/rank/" + std::to_string(n));
+    panel.SetActive(false);
+
+    engine::Node& marker = scene.CreateNode("TowerAttackRange");
+    marker.sortOrder = kRangeSort;
+    marker.color = {1.0f, 1.0f, 1.0f, 0.35f};
+    auto& range = marker.AddBehaviour<game::TowerAttackRange>();
+    for (int i = 0; i < 7; ++i) range.towerAttackRange[static_cast<size_t>(i)] = res.First("unit/TowerRange/range_" + std::to_string(i));
+    marker.SetActive(false);
+    manager.SetPanels(&viewer, &range);
+}
+
+}  // namespace
+
+game::TowerManager& BuildTowerObjects(engine::Scene& scene, const SceneContext& context, game::GameManager& gm) {
+    const engine::Resources& res = context.engine->resources;
+    engine::Node& node = scene.CreateNode("TowerManager");
+    auto& manager = node.AddBehaviour<game::TowerManager>(&gm, &context.content->units);
+    BuildPanel(scene, res, manager);
+    engine::Node& rend = scene.CreateNode("SpacialRend");
+    rend.sortOrder = kSpacialRendSort;
+    manager.SetSpacialRend(&rend);
+    return manager;
+}
+
+void AddTowerStateAndCheats(engine::Scene& scene, game::TowerManager& towers) {
+    scene.AddStateSection("main", [&towers](nlohmann::json& main) {
+        nlohmann::json units = nlohmann::json::array();
+        for (int i = 0; i < towers.GetTowerListLength(); ++i) {
+            const game::TowerWeapon& t = *towers.GetTower(i);
+            int index = -1;
+            for (size_t k = 0; k < game::TowerManager::kUnitKind.size(); ++k)
+                if (game::TowerManager::kUnitKind[k] == t.AtkProjectile()) index = static_cast<int>(k);
+            units.push_back({{"tile", t.tileIndex},
+                             {"name", t.GetNode().name},
+                             {"index", index},
+                             {"kind", game::ProjectileTypeName(t.AtkProjectile())},
+                             {"pattern", t.GetPatternIndex()},
+                             {"num", t.GetCardNum()},
+                             {"attackDamage", t.attackDamage},
+                             {"skillDamage", t.skillDamage},
+                             {"damageOrigin", t.damageOrigin},
+                             {"skillOrigin", t.skillOrigin},
+                             {"mp", t.towerCurrentMP},
+                             {"maxMP", t.towerMaxMP},
+                             {"range", t.attackRange},
+                             {"rate", t.attackRate},
+                             {"reinforce", t.reinforceAmount},
+                             {"state", game::WeaponStateName(t.GetState())},
+                             {"facing", t.GetNode().scale.x < 0.0f ? "left" : "right"},
+                             {"bound", t.bindCount > 0},
+                             {"silenced", t.silenceCount > 0},
+                             {"buffed", t.checkBuff}});
+        }
+        main["units"] = std::move(units);
+        engine::Node* open = towers.OpenPanel();
+        nlohmann::json panel = {{"open", open != nullptr}};
+        if (engine::Scene* s = &towers.GetScene())
+            for (const char* name : {"TextTowerName", "TextDeckName", "TextDamage", "TextSkillDamage", "TextRange", "TextRate"})
+                if (engine::Node* n = s->Find(name); n && n->label) panel[name] = n->label->text;
+        main["unitPanel"] = std::move(panel);
+        main["unitMana"] = towers.GetCurrentMana();
+        main["projectiles"] = towers.GetScene().FindAllWithTag("Projectile").size();
+    });
+
+    using Args = std::vector<std::string>;
+    auto number = [](const std::string& s, float& out) {
+        try {
+            size_t used = 0;
+            out = std::stof(s, &used);
+            return used == s.size();
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    scene.AddCheat("reinforce", [&towers, number](const Args& args) -> std::string {
+        float p = 0, level = 0;
+        if (args.size() != 2 || !number(args[0], p) || !number(args[1], level)) return "usage: cheat reinforce PATTERN LEVEL";
+        towers.ReinforceTower(static_cast<int>(p), static_cast<int>(level));
+        return {};
+    });
+    scene.AddCheat("holdfire", [&towers, number](const Args& args) -> std::string {
+        float on = 0;
+        if (args.size() != 1 || !number(args[0], on)) return "usage: cheat holdfire 1|0";
+        towers.holdFire = on != 0.0f;
+        return {};
+    });
+    scene.AddCheat("bind", [&towers](const Args& args) -> std::string {
+        if (args.size() != 1) return "usage: cheat bind one|all|silence";
+        if (args[0] == "one") towers.BindRandomTower();
+        else if (args[0] == "all") towers.BindRandomTowers();
+        else if (args[0] == "silence") towers.SilenceRandomTowers();
+        else return "usage: cheat bind one|all|silence";
+        return {};
+    });
+    scene.AddCheat("unitmp", [&towers, number](const Args& args) -> std::string {
+        float i = 0, mp = 0;
+        if (args.size() != 2 || !number(args[0], i) || !number(args[1], mp)) return "usage: cheat unitmp UNIT MP";
+        game::TowerWeapon* t = towers.GetTower(static_cast<int>(i));
+        if (!t) return "no unit " + args[0];
+        t->towerCurrentMP = static_cast<int>(mp);
+        return {};
+    });
+    scene.AddCheat("buff", [&towers, number](const Args& args) -> std::string {
+        float i = 0;
+        if (args.size() != 1 || !number(args[0], i)) return "usage: cheat buff UNIT";
+        game::TowerWeapon* t = towers.GetTower(static_cast<int>(i));
+        if (!t) return "no unit " + args[0];
+        t->StartBuff(game::BuffSkill::Bless, 0.0f);
+        return {};
+    });
+}
+
+}  // namespace scenes
