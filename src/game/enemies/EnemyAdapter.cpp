@@ -1,6 +1,8 @@
 #include "game/enemies/EnemyAdapter.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
