@@ -721,7 +721,7 @@ std::vector<Bone> SkeletonPose(SkelStyle s, double ph, bool raise = false) {
     bones.push_back({BoneKind::Skull, neck.x + 3, neck.y - 8, zombie ? 14.0 : 0.0, 0});
     Point elbowF = Reach(shoulderF.x, shoulderF.y, frontArm + armSwing, 10);
     Point handF = Reach(elbowF.x, elbowF.y, frontArm + armSwing - (zombie ? 0 : 60), 9);
-    if (boss) bones.push_back({BoneKind::Staff, handF.x, handF.y, raise ? -40.0 : -70.0, raise ? 28.0 : 40.0});
+    if (boss) bones.push_back({BoneKind::Staff, handF.x, handF.y, raise ? -35.0 : -70.0, raise ? 22.0 : 40.0});
     else if (!zombie) bones.push_back({BoneKind::Sword, handF.x, handF.y, -20 + armSwing * 0.5, 16});
     seg(BoneKind::Long, shoulderF, elbowF);
     seg(BoneKind::Long, elbowF, handF);
@@ -772,6 +772,9 @@ void DrawBones(Canvas& c, const std::vector<Bone>& bones, const SkelLook& L, dou
 
 Canvas SkeletonFrame(SkelStyle s, bool big, const std::string& anim, int frame) {
     Canvas c = Frame(big ? 192 : 128, big ? 0.55 : 0.3);
+    // Bones are thin: the whole figure is drawn a little larger about its feet to read as
+    // well as the stockier kinds.
+    c.Push(Translate(50, 90) + " " + Scale(big ? 1.0 : 1.16) + " " + Translate(-50, -90));
     SkelLook L = SkelColours(s);
     std::string seed = "skeleton" + std::to_string(static_cast<int>(s));
     std::vector<Bone> stand = SkeletonPose(s, 0);
@@ -830,6 +833,7 @@ Canvas SkeletonFrame(SkelStyle s, bool big, const std::string& anim, int frame) 
         }
     }
     if (s == SkelStyle::Bonus) BonusSparkles(c, "skeleton_bonus" + anim, frame, anim == "walk" ? kWalkFrames : kDieFrames);
+    c.Pop();
     c.Pop();
     return c;
 }
