@@ -105,9 +105,10 @@ Canvas DrawWaveBanner() {
     const int w = 420, h = 130;
     Canvas c(w, h);
     Ribbon(c, w, h, {Colour::Hex("#d8323a"), palette::kGold});
-    // A darker plate on the right for the two digits the game lays over it.
-    c.RoundRect(280, 30, 128, 66, 12, FillStroke(c.Linear(0, 30, 0, 96, {{0, Colour::Hex("#5a0c18")}, {1, Colour::Hex("#8a1a26")}}), palette::kGold, 3));
-    Word(c, "WAVE", 158, 36, 54, {palette::kCream, Colour::Hex("#ffd27a"), kInk, 15, 5});
+    // A darker plate on the right for the two digit pictures the game lays over it (their
+    // centres sit 120 and 190 units right of the banner centre).
+    c.RoundRect(288, 28, 128, 72, 12, FillStroke(c.Linear(0, 30, 0, 96, {{0, Colour::Hex("#5a0c18")}, {1, Colour::Hex("#8a1a26")}}), palette::kGold, 3));
+    Word(c, "WAVE", 154, 36, 54, {palette::kCream, Colour::Hex("#ffd27a"), kInk, 15, 5});
     return c;
 }
 
