@@ -105,6 +105,12 @@ nlohmann::json Flags(const game::MissionCategory& category) {
     return out;
 }
 
+nlohmann::json Revealed(const game::MissionHidden& hidden) {
+    nlohmann::json out = nlohmann::json::array();
+    for (int i = 0; i < hidden.Max(); ++i) out.push_back(hidden.IsRevealed(i));
+    return out;
+}
+
 nlohmann::json Golds(const game::MissionCategory& category) {
     nlohmann::json out = nlohmann::json::array();
     for (int i = 0; i < category.Max(); ++i) out.push_back(category.Gold(i));
@@ -124,6 +130,7 @@ void WriteMissions(nlohmann::json& main, const engine::Scene& scene, const game:
         {"normal", Flags(m.Normal())},
         {"hard", Flags(m.Hard())},
         {"hidden", Flags(m.Hidden())},
+        {"hiddenRevealed", Revealed(m.Hidden())},
         {"lucky", board.lucky},
         {"luckyPacked", board.GetLucky()},
         {"luckyText", board.luckyText},
