@@ -20,6 +20,7 @@
 #include "game/towers/TowerAdapter.h"
 #include "game/towers/TowerManager.h"
 #include "game/towers/TowerSpawner.h"
+#include "game/poker/CardChecker.h"
 #include "game/towers/TowerWeapon.h"
 #include "title/AchievementManager.h"
 
