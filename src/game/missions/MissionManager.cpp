@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "game/flow/GameManager.h"
+#include "game/towers/TowerManager.h"
 
 namespace game {
 
@@ -288,10 +289,10 @@ int MissionManager::GetCurrentWave() const { return GM ? GM->GetCurrentWave() : 
 
 int MissionManager::GetCurrentPlayerHP() const { return GM ? GM->GetCurrentPlayerHP() : 0; }
 
-// Until the reinforcement layer reports its live levels, the hub's record of the amounts it handed on.
+// The units' reinforcement amounts per pattern, as the unit facade holds them.
 std::array<int, 4> MissionManager::GetReinforceAmounts() const {
-    const std::array<int, 4>* amounts = GM ? GM->GetReinforceAmounts() : nullptr;
-    return amounts ? *amounts : std::array<int, 4>{};
+    const TowerManager* towers = GM ? GM->GetLinks().towerManager : nullptr;
+    return towers ? towers->GetReinforceAmounts() : std::array<int, 4>{};
 }
 
 bool MissionManager::GetAddictionCheck() const { return GM && GM->GetAddictionCheck(); }

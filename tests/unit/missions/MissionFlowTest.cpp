@@ -48,6 +48,20 @@ TEST(MissionFlow, AMissionIsClearedAndPaidOnceAGame) {
     EXPECT_EQ(w.Notices().shownType, "normal");
 }
 
+TEST(MissionFlow, TrainingClearsOnceWhenPatternsReachLevelTwentyBetweenSummons) {
+    MissionWorld w;
+    w.Towers().ReinforceTower(1, 19);
+    w.Summon(0, 9);
+    EXPECT_FALSE(w.Missions().Normal().IsCleared(game::MissionNormal::Training));
+    const int gold = w.Gold().CurrentGold();
+    w.Towers().ReinforceTower(1, 20);
+    w.Towers().ReinforceTower(3, 21);
+    w.Summon(0, 9);
+    w.Summon(0, 9);
+    EXPECT_TRUE(w.Missions().Normal().IsCleared(game::MissionNormal::Training));
+    EXPECT_EQ(w.Gold().CurrentGold(), gold + 210);
+}
+
 TEST(MissionFlow, MissionGoldWithTheMissionGoldPerk) {
     const std::pair<int, int> cases[] = {{0, 170}, {1, 175}, {2, 178}, {3, 187}};
     for (auto [level, paid] : cases) {
