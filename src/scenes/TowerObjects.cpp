@@ -1,5 +1,6 @@
 #include "scenes/TowerObjects.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ constexpr engine::Vec2 kPanelAt{1660.0f, 560.0f};
 constexpr int kPanelSort = 30;
 constexpr int kRangeSort = 8;
 constexpr int kSpacialRendSort = 60;
+
+// Floats as the content wrote them (0.9, not 0.8999999761581421).
+double Rounded(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }
 
 // Card suits in the interface pictures: 0 club, 1 heart, 2 diamond, 3 spade; by pattern index.
 constexpr const char* kPatternPictures[] = {"ui/suitc/3", "ui/suitc/2", "ui/suitc/1", "ui/suitc/0"};
@@ -110,8 +114,8 @@ void AddTowerStateAndCheats(engine::Scene& scene, game::TowerManager& towers) {
                              {"skillOrigin", t.skillOrigin},
                              {"mp", t.towerCurrentMP},
                              {"maxMP", t.towerMaxMP},
-                             {"range", t.attackRange},
-                             {"rate", t.attackRate},
+                             {"range", Rounded(t.attackRange)},
+                             {"rate", Rounded(t.attackRate)},
                              {"reinforce", t.reinforceAmount},
                              {"state", game::WeaponStateName(t.GetState())},
                              {"facing", t.GetNode().scale.x < 0.0f ? "left" : "right"},
