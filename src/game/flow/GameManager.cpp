@@ -647,6 +647,24 @@ void GameManager::SetGameClearOverFold(int index) {
     if (engine::Node* fold = GetScene().Find(index == 1 ? "ButtonClearFold" : "ButtonOverFold")) fold->SetActive(true);
 }
 
+int GameManager::GetLucky() const { return links.missionManager ? links.missionManager->GetLucky() : -1; }
+
+void GameManager::SetLoadLucky(int n) {
+    if (links.missionManager) links.missionManager->SetLoadLucky(n);
+}
+
+std::array<int, 3> GameManager::GetMissionChecker() {
+    return links.missionManager ? links.missionManager->GetMissionChecker() : std::array<int, 3>{};
+}
+
+void GameManager::SetMissionChecker(const std::array<int, 3>& ints) {
+    if (links.missionManager) links.missionManager->SetMissionChecker(ints);
+}
+
+void GameManager::UpdateAllText() {
+    if (links.missionManager) links.missionManager->UpdateAllText();
+}
+
 void GameManager::PlaySound(const std::string& name) {
     if (links.soundManager) links.soundManager->PlaySound(name);
 }

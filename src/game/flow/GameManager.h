@@ -187,6 +187,12 @@ public:
     void AddMissionScore(const std::string& type, int score);
     // Shows the fold control of the clear board (1) or of the game-over board (0).
     void SetGameClearOverFold(int index);
+    // The mission layer's saved form: the lucky choice and the cleared flags (normal, hard, hidden).
+    int GetLucky() const;
+    void SetLoadLucky(int n);
+    std::array<int, 3> GetMissionChecker();
+    void SetMissionChecker(const std::array<int, 3>& ints);
+    void UpdateAllText();
 
     // Skins.
     const UnitSkinList& GetUnitSkinList() const { return unitSkinList; }

@@ -173,6 +173,18 @@ TEST(MissionFlow, RestoredFlagsAreNotClearedOrPaidAgainAndManyClearsReportB1) {
     EXPECT_EQ(w.Achievements().Count("B1"), 1);
 }
 
+TEST(MissionFlow, ASavedLuckyChoiceAndSavedFlagsComeBackThroughTheHubAndAreNotDrawnAgain) {
+    MissionWorld w({}, false);
+    w.Hub().SetLoadLucky(212);
+    w.Hub().SetMissionChecker({9, 128, 1});
+    w.Seconds(0.5);
+    EXPECT_EQ(w.Hub().GetLucky(), 212);
+    EXPECT_EQ(w.Hub().GetMissionChecker(), (std::array<int, 3>{9, 128, 1}));
+    // A restored choice writes its notice lines but does not slide the panel in.
+    EXPECT_EQ(w.Notices().shownName, "heart_key, 7, Archer");
+    EXPECT_FALSE(w.Panel().checkMissionMove);
+}
+
 TEST(MissionFlow, HiddenClearsAreRecordedWithTheHubAndTheEpicHandFlagStays) {
     MissionWorld w;
     w.Hub().SetIsFxukClear(true);
