@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "EngineTestSupport.h"
 #include "engine/Log.h"
+#include "game/missions/EndBoardAnimation.h"
 #include "game/missions/PlayerClearScore.h"
 
 namespace {
@@ -99,6 +101,29 @@ TEST(ClearScore, MissionScoresGoToTheirLineAndOtherTypesAreIgnored) {
     EXPECT_EQ(board.bonusRoundScore, 123);
     board.TotalScore();
     EXPECT_EQ(board.GetTotalScore(), 2000 + 3000 + 5000 + 10000 + 10000 + 123);
+}
+
+TEST(ClearScore, TheEndBoardPictureRunsOnceInRealTimeWhileTheGameIsStopped) {
+    engine::Frame frames[3] = {{0, 0, 0, 1, 1}, {0, 1, 0, 1, 1}, {0, 2, 0, 1, 1}};
+    engine::FrameSequence sequence{&frames[0], &frames[1], &frames[2]};
+    game::EndBoardAnimation* player = nullptr;
+    engine::Node* board = nullptr;
+    enginetest::TestWorld w([&](engine::Scene& s) {
+        board = &s.CreateNode("GameOver", nullptr, engine::Space::Canvas);
+        board->SetActive(false);
+        player = &s.CreateNode("Picture", board).AddBehaviour<game::EndBoardAnimation>(sequence);
+    });
+    w.engine->SetTimeScale(0.0);
+    w.Frames(30);
+    EXPECT_EQ(player->FrameIndex(), -1);  // not shown: not started
+    board->SetActive(true);
+    w.Frames(1);
+    EXPECT_EQ(player->GetNode().frame, &frames[0]);
+    w.Frames(7);
+    EXPECT_EQ(player->GetNode().frame, &frames[1]);
+    w.Frames(60);
+    EXPECT_EQ(player->GetNode().frame, &frames[2]);
+    EXPECT_TRUE(player->Finished());
 }
 
 }  // namespace
