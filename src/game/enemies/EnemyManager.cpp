@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Node.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAdapter.h"
@@ -275,21 +274,20 @@ void EnemyManager::SumGolem() {
     if (enemySpawner) enemySpawner->MakeEnemy(2, transformGolem, moveCountGolem, 0);
 }
 
-// The unit layer takes these requests when it has its binds and silences; until then they are
-// counted and logged.
+// The golems' skills reach the units through the hub; each request is also counted.
 void EnemyManager::BindRandomTower() {
     ++bindRequests;
-    engine::Log::Line("Golem: bind one unit");
+    if (GM) GM->BindRandomTower();
 }
 
 void EnemyManager::BindRandomTowers() {
     ++bindAllRequests;
-    engine::Log::Line("Golem: bind units");
+    if (GM) GM->BindRandomTowers();
 }
 
 void EnemyManager::SilenceRandomTowers() {
     ++silenceRequests;
-    engine::Log::Line("Golem: silence units");
+    if (GM) GM->SilenceRandomTowers();
 }
 
 // ---- the hub -------------------------------------------------------------------------------

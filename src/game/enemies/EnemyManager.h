@@ -110,7 +110,7 @@ public:
     int moveCountGolem = 0;
     // Damage taken by enemies that arrived from the fortieth wave on; kept for the clear score.
     int bonusScore = 0;
-    // Unit binds and silences the golems asked for, for the unit layer.
+    // Unit binds and silences the golems asked for.
     int bindRequests = 0;
     int bindAllRequests = 0;
     int silenceRequests = 0;
