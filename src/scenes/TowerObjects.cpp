@@ -7,6 +7,7 @@
 
 #include "engine/Scene.h"
 #include "game/flow/GameManager.h"
+#include "game/interface/SoundManager.h"
 #include "game/towers/TowerAdapter.h"
 #include "game/towers/TowerAttackRange.h"
 #include "game/towers/TowerDataViewer.h"
@@ -91,6 +92,9 @@ game::TowerManager& BuildTowerObjects(engine::Scene& scene, const SceneContext& 
     engine::Node& rend = scene.CreateNode("SpacialRend");
     rend.sortOrder = kSpacialRendSort;
     manager.SetSpacialRend(&rend);
+    // The effect volume of the settings reaches every unit's own player.
+    if (game::SoundManager* sound = gm.GetLinks().soundManager)
+        sound->SetUnitVolumeHandler([&manager](float volume) { manager.SetSoundVolume(volume); });
     return manager;
 }
 

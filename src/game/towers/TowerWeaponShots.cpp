@@ -11,6 +11,8 @@ namespace game {
 namespace {
 
 constexpr int kProjectileSortOrder = 20;
+constexpr engine::Color kSuitColours[] = {
+    {0.9f, 0.95f, 1.0f, 1.0f}, {1.0f, 0.9f, 0.25f, 1.0f}, {1.0f, 0.3f, 0.35f, 1.0f}, {0.6f, 0.45f, 1.0f, 1.0f}};
 
 }  // namespace
 
@@ -20,7 +22,14 @@ engine::Node& TowerWeapon::MakeProjectile(const ProjectileTemplate& t, engine::V
     p.position = At(point);
     p.sortOrder = kProjectileSortOrder;
     p.trigger = engine::Rect{{0.0f, 0.0f}, {t.size, t.size}};
-    if (!t.picture.empty()) p.frame = GetEngine().resources.First(t.picture);
+    const engine::Resources& res = GetEngine().resources;
+    if (!t.picture.empty()) p.frame = res.First(t.picture);
+    if (!p.frame) {
+        // Until the projectile has its picture it shows as a small spark in its suit's colour.
+        p.frame = res.First("ui/white");
+        p.size = {0.09f, 0.09f};
+        p.color = kSuitColours[static_cast<size_t>(GetPatternIndex() < 0 ? 0 : GetPatternIndex())];
+    }
     p.AddBehaviour<Movement2D>(t.speed);
     return p;
 }

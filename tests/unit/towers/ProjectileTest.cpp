@@ -74,7 +74,9 @@ TEST(CloverAreas, TheMageSkillHitsDoubleOnALoneEnemyAndPlainOnSeveral) {
         Shot<game::CloverProjectile>(w, {0, 0}).Setup(&a.GetNode(), 60, game::ProjectileType::MageSkill, 0);
         w.Frames(2);
         EXPECT_FLOAT_EQ(1000.0f - w.HP(a), enemies == 1 ? 120.0f : 60.0f) << enemies;
-        if (enemies == 2) EXPECT_FLOAT_EQ(w.HP(*w.Enemies().GetAdapter()->At(1)), 940.0f);
+        if (enemies == 2) {
+            EXPECT_FLOAT_EQ(w.HP(*w.Enemies().GetAdapter()->At(1)), 940.0f);
+        }
     }
 }
 

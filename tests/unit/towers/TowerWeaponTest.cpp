@@ -74,7 +74,9 @@ TEST(Targeting, TheOuterHalfUnitOfTheRangeIsTheGunBand) {
         w.EnemyAt({c.distance, 0});
         w.Frames(2);
         EXPECT_EQ(t.GetState() == game::WeaponState::AttackToTarget, c.attackable) << c.distance;
-        if (c.attackable) EXPECT_EQ(t.mercenaryGunValue, c.gun) << c.distance;
+        if (c.attackable) {
+            EXPECT_EQ(t.mercenaryGunValue, c.gun) << c.distance;
+        }
     }
 }
 
