@@ -25,6 +25,7 @@
 #include "scenes/EnemyObjects.h"
 #include "scenes/MissionObjects.h"
 #include "scenes/PokerBoard.h"
+#include "scenes/UpgradeObjects.h"
 #include "scenes/TowerObjects.h"
 #include "title/AchievementManager.h"
 #include "title/TitleState.h"
@@ -37,7 +38,7 @@ constexpr int kStartGold = 20;
 
 // The digit displays of the screen and how many digits each shows.
 constexpr std::pair<const char*, int> kDigitDisplays[] = {
-    {"ImagePlayerHP", 3}, {"ImagePlayerGold", 4}, {"ImagePlayerMana", 3}, {"CurrentWave", 2}, {"WholeWave", 2},
+    {"ImagePlayerHP", 3}, {"ImagePlayerGold", 4}, {"ImagePlayerMana", 4}, {"CurrentWave", 2}, {"WholeWave", 2},
 };
 
 void BuildBoard(engine::Scene& scene, const SceneContext& context) {
@@ -204,6 +205,7 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
 
     BuildPokerBoard(scene, context, gm);
     BuildMissionObjects(scene, context, gm);
+    BuildUpgradeObjects(scene, context, gm);
     AddCheats(scene, gm);
     AddMainState(scene, gm);
     AddEnemyStateAndCheats(scene, enemies);

@@ -8,6 +8,7 @@
 #include "engine/Layout.h"
 #include "game/board/BoardContent.h"
 #include "game/enemies/EnemyContent.h"
+#include "game/upgrades/SpellContent.h"
 #include "game/towers/UnitContent.h"
 
 namespace scenes {
@@ -16,6 +17,7 @@ namespace scenes {
 struct GameContent {
     game::BoardContent board;
     game::EnemyContent enemies;
+    game::SpellContent spells;
     game::UnitContent units;
     // By scene name: "mainGame.json" and "mainGame.poker.json" both belong to "mainGame", built
     // in file-name order.

@@ -6,6 +6,7 @@
 #include "game/enemies/EnemyHP.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/flow/GameManager.h"
+#include "game/upgrades/ActivePerkWeapon.h"
 #include "game/towers/TowerAdapter.h"
 #include "game/towers/TowerAttackRange.h"
 #include "game/towers/TowerDataViewer.h"
@@ -191,15 +192,27 @@ engine::Routine TowerManager::SpacialRendRoutine(bool direction) {
 
 // ---- mana pool and spells ------------------------------------------------------------------
 
-void TowerManager::GainMana(int mana) { SetCurrentMana(currentMana + mana); }
+void TowerManager::GainMana(int mana) {
+    if (activePerkWeapon) activePerkWeapon->GainMana(mana);
+    else SetCurrentMana(currentMana + mana);
+}
+
+int TowerManager::GetCurrentMana() const { return activePerkWeapon ? activePerkWeapon->GetCurrentMana() : currentMana; }
+
+void TowerManager::SetCurrentMana(int mana) {
+    if (activePerkWeapon) activePerkWeapon->SetCurrentMana(mana);
+    else currentMana = mana < 0 ? 0 : (mana > kMaxMana ? kMaxMana : mana);
+}
 
 void TowerManager::StartActivePerk(const std::string& perkName) {
     engine::Log::Line("TM: " + perkName);
+    if (activePerkWeapon) activePerkWeapon->StartActivePerk(perkName);
 }
 
 void TowerManager::SetActivePerkButton(int index, int value) {
     if (index < 0 || index >= static_cast<int>(activePerks.size())) return;
     activePerks[static_cast<size_t>(index)] = value;
+    if (activePerkWeapon) activePerkWeapon->SetActivePerkButton(index, value);
 }
 
 // ---- effects on the touched enemy ----------------------------------------------------------

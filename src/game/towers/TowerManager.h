@@ -17,6 +17,7 @@ class Node;
 
 namespace game {
 
+class ActivePerkWeapon;
 class EnemyManager;
 class GameManager;
 class Tile;
@@ -110,8 +111,10 @@ public:
 
     // ---- mana pool and spells
     void GainMana(int mana);
-    int GetCurrentMana() const { return currentMana; }
-    void SetCurrentMana(int mana) { currentMana = mana < 0 ? 0 : (mana > kMaxMana ? kMaxMana : mana); }
+    int GetCurrentMana() const;
+    void SetCurrentMana(int mana);
+    // The spell object owns the pool and the spells once the scene has one.
+    void SetActivePerkWeapon(ActivePerkWeapon* weapon) { activePerkWeapon = weapon; }
     void StartActivePerk(const std::string& perkName);
     void SetActivePerkButton(int index, int value);
     const std::array<int, 5>& GetActivePerks() const { return activePerks; }
@@ -191,6 +194,7 @@ private:
     std::array<int, 5> activePerks{};
     bool reinforceDiscount = false;
     int currentMana = 0;
+    ActivePerkWeapon* activePerkWeapon = nullptr;
 };
 
 }  // namespace game

@@ -1,0 +1,177 @@
+#include "scenes/UpgradeObjects.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/NumManager.h"
+#include "game/towers/TowerManager.h"
+#include "game/upgrades/ActivePerkButton.h"
+#include "game/upgrades/ActivePerkWeapon.h"
+#include "game/upgrades/Reinforce.h"
+#include "game/upgrades/ReinforceAdapter.h"
+#include "game/upgrades/ReinforceManager.h"
+#include "game/upgrades/ReinforceUI.h"
+
+namespace scenes {
+namespace {
+
+// The starting level and price of each pattern's reinforcement, Spade, Diamond, Heart, Clover.
+constexpr int kStartCount = 0;
+constexpr std::array<int, 4> kStartCost{100, 100, 100, 100};
+constexpr int kLevelDigits = 2;
+constexpr int kCostDigits = 5;
+constexpr int kSpellCostDigits = 3;
+constexpr int kManaDigits = 4;
+// Pictures the spell slots show until the spells have icons of their own ("ui/spell/<value>").
+constexpr std::array<const char*, game::ActivePerkButton::kSpellValues> kSpellIconStandIns{
+    "", "unit/Tower/buff/bless", "unit/Projectile/mage/mage", "unit/Enemy/mark/execution",
+    "unit/Enemy/mark/freeze", "unit/Projectile/perkarea/perkarea", "unit/Enemy/mark/bind",
+    "unit/Tower/buff/manarecovery", "unit/Enemy/mark/rune_sword", "unit/Enemy/mark/slow",
+    "unit/Tower/buff/berserk", ""};
+
+bool ParseInt(const std::string& text, int& out) {
+    try {
+        size_t used = 0;
+        out = std::stoi(text, &used);
+        return used == text.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+game::NumManager* Digits(engine::Scene& scene, const std::string& name, int slots) {
+    engine::Node* node = scene.Find(name);
+    return node ? &node->AddBehaviour<game::NumManager>(slots) : nullptr;
+}
+
+void SetBoardOpen(engine::Scene& scene, game::GameManager& gm, game::ReinforceManager& manager, bool open) {
+    gm.PlaySound("ReinforceBoard");
+    manager.SetReinforceCheck(open);
+    manager.ReinforceMove(open);
+    if (engine::Node* openControl = scene.Find("Reinforce", "ReinforceButton")) openControl->SetActive(!open);
+}
+
+void BuildReinforce(engine::Scene& scene, game::GameManager& gm) {
+    engine::Node& node = scene.CreateNode("ReinforceManager");
+    auto& manager = node.AddBehaviour<game::ReinforceManager>(&gm);
+    auto& adapter = node.AddBehaviour<game::ReinforceAdapter>();
+    auto& ui = node.AddBehaviour<game::ReinforceUI>(&manager, scene.Find("ReinforceBoard"));
+    manager.SetCompanions(&adapter, &ui);
+    std::array<game::Reinforce*, 4> buttons{};
+    std::array<engine::Node*, 4> effects{};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const std::string name = game::ReinforceAdapter::kButtonNames[i];
+        engine::Node* button = scene.Find(name, "ReinforceButton");
+        if (!button) continue;
+        auto& reinforce = button->AddBehaviour<game::Reinforce>(kStartCount, kStartCost[i]);
+        reinforce.SetDisplays(Digits(scene, name + "Level", kLevelDigits), Digits(scene, name + "Cost", kCostDigits));
+        buttons[i] = &reinforce;
+        effects[i] = scene.Find(name + "Effect");
+        if (button->button)
+            button->button->onClick = [&gm, &manager, &adapter](engine::Node& control) {
+                gm.PlaySound("Reinforce");
+                manager.StatReinforce(control);
+                adapter.ButtonsCheckCost();
+            };
+    }
+    adapter.SetButtons(buttons, effects);
+    if (engine::Node* open = scene.Find("Reinforce", "ReinforceButton"); open && open->button)
+        open->button->onClick = [&scene, &gm, &manager](engine::Node&) { SetBoardOpen(scene, gm, manager, true); };
+    if (engine::Node* fold = scene.Find("Fold", "ReinforceButton"); fold && fold->button)
+        fold->button->onClick = [&scene, &gm, &manager](engine::Node&) { SetBoardOpen(scene, gm, manager, false); };
+}
+
+game::ActivePerkWeapon& BuildSpells(engine::Scene& scene, const SceneContext& context, game::GameManager& gm) {
+    game::TowerManager* towers = nullptr;
+    if (engine::Node* n = scene.Find("TowerManager")) towers = n->GetBehaviour<game::TowerManager>();
+    const game::SpellContent* content = &context.content->spells;
+    auto& weapon = scene.CreateNode("ActivePerkWeapon").AddBehaviour<game::ActivePerkWeapon>(towers, content);
+    if (towers) towers->SetActivePerkWeapon(&weapon);
+    const engine::Resources& res = context.engine->resources;
+    std::array<const engine::Frame*, game::ActivePerkButton::kSpellValues> icons{};
+    for (size_t v = 1; v + 1 < icons.size(); ++v) {
+        const std::string path = "ui/spell/" + std::to_string(v);
+        icons[v] = res.First(res.Has(path) ? path : kSpellIconStandIns[v]);
+    }
+    std::array<game::ActivePerkButton*, game::ActivePerkWeapon::kSlots> slots{};
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const std::string name = "ActivePerk" + std::to_string(i);
+        engine::Node* slot = scene.Find(name, "ActivePerk");
+        if (!slot) continue;
+        auto& button = slot->AddBehaviour<game::ActivePerkButton>(towers, content);
+        button.SetPictures(icons, scene.Find(name + "Icon"), Digits(scene, name + "Cost", kSpellCostDigits));
+        button.SetNameLabel(scene.Find(name + "Name"), scene.Find(name + "Locked"), &gm);
+        slots[i] = &button;
+        if (slot->button) slot->button->onClick = [&button](engine::Node&) { button.StartAcitvePerk(); };
+    }
+    weapon.SetBoard(scene.Find("ActivePerkBoard"), slots, Digits(scene, "ActivePerkMana", kManaDigits));
+    if (engine::Node* open = scene.Find("ActivePerkOpen", "ActivePerk"); open && open->button)
+        open->button->onClick = [&weapon, &gm](engine::Node&) {
+            gm.PlaySound("BoardChange");
+            weapon.ViewActivePerkBoard();
+        };
+    return weapon;
+}
+
+void AddState(engine::Scene& scene, game::ReinforceManager& manager, game::ActivePerkWeapon& weapon) {
+    scene.AddStateSection("main", [&scene, &manager, &weapon](nlohmann::json& main) {
+        nlohmann::json reinforce = nlohmann::json::array();
+        const game::ReinforceAdapter* adapter = manager.GetAdapter();
+        for (int i = 0; i < game::ReinforceAdapter::kPatterns; ++i) {
+            const game::Reinforce* r = adapter ? adapter->GetButton(i) : nullptr;
+            if (!r) continue;
+            const engine::Node& n = r->GetNode();
+            const bool on = !n.button || n.frame == n.button->onPicture;
+            reinforce.push_back({{"level", r->reinforceCount}, {"price", r->reinforceCost},
+                                 {"saved", manager.GetReinforceAmount(i)}, {"on", on},
+                                 {"effects", adapter->EffectCount(i)}});
+        }
+        main["reinforce"] = std::move(reinforce);
+        engine::Node* panel = scene.Find("ReinforceBoard");
+        main["reinforceBoard"] = {{"open", manager.GetReinforceCheck()},
+                                  {"shown", panel && panel->ActiveSelf()},
+                                  {"x", panel ? panel->position.x : 0.0f},
+                                  {"discount", manager.GetPerkDiscount()}};
+        nlohmann::json spells = nlohmann::json::array();
+        for (int i = 0; i < game::ActivePerkWeapon::kSlots; ++i)
+            if (const game::ActivePerkButton* b = weapon.GetActivePerkButton(i))
+                spells.push_back({{"value", b->perkValue}, {"name", b->perkName}, {"cost", b->perkCost},
+                                  {"ready", weapon.CanCast(b->perkValue)}});
+        main["spells"] = std::move(spells);
+        main["spellBoard"] = {{"shown", weapon.GetBoardCheck()},
+                              {"flags", weapon.GetActivePerkCheck()},
+                              {"meteorsLanded", weapon.GetMeteorsLanded()},
+                              {"poisonAreas", weapon.GetPoisonAreas()}};
+    });
+}
+
+}  // namespace
+
+void BuildUpgradeObjects(engine::Scene& scene, const SceneContext& context, game::GameManager& gm) {
+    BuildReinforce(scene, gm);
+    game::ActivePerkWeapon& weapon = BuildSpells(scene, context, gm);
+    auto* manager = scene.Find("ReinforceManager")->GetBehaviour<game::ReinforceManager>();
+    AddState(scene, *manager, weapon);
+    scene.AddCheat("mana", [&weapon](const std::vector<std::string>& args) -> std::string {
+        int n = 0;
+        if (args.size() != 1 || !ParseInt(args[0], n) || n < 0) return "usage: cheat mana N (0 or more; the pool keeps at most 2000)";
+        weapon.SetCurrentMana(n);
+        return {};
+    });
+    // Equips a spell in a slot as the loadout would at the start of a game.
+    scene.AddCheat("spell", [&gm](const std::vector<std::string>& args) -> std::string {
+        int slot = 0, value = 0;
+        if (args.size() != 2 || !ParseInt(args[0], slot) || !ParseInt(args[1], value) || slot < 0 ||
+            slot >= game::ActivePerkWeapon::kSlots || value < 0 || value > 11)
+            return "usage: cheat spell SLOT VALUE (SLOT 0..4, VALUE 0..11)";
+        gm.SetActivePerkButton(slot, value);
+        return {};
+    });
+}
+
+}  // namespace scenes
