@@ -17,6 +17,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerGold.h"
 #include "game/flow/PlayerHP.h"
+#include "game/towers/AnimatorModule.h"
 #include "game/towers/TowerAdapter.h"
 #include "game/towers/TowerManager.h"
 #include "game/towers/TowerSpawner.h"
