@@ -46,6 +46,24 @@ HandDecision AutoPlayStrategy::Decide(const HandView& hand) const {
     return {HandDecision::Kind::Exchange, best};
 }
 
+int AutoPlayStrategy::ReinforcePattern(const std::array<int, 4>& unitsByPattern, const std::array<int, 4>& prices,
+                                       int gold) const {
+    int best = -1;
+    for (int p = 0; p < 4; ++p)
+        if (unitsByPattern[p] > 0 && (best < 0 || unitsByPattern[p] > unitsByPattern[best])) best = p;
+    if (best < 0 || gold - prices[best] < reinforceReserve) return -1;
+    return best;
+}
+
+int AutoPlayStrategy::SpellToCast(const std::array<SpellView, 5>& spells, int mana, int enemiesLeft) const {
+    if (enemiesLeft < spellCrowd) return -1;
+    for (int i = 0; i < 5; ++i) {
+        const SpellView& s = spells[i];
+        if (s.value != 0 && s.value != 11 && s.ready && s.cost <= mana) return i;
+    }
+    return -1;
+}
+
 std::vector<int> AutoPlayStrategy::TileOrder(const std::vector<std::array<float, 2>>& tileCentres) const {
     std::vector<int> order(tileCentres.size());
     std::iota(order.begin(), order.end(), 0);

@@ -16,6 +16,13 @@ struct HandView {
     int exchangesMade = 0;        // in this hand so far
 };
 
+// One equipped spell as the player sees it.
+struct SpellView {
+    int value = 0;  // 0 and 11 are empty slots
+    int cost = 0;
+    bool ready = false;
+};
+
 // What to do next with the hand.
 struct HandDecision {
     enum class Kind { Play, Exchange, Redraw } kind = Kind::Play;
@@ -35,7 +42,19 @@ public:
     // Hands at least this good are played at once.
     int playAtOrAbove = 5;  // a straight
 
+    // Gold kept after a reinforcement purchase (for exchanges).
+    int reinforceReserve = 20;
+    // Spells wait until the wave has at least this many enemies left.
+    int spellCrowd = 4;
+
     HandDecision Decide(const HandView& hand) const;
+    // The pattern to reinforce next (0 Spade .. 3 Clover), the one most units on the board share,
+    // or -1 when its next level is not worth the gold yet.
+    int ReinforcePattern(const std::array<int, 4>& unitsByPattern, const std::array<int, 4>& prices, int gold) const;
+    // The spells the player takes into a game: crowd control first, then damage.
+    std::array<int, 5> Loadout() const { return {4, 2, 5, 9, 1}; }
+    // The slot to cast now, or -1.
+    int SpellToCast(const std::array<SpellView, 5>& spells, int mana, int enemiesLeft) const;
     // Which slots are worth keeping.
     std::array<bool, 5> Keepers(const HandView& hand) const;
     // Free tiles in the order the player would fill them: the middle of the board first.

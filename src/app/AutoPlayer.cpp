@@ -95,11 +95,59 @@ bool AutoPlayer::PlayHand() {
     return Command("tap Check").value("ok", false);
 }
 
+void AutoPlayer::Reinforce(const json& main) {
+    if (!main.contains("units") || !main.contains("reinforce") || !main["reinforce"].is_array() ||
+        main["reinforce"].size() != 4)
+        return;
+    std::array<int, 4> byPattern{}, prices{};
+    for (const auto& u : main["units"]) {
+        int p = u.value("pattern", -1);
+        if (p >= 0 && p < 4) ++byPattern[p];
+    }
+    for (int p = 0; p < 4; ++p) prices[p] = main["reinforce"][p].value("price", 1 << 30);
+    int pattern = strategy.ReinforcePattern(byPattern, prices, Number(main, "gold"));
+    if (pattern < 0) return;
+    static constexpr const char* kButtons[4] = {"S_Reinforce", "D_Reinforce", "H_Reinforce", "C_Reinforce"};
+    Command("tap Reinforce ReinforceButton");
+    Command("waitfor main.reinforceBoard.open == true 2");
+    for (int i = 0; i < 5; ++i) {
+        json now = Main();
+        int price = now["reinforce"][pattern].value("price", 1 << 30);
+        if (Number(now, "gold") - price < strategy.reinforceReserve) break;
+        if (!Command(std::string("tap ") + kButtons[pattern] + " ReinforceButton").value("ok", false)) break;
+        ++reinforcements;
+    }
+    Command("tap Fold ReinforceButton");
+    Command("waitfor main.reinforceBoard.shown == false 2");
+}
+
+void AutoPlayer::CastSpell(const json& main) {
+    if (!main.contains("spells") || !main["spells"].is_array() || main["spells"].size() != 5) return;
+    std::array<SpellView, 5> spells;
+    for (int i = 0; i < 5; ++i) {
+        const json& s = main["spells"][i];
+        spells[i] = {s.value("value", 0), s.value("cost", 0), s.value("ready", false)};
+    }
+    int enemiesLeft = main.contains("wave") ? main["wave"].value("enemiesLeft", 0) : 0;
+    int slot = strategy.SpellToCast(spells, Number(main, "mana"), enemiesLeft);
+    if (slot < 0) return;
+    static constexpr const char* kKeys[5] = {"A", "S", "D", "F", "G"};
+    bool open = main.contains("spellBoard") && main["spellBoard"].value("shown", false);
+    if (!open) Command("key E");
+    Command(std::string("key ") + kKeys[slot]);
+    ++spellsCast;
+    Command("key E");
+}
+
 json AutoPlayer::Play(int mode) {
     auto wallStart = std::chrono::steady_clock::now();
     Command("cheat mode " + std::to_string(mode));
     Command("scene mainGame");
     Command("frames 30");
+    // The spells a player would take from the title's loadout (the last slot is fixed from mode 10).
+    std::array<int, 5> loadout = strategy.Loadout();
+    for (int slot = 0; slot < (mode >= 10 ? 4 : 5); ++slot)
+        Command("cheat spell " + std::to_string(slot) + " " + std::to_string(loadout[slot]));
     double start = driver.State().value("frame", 0) / 60.0;
     std::string result = "stuck";
     json main;
@@ -123,7 +171,8 @@ json AutoPlayer::Play(int mode) {
         }
         if (now - lastProgress > kGiveUpSeconds / 8 || now > kGiveUpSeconds || driver.Finished()) break;
         if (!Flag(main, "gamePlaying") && !Flag(main, "pokerPlaying") && !Flag(main, "pokerActive")) {
-            if (StartHand(main)) PlayHand();
+            Reinforce(main);
+            if (StartHand(Main())) PlayHand();
             else Command("frames " + std::to_string(kWaveFramesBetweenLooks));
             continue;
         }
@@ -131,6 +180,7 @@ json AutoPlayer::Play(int mode) {
             PlayHand();
             continue;
         }
+        CastSpell(main);
         Command("frames " + std::to_string(kWaveFramesBetweenLooks));
     }
     json units = json::object();
@@ -150,6 +200,8 @@ json AutoPlayer::Play(int mode) {
                 {"score", score},
                 {"units", units},
                 {"hands", hands},
+                {"reinforcements", reinforcements},
+                {"spells", spellsCast},
                 {"gameSeconds", game},
                 {"wallSeconds", wall}};
 }

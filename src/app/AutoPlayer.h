@@ -28,11 +28,17 @@ private:
     nlohmann::json Main();
     bool PlayHand();
     bool StartHand(const nlohmann::json& main);
+    // Buys reinforcement for the pattern most units share while the gold allows.
+    void Reinforce(const nlohmann::json& main);
+    // Casts one ready spell when the wave is crowded.
+    void CastSpell(const nlohmann::json& main);
 
     AutomationDriver& driver;
     std::vector<std::array<float, 2>> tiles;
     AutoPlayStrategy strategy;
     int hands = 0;
+    int reinforcements = 0;
+    int spellsCast = 0;
 };
 
 }  // namespace app

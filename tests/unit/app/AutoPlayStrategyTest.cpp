@@ -49,6 +49,18 @@ TEST(AutoPlayStrategy, KeepsWhatMakesTheHandAndExchangesTheRest) {
     EXPECT_EQ(s.Decide(tired).kind, HandDecision::Kind::Play);
 }
 
+TEST(AutoPlayStrategy, ReinforcesTheCommonestPatternAndCastsIntoCrowds) {
+    AutoPlayStrategy s;
+    EXPECT_EQ(s.ReinforcePattern({1, 3, 0, 2}, {100, 100, 100, 100}, 500), 1);
+    EXPECT_EQ(s.ReinforcePattern({1, 3, 0, 2}, {100, 110, 100, 100}, 125), -1);  // keeps its reserve
+    EXPECT_EQ(s.ReinforcePattern({0, 0, 0, 0}, {100, 100, 100, 100}, 9999), -1);  // nothing to strengthen
+    std::array<SpellView, 5> spells{{{4, 300, false}, {2, 200, true}, {5, 200, true}, {11, 0, true}, {1, 100, true}}};
+    EXPECT_EQ(s.SpellToCast(spells, 250, 10), 1);   // the first ready spell it can pay
+    EXPECT_EQ(s.SpellToCast(spells, 150, 10), 4);
+    EXPECT_EQ(s.SpellToCast(spells, 2000, 2), -1);  // not worth it for a few enemies
+    EXPECT_EQ(s.SpellToCast(spells, 50, 10), -1);
+}
+
 TEST(AutoPlayStrategy, FillsTheMiddleOfTheBoardFirst) {
     AutoPlayStrategy s;
     std::vector<int> order = s.TileOrder({{3.0f, 1.0f}, {0.1f, 0.0f}, {-1.0f, -1.0f}, {0.5f, 0.2f}});
