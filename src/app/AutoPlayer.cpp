@@ -49,11 +49,20 @@ bool AutoPlayer::StartHand(const json& main) {
     return false;
 }
 
+json AutoPlayer::WaitForCards() {
+    // Looking every few frames is plenty for a player and far cheaper than every frame.
+    json main = Main();
+    for (int i = 0; i < 100 && Flag(main, "cardTurning"); ++i) {
+        Command("frames 6");
+        main = Main();
+    }
+    return main;
+}
+
 bool AutoPlayer::PlayHand() {
     int exchanges = 0;
     for (int step = 0; step < 40; ++step) {
-        Command("waitfor main.cardTurning == false 5");
-        json main = Main();
+        json main = WaitForCards();
         if (!Flag(main, "pokerActive")) return true;
         if (!Flag(main, "autoFlip")) Command("tap AutoFlip");
         HandView view;
@@ -109,7 +118,7 @@ void AutoPlayer::Reinforce(const json& main) {
     if (pattern < 0) return;
     static constexpr const char* kButtons[4] = {"S_Reinforce", "D_Reinforce", "H_Reinforce", "C_Reinforce"};
     Command("tap Reinforce ReinforceButton");
-    Command("waitfor main.reinforceBoard.open == true 2");
+    Command("frames 45");  // the board slides in
     for (int i = 0; i < 5; ++i) {
         json now = Main();
         int price = now["reinforce"][pattern].value("price", 1 << 30);
@@ -118,7 +127,7 @@ void AutoPlayer::Reinforce(const json& main) {
         ++reinforcements;
     }
     Command("tap Fold ReinforceButton");
-    Command("waitfor main.reinforceBoard.shown == false 2");
+    Command("frames 45");
 }
 
 void AutoPlayer::CastSpell(const json& main) {

@@ -27,6 +27,7 @@ private:
     nlohmann::json Command(const std::string& line);
     nlohmann::json Main();
     bool PlayHand();
+    nlohmann::json WaitForCards();
     bool StartHand(const nlohmann::json& main);
     // Buys reinforcement for the pattern most units share while the gold allows.
     void Reinforce(const nlohmann::json& main);

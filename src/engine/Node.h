@@ -53,6 +53,10 @@ public:
     std::optional<Rect> pickArea;  // local rect hit by pointer picks (world nodes)
     bool pickEnabled = true;
     std::optional<Rect> trigger;  // local rect for contacts with other trigger areas
+    // Two trigger areas report a contact when either one's mask holds the other's layer
+    // (by default every area meets every other).
+    uint32_t triggerLayer = 1;
+    uint32_t triggerMask = ~0u;
     std::unique_ptr<Label> label;
     std::unique_ptr<Button> button;
     std::unique_ptr<Slider> slider;

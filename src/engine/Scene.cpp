@@ -176,7 +176,16 @@ Node* Scene::UiElementAt(Vec2 screenPoint) const {
     return nullptr;
 }
 
-bool Scene::PointerOverUi() const { return UiElementAt(engine->input.pointer) != nullptr; }
+bool Scene::PointerOverUi() const {
+    // Answered once a frame, as the interface sees the pointer when the frame begins.
+    const uint64_t frame = engine->time.frameCount;
+    if (frame != overUiFrame || engine->input.pointer != overUiPointer) {
+        overUiFrame = frame;
+        overUiPointer = engine->input.pointer;
+        overUi = UiElementAt(engine->input.pointer) != nullptr;
+    }
+    return overUi;
+}
 
 bool Scene::Activate(Node& control) {
     if (!control.button || !control.button->interactable || !control.ActiveInHierarchy()) return false;
@@ -211,31 +220,36 @@ void Scene::HandleUiInput() {
 }
 
 void Scene::ProcessContacts() {
-    struct Entry {
-        Node* node;
-        Rect area;
-    };
-    std::vector<Entry> list;
+    std::vector<ContactEntry>& list = contactScratch;
+    list.clear();
     for (auto& n : nodes)
-        if (n->trigger && !n->IsCanvas() && n->ActiveInHierarchy()) list.push_back({n.get(), WorldArea(*n, *n->trigger)});
-    if (list.empty() && touching.empty()) return;
-    std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.area.Left() < b.area.Left(); });
-    std::set<std::pair<uint32_t, uint32_t>> now;
+        if (n->trigger && !n->IsCanvas() && n->ActiveInHierarchy())
+            list.push_back({n.get(), WorldArea(*n, *n->trigger)});
+    if (list.size() < 2 && touching.empty()) return;
+    std::sort(list.begin(), list.end(),
+              [](const ContactEntry& a, const ContactEntry& b) { return a.area.Left() < b.area.Left(); });
+    std::vector<std::pair<uint32_t, uint32_t>>& now = touchingScratch;
+    now.clear();
     std::vector<std::pair<Node*, Node*>> entered;
     for (size_t i = 0; i < list.size(); ++i) {
+        const Node* ni = list[i].node;
         for (size_t j = i + 1; j < list.size() && list[j].area.Left() <= list[i].area.Right(); ++j) {
+            const Node* nj = list[j].node;
+            // Only pairs where at least one side listens for the other's layer.
+            if (!(ni->triggerLayer & nj->triggerMask) && !(nj->triggerLayer & ni->triggerMask)) continue;
             if (!list[i].area.Overlaps(list[j].area)) continue;
-            uint32_t a = list[i].node->Id(), b = list[j].node->Id();
+            uint32_t a = ni->Id(), b = nj->Id();
             std::pair<uint32_t, uint32_t> key{std::min(a, b), std::max(a, b)};
-            now.insert(key);
-            if (!touching.count(key)) {
+            now.push_back(key);
+            if (!std::binary_search(touching.begin(), touching.end(), key)) {
                 // The earlier-made node hears first, so runs repeat exactly.
-                Node* first = list[i].node->Id() < list[j].node->Id() ? list[i].node : list[j].node;
+                Node* first = a < b ? list[i].node : list[j].node;
                 entered.emplace_back(first, first == list[i].node ? list[j].node : list[i].node);
             }
         }
     }
-    touching = std::move(now);
+    std::sort(now.begin(), now.end());
+    touching.swap(now);
     for (auto [a, b] : entered) {
         for (auto& beh : a->behaviours)
             if (!a->destroyed && !b->destroyed && beh->enabled) beh->OnTriggerEnter(*b);

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -96,10 +95,19 @@ private:
     std::unordered_map<uint32_t, Node*> byId;
     std::vector<Behaviour*> behaviours;
     std::vector<uint32_t> persistentRoots;
-    std::set<std::pair<uint32_t, uint32_t>> touching;
+    struct ContactEntry {
+        Node* node;
+        Rect area;
+    };
+    std::vector<std::pair<uint32_t, uint32_t>> touching;  // sorted
+    std::vector<std::pair<uint32_t, uint32_t>> touchingScratch;
+    std::vector<ContactEntry> contactScratch;
     uint32_t pressedControlId = 0;
     uint32_t draggingSliderId = 0;
     uint32_t lastActivatedId = 0;
+    mutable uint64_t overUiFrame = ~0ull;
+    mutable Vec2 overUiPointer;
+    mutable bool overUi = false;
     std::vector<std::pair<std::string, StateWriter>> stateSections;
     std::vector<std::pair<std::string, Cheat>> cheats;
 };
