@@ -23,6 +23,7 @@
 #include "persistence/PlayerSaveLoad.h"
 #include "scenes/CommonObjects.h"
 #include "scenes/EnemyObjects.h"
+#include "scenes/InterfaceObjects.h"
 #include "scenes/MissionObjects.h"
 #include "scenes/PokerBoard.h"
 #include "scenes/UpgradeObjects.h"
@@ -206,6 +207,7 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
     BuildPokerBoard(scene, context, gm);
     BuildMissionObjects(scene, context, gm);
     BuildUpgradeObjects(scene, context, gm);
+    BuildInterfaceObjects(scene, context, gm);
     AddCheats(scene, gm);
     AddMainState(scene, gm);
     AddEnemyStateAndCheats(scene, enemies);

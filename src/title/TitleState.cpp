@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameInfo.h"
@@ -75,6 +76,22 @@ void TitleState::ArcherBackAnimation() { engine::Log::Line("Title: archer"); }
 std::string TitleState::UpdateString(const std::string& table, const std::string& key) const {
     const engine::StringTables* strings = GetEngine().services.strings;
     return strings ? strings->Get(table, key) : key;
+}
+
+void TitleState::UserLocalization(bool direction) {
+    engine::StringTables* strings = GetEngine().services.strings;
+    if (!strings) return;
+    const int count = engine::StringTables::kLocaleCount;
+    const int localeValue = (strings->Locale() + (direction ? 1 : count - 1)) % count;
+    if (engine::Preferences* prefs = GetEngine().services.prefs) prefs->SetInt("Language", localeValue);
+    UserLocalization(localeValue);
+}
+
+void TitleState::UserLocalization(int index) {
+    engine::StringTables* strings = GetEngine().services.strings;
+    if (!strings || index < 0 || index >= engine::StringTables::kLocaleCount) return;
+    strings->SetLocale(index);
+    engine::RelocaliseLabels(GetScene(), *strings);
 }
 
 }  // namespace game

@@ -76,6 +76,11 @@ public:
     void SaveShopData(const GameManager& gm);
 
     std::string UpdateString(const std::string& table, const std::string& key) const;
+    // The next (true) or previous (false) of the four languages, wrapping, stored as the
+    // preference "Language"; every text of the scene follows.
+    void UserLocalization(bool direction);
+    // Selects the language with this index without storing it.
+    void UserLocalization(int index);
 
 private:
     int mainMenuCount = 0;

@@ -1,8 +1,13 @@
 #include "game/interface/ButtonManager.h"
 
+#include <algorithm>
+
+#include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "game/interface/ButtonImage.h"
 #include "game/interface/UIManager.h"
+#include "title/TitleState.h"
 #include "game/poker/CardChanger.h"
 #include "game/poker/PokerGameViewer.h"
 
@@ -23,16 +28,287 @@ void ButtonManager::SetLinks(const Links& newLinks) {
     BuildTowerButtonIsActive(false);
 }
 
+void ButtonManager::Bind(engine::Node* control) {
+    if (control && control->button) control->button->onClick = [this](engine::Node&) { ButtonEvent(); };
+}
+
+void ButtonManager::SetBoardLinks(const BoardLinks& newLinks) {
+    boards = newLinks;
+    for (const char* tag : {"Setting", "Warning", "Mission", "ReinforceButton"})
+        for (engine::Node* n : GetScene().FindAllWithTag(tag)) Bind(n);
+    for (const char* name : {"ButtonClearFold", "ButtonOverFold", "ButtonSetting"}) Bind(GetScene().Find(name));
+    checkOption = boards.SettingBoard && boards.SettingBoard->ActiveSelf();
+    checkSetting = boards.DetailSettingBoard && boards.DetailSettingBoard->ActiveSelf();
+    checkMission = boards.MissionBoard && boards.MissionBoard->ActiveSelf();
+    // The reinforce panel stays shown and slides out of the screen when closed.
+    checkReinforce = false;
+    ShowMissionTab(0);
+    ShowCameraShake();
+}
+
 void ButtonManager::ButtonEvent() {
     engine::Node* control = GetScene().LastActivated();
     if (!control) return;
-    if (control->tag == "Poker") {
-        PokerEvent(control->name);
+    const std::string& tag = control->tag;
+    const std::string& name = control->name;
+    if (tag == "Poker") {
+        PokerEvent(name);
+    } else if (tag == "ReinforceButton") {
+        ReinforceEvent(*control);
+    } else if (tag == "Setting") {
+        SettingEvent(name);
+    } else if (tag == "Warning") {
+        WarningEvent(name);
+    } else if (tag == "Mission") {
+        MissionEvent(name);
+    } else if (name == "ButtonBuildTower") {
+        if (checkBuildTowerIsActive) StartHand();
+    } else if (name == "ButtonClearFold" || name == "ButtonOverFold") {
+        EndWindowFold(name);
+    } else if (name == "ButtonSetting") {
+        KeyDownEscape();
+    }
+}
+
+void ButtonManager::ReinforceEvent(engine::Node& control) {
+    if (control.name == "Reinforce" || control.name == "Fold") {
+        SetReinforceBoard(control.name == "Reinforce");
         return;
     }
-    if (control->name == "ButtonBuildTower") {
-        if (checkBuildTowerIsActive) StartHand();
-        return;
+    ReinforcePurchase(&control);
+}
+
+void ButtonManager::SetReinforceBoard(bool open) {
+    checkReinforce = open;
+    if (links.uiManager) {
+        links.uiManager->PlaySound("ReinforceBoard");
+        links.uiManager->SetReinforceCheck(open);
+    }
+    // The board slides in and out of the screen.
+    if (boards.ReinforceBoard && open) boards.ReinforceBoard->SetActive(true);
+    if (links.uiManager) links.uiManager->ReinforceMove(open);
+    if (boards.ReinforceOpenButton) boards.ReinforceOpenButton->SetActive(!open);
+}
+
+void ButtonManager::ReinforcePurchase(engine::Node* button) {
+    UIManager* ui = links.uiManager;
+    if (!ui) return;
+    ui->PlaySound("Reinforce");
+    if (button) ui->StatReinforce(*button);
+    ui->ButtonsCheckCost();
+}
+
+void ButtonManager::SettingEvent(const std::string& name) {
+    if (name == "LanguageLeft" || name == "LanguageRight") {
+        if (boards.Title) boards.Title->UserLocalization(name == "LanguageRight");
+        if (links.uiManager) links.uiManager->UpdateAllText();
+    } else if (name == "CameraShake") {
+        if (links.uiManager) links.uiManager->ChangeCameraShake();
+        ShowCameraShake();
+    } else if (name == "Restart") {
+        ShowWarning("Setting", "restartinfo_key", 1);
+    } else if (name == "Main") {
+        ShowWarning("Setting", "maininfo_key", 2);
+    } else if (name == "Exit") {
+        ShowWarning("Setting", "exitinfo_key", 3);
+    } else if (name == "Check" || name == "DetailSetting") {
+        keyOption();
+    } else if (name == "Setting" || name == "Continue") {
+        KeyDownEscape();
+    }
+}
+
+void ButtonManager::WarningEvent(const std::string& name) {
+    if (name == "ButtonConfirm") {
+        EventConfirm();
+    } else if (name == "ButtonCancel") {
+        if (boards.window) boards.window->SetActive(false);
+        CheckWarningState = 0;
+    }
+}
+
+void ButtonManager::MissionEvent(const std::string& name) {
+    if (name == "Mission" || name == "Fold") {
+        keyMission();
+    } else if (name == "ButtonSkip") {
+        if (links.uiManager) links.uiManager->SkipAlarm();
+    } else if (name.size() == 1 && name[0] >= '1' && name[0] < '1' + MISSION_TABS) {
+        ShowMissionTab(name[0] - '1');
+    }
+}
+
+void ButtonManager::ShowMissionTab(int tab) {
+    for (int k = 0; k < MISSION_TABS; ++k) {
+        engine::Node* control = boards.MissionButtons[k];
+        const bool shown = k == tab;
+        if (control)
+            if (auto* image = control->GetBehaviour<ButtonImage>()) image->ButtonImageChange(shown);
+        engine::Node* page = control ? control->FindChild("Board") : nullptr;
+        if (!page) page = boards.MissionTabBoards[k];
+        if (page) page->SetActive(shown);
+    }
+}
+
+void ButtonManager::EndWindowFold(const std::string& name) {
+    const bool clear = name == "ButtonClearFold";
+    engine::Node* window = clear ? boards.windowGameClear : boards.windowGameOver;
+    engine::Node* image = clear ? boards.ImageGameClearFold : boards.ImageGameOverFold;
+    checkFold = !checkFold;
+    if (window) window->SetActive(checkFold);
+    if (const engine::Frame* pic = boards.spriteFold[checkFold ? 0 : 1]; image && pic) image->frame = pic;
+}
+
+void ButtonManager::ShowWarning(const std::string& table, const std::string& key, int state) {
+    if (boards.textWarning && boards.textWarning->label) {
+        engine::Label& label = *boards.textWarning->label;
+        label.table = table;
+        label.key = key;
+        label.text = boards.Title ? boards.Title->UpdateString(table, key)
+                     : links.uiManager ? links.uiManager->UpdateString(table, key)
+                                       : key;
+    }
+    if (boards.window) boards.window->SetActive(true);
+    CheckWarningState = state;
+}
+
+void ButtonManager::EventConfirm() {
+    UIManager* ui = links.uiManager;
+    if (ui) ui->SaveUserData();
+    const int state = CheckWarningState;
+    // The window is done with before acting: a scene load between frames replaces this object at once.
+    CheckWarningState = 0;
+    if (boards.window) boards.window->SetActive(false);
+    if (state == 3) {
+        if (engine::SystemServices* system = GetEngine().services.system) system->RequestQuit();
+    } else if (state == 2) {
+        StartMainGameFadeOut();
+    } else if (state == 1) {
+        if (ui) ui->SetLoadState(false);
+        GetEngine().LoadScene(kMainGameScene);
+    }
+}
+
+void ButtonManager::StartMainGameFadeOut() {
+    if (IsRoutineRunning("MainGameFadeOut")) return;
+    StartRoutine("MainGameFadeOut", MainGameFadeOut());
+}
+
+engine::Routine ButtonManager::MainGameFadeOut() {
+    engine::Node* fade = boards.FadeOut;
+    tempColor = {0, 0, 0, 0};
+    if (fade) {
+        fade->color = tempColor;
+        fade->SetActive(true);
+    }
+    while (tempColor.a < 1.0f) {
+        co_await engine::WaitReal(0.02);
+        tempColor.a = std::min(1.0f, tempColor.a + 0.02f);
+        if (fade) fade->color = tempColor;
+    }
+    co_await engine::WaitReal(0.2);
+    GetEngine().LoadScene(kTitleScene);
+}
+
+void ButtonManager::KeyDownEscape() {
+    if (links.uiManager) links.uiManager->PlaySound("BoardChange");
+    engine::Engine& engine = GetEngine();
+    if (checkOption) {
+        if (boards.SettingBoard) boards.SettingBoard->SetActive(false);
+        // Closed from its detail page, the board is closed whole.
+        if (boards.DetailSettingBoard) boards.DetailSettingBoard->SetActive(false);
+        checkSetting = false;
+        if (boards.BackGround2) boards.BackGround2->SetActive(false);
+        // Only a pause of the settings board's own is lifted: a game that had already stopped
+        // (a game over) stays stopped.
+        if (pausedBySettings) engine.SetTimeScale(tScale);
+        pausedBySettings = false;
+        checkOption = false;
+    } else {
+        if (boards.SettingBoard) boards.SettingBoard->SetActive(true);
+        if (boards.BackGround2) boards.BackGround2->SetActive(true);
+        ShowCameraShake();
+        if (engine.TimeScale() > 0) {
+            tScale = static_cast<float>(engine.TimeScale());
+            engine.SetTimeScale(0);
+            pausedBySettings = true;
+        }
+        checkOption = true;
+    }
+}
+
+void ButtonManager::HotKeyRestart() {
+    if (!checkOption) return;
+    if (links.uiManager) links.uiManager->SetLoadState(false);
+    GetEngine().LoadScene(kMainGameScene);
+}
+
+void ButtonManager::keyOption() {
+    if (links.uiManager) links.uiManager->PlaySound("BoardChange");
+    if (checkSetting) {
+        if (boards.DetailSettingBoard) boards.DetailSettingBoard->SetActive(false);
+        if (boards.SettingBoard) boards.SettingBoard->SetActive(true);
+    } else {
+        if (boards.SettingBoard) boards.SettingBoard->SetActive(false);
+        if (boards.DetailSettingBoard) boards.DetailSettingBoard->SetActive(true);
+    }
+    checkSetting = !checkSetting;
+}
+
+void ButtonManager::keyMission() {
+    checkMission = !checkMission;
+    if (links.uiManager) links.uiManager->PlaySound("BoardChange");
+    if (boards.MissionBoard) boards.MissionBoard->SetActive(checkMission);
+}
+
+void ButtonManager::keyTab() {
+    ShowMissionTab(checkMissionTab);
+    checkMissionTab = (checkMissionTab + 1) % MISSION_TABS;
+}
+
+void ButtonManager::keyReinforce() { SetReinforceBoard(!checkReinforce); }
+
+void ButtonManager::keyReinforcePat(int j) {
+    if (j < 0 || j >= PATTERNS) return;
+    ReinforcePurchase(boards.ReinforceButtons[j]);
+}
+
+void ButtonManager::ShowCameraShake() {
+    if (!boards.imageCameraShakeCheck || !links.uiManager) return;
+    const engine::Frame* pic = boards.spriteShakeCheckOnOFf[links.uiManager->GetCameraShake() ? 0 : 1];
+    if (pic) boards.imageCameraShakeCheck->frame = pic;
+}
+
+void ButtonManager::Update() {
+    if (GetScene().Name() == "mainGame") HotKeys();
+}
+
+void ButtonManager::HotKeys() {
+    const engine::Input& in = GetEngine().input;
+    if (in.KeyDown("Escape")) {
+        if (checkSetting)
+            keyOption();
+        else
+            KeyDownEscape();
+    } else if (in.KeyDown("F1")) {
+        HotKeyRestart();
+    } else if (in.KeyDown("F2")) {
+        keyOption();
+    } else if (in.KeyDown("F3")) {
+        StartMainGameFadeOut();
+    } else if (in.KeyDown("F4")) {
+        ShowWarning("Setting", "exitinfo_key", 3);
+    } else if (in.KeyDown("Q")) {
+        if (!checkOption) keyMission();
+    } else if (in.KeyDown("R")) {
+        if (!checkOption) keyReinforce();
+    } else if (in.KeyDown("Tab")) {
+        if (checkMission) keyTab();
+    } else {
+        for (int j = 0; j < PATTERNS; ++j)
+            if (in.KeyDown(std::to_string(j + 1))) {
+                if (checkReinforce) keyReinforcePat(j);
+                break;
+            }
     }
 }
 

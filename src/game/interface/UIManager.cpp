@@ -1,9 +1,15 @@
 #include "game/interface/UIManager.h"
 
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "game/flow/GameInfo.h"
 #include "game/flow/GameManager.h"
+#include "game/missions/MissionManager.h"
+#include "title/TitleState.h"
 #include "game/interface/ButtonManager.h"
 #include "game/poker/CardManager.h"
 #include "game/poker/PokerTextManager.h"
+#include "game/upgrades/ReinforceManager.h"
 
 namespace game {
 
@@ -12,6 +18,46 @@ CardManager* UIManager::Cards() const {
     return links.GM ? links.GM->GetLinks().cardManager : nullptr;
 }
 
+ReinforceManager* UIManager::Reinforce() const {
+    if (links.reinforceManager) return links.reinforceManager;
+    engine::Node* node = GetScene().Find("ReinforceManager");
+    return node ? node->GetBehaviour<ReinforceManager>() : nullptr;
+}
+
+void UIManager::SetReinforceAmount(const std::array<int, 4>& amount) {
+    if (ReinforceManager* r = Reinforce()) r->SetReinforceAmount(amount);
+}
+std::array<int, 4> UIManager::GetReinforceAmount() const {
+    ReinforceManager* r = Reinforce();
+    return r ? r->GetReinforceAmount() : std::array<int, 4>{-1, -1, -1, -1};
+}
+int UIManager::GetReinforceAmount(int index) const {
+    ReinforceManager* r = Reinforce();
+    return r ? r->GetReinforceAmount(index) : -1;
+}
+void UIManager::SetPerkDiscount(bool discount) {
+    if (ReinforceManager* r = Reinforce()) r->SetPerkDiscount(discount);
+}
+void UIManager::SetReinforceCheck(bool check) {
+    if (ReinforceManager* r = Reinforce()) r->SetReinforceCheck(check);
+}
+bool UIManager::GetReinforceCheck() const {
+    ReinforceManager* r = Reinforce();
+    return r && r->GetReinforceCheck();
+}
+void UIManager::ReinforceMove(bool check) {
+    if (ReinforceManager* r = Reinforce()) r->ReinforceMove(check);
+}
+void UIManager::StatReinforce(engine::Node& button) {
+    if (ReinforceManager* r = Reinforce()) r->StatReinforce(button);
+}
+void UIManager::ButtonsCheckCost() {
+    if (ReinforceManager* r = Reinforce()) r->ButtonsCheckCost();
+}
+
+void UIManager::SetCheckReinforceIsActive(bool active) {
+    if (links.buttonManager) links.buttonManager->SetCheckReinforceIsActive(active);
+}
 void UIManager::SetFoldButtonBlock(bool block) {
     if (links.buttonManager) links.buttonManager->SetFoldButtonBlock(block);
 }
@@ -148,6 +194,30 @@ void UIManager::SetPokerGamePlaying() {
 }
 void UIManager::SetCurrentGold(int gold) {
     if (links.GM) links.GM->SpendGold(gold);
+}
+void UIManager::SetLoadState(bool state) {
+    GameInfo* info = links.GM ? links.GM->GetLinks().gameInfo : nullptr;
+    if (!info) info = GameInfo::Instance();
+    if (info) info->loadState = state;
+}
+void UIManager::SaveUserData() {
+    if (links.GM && links.GM->GetLinks().titleState) links.GM->GetLinks().titleState->SaveUserData();
+}
+void UIManager::SkipAlarm() {
+    if (links.GM) links.GM->SkipAlarm();
+}
+void UIManager::UpdateAllText() {
+    if (links.GM && links.GM->GetLinks().missionManager) links.GM->GetLinks().missionManager->UpdateAllText();
+}
+void UIManager::ChangeCameraShake() {
+    if (links.GM) links.GM->ChangeCameraShake();
+}
+bool UIManager::GetCameraShake() const { return !links.GM || links.GM->GetCameraShake(); }
+bool UIManager::GetCheckGameOver() const { return links.GM && links.GM->GetCheckGameOver(); }
+std::string UIManager::UpdateString(const std::string& table, const std::string& key) const {
+    if (links.GM) return links.GM->UpdateString(table, key);
+    const engine::StringTables* strings = GetEngine().services.strings;
+    return strings ? strings->Get(table, key) : key;
 }
 
 }  // namespace game

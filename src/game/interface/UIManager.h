@@ -12,6 +12,7 @@ class ButtonManager;
 class CardManager;
 class GameManager;
 class PokerTextManager;
+class ReinforceManager;
 class Card;
 
 // The interface facade through which the hub and the boards talk. It forwards and keeps no state.
@@ -22,13 +23,27 @@ public:
         ButtonManager* buttonManager = nullptr;
         PokerTextManager* pokerTextManager = nullptr;
         CardManager* cardManager = nullptr;
+        // Found by the object name "ReinforceManager" when not given.
+        ReinforceManager* reinforceManager = nullptr;
     };
 
     UIManager() = default;
     void SetLinks(const Links& newLinks) { links = newLinks; }
     const Links& GetLinks() const { return links; }
 
+    // To the reinforcement layer.
+    void SetReinforceAmount(const std::array<int, 4>& amount);
+    std::array<int, 4> GetReinforceAmount() const;
+    int GetReinforceAmount(int index) const;
+    void SetPerkDiscount(bool discount);
+    void SetReinforceCheck(bool check);
+    bool GetReinforceCheck() const;
+    void ReinforceMove(bool check);
+    void StatReinforce(engine::Node& button);
+    void ButtonsCheckCost();
+
     // To the control dispatcher.
+    void SetCheckReinforceIsActive(bool active);
     void SetFoldButtonBlock(bool block);
     void SetRedrawAvailable(int count);
     void SetDiscountCost(int cost);
@@ -81,9 +96,20 @@ public:
     void SetPokerGamePlaying();
     // The hub takes gold from the player.
     void SetCurrentGold(int gold);
+    // Whether the next main game continues the saved game.
+    void SetLoadState(bool state);
+    void SaveUserData();
+    void SkipAlarm();
+    // The mission texts follow the language.
+    void UpdateAllText();
+    void ChangeCameraShake();
+    bool GetCameraShake() const;
+    bool GetCheckGameOver() const;
+    std::string UpdateString(const std::string& table, const std::string& key) const;
 
 private:
     CardManager* Cards() const;
+    ReinforceManager* Reinforce() const;
 
     Links links;
 };

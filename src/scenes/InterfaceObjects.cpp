@@ -1,0 +1,146 @@
+#include "scenes/InterfaceObjects.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "game/flow/GameInfo.h"
+#include "game/flow/GameManager.h"
+#include "game/interface/ButtonImage.h"
+#include "game/interface/ButtonManager.h"
+#include "game/interface/SliderView.h"
+#include "game/interface/UIManager.h"
+#include "game/interface/UIMouseClick.h"
+#include "title/TitleState.h"
+
+namespace scenes {
+namespace {
+
+using Board = game::ButtonManager::BoardLinks;
+
+constexpr const char* kMissionTabBoards[game::ButtonManager::MISSION_TABS] = {"NormalBoard", "HardBoard", "HiddenBoard"};
+constexpr const char* kReinforceButtons[game::ButtonManager::PATTERNS] = {"S_Reinforce", "D_Reinforce", "H_Reinforce",
+                                                                          "C_Reinforce"};
+
+template <typename T>
+T* On(const engine::Scene& scene, const char* name) {
+    engine::Node* node = scene.Find(name);
+    return node ? node->GetBehaviour<T>() : nullptr;
+}
+
+engine::Node* FirstLabelChild(const engine::Node& node) {
+    for (size_t i = 0; engine::Node* child = node.Child(i); ++i)
+        if (child->label) return child;
+    return nullptr;
+}
+
+// The mission tab controls show on or off; the first tab starts on.
+void WireMissionTabs(engine::Scene& scene, const engine::Resources& res, Board& b) {
+    b.MissionBoard = scene.Find("MissionBoard");
+    for (int k = 0; k < game::ButtonManager::MISSION_TABS; ++k) {
+        engine::Node* tab = scene.Find(std::to_string(k + 1), "Mission");
+        b.MissionButtons[k] = tab;
+        b.MissionTabBoards[k] = scene.Find(kMissionTabBoards[k]);
+        if (tab)
+            tab->AddBehaviour<game::ButtonImage>(res.First(k == 0 ? "ui/button" : "ui/button_off"), res.First("ui/button"),
+                                                 res.First("ui/button_off"), FirstLabelChild(*tab));
+    }
+}
+
+// The volume sliders show their value with a fill and a handle; SoundManager binds them by name.
+void WireSlider(engine::Scene& scene, const std::string& name) {
+    engine::Node* track = scene.Find(name);
+    if (!track || !track->slider) return;
+    track->slider->fill = scene.Find(name + "Fill");
+    track->slider->handle = scene.Find(name + "Handle");
+    if (track->slider->handle) track->slider->handle->raycastTarget = false;
+    if (track->slider->fill) track->slider->fill->raycastTarget = false;
+    if (game::GameInfo* info = game::GameInfo::Instance())
+        track->slider->value = name == "SoundSlider" ? info->GetSoundValue() : info->GetMusicValue();
+    track->AddBehaviour<game::SliderView>();
+}
+
+bool Shown(const engine::Scene& scene, const char* name) {
+    engine::Node* node = scene.Find(name);
+    return node && node->ActiveInHierarchy();
+}
+
+void WriteBoards(nlohmann::json& main, const engine::Scene& scene, const game::ButtonManager& buttons,
+                 const game::UIManager& ui) {
+    const Board& b = buttons.GetBoardLinks();
+    auto shown = [](const engine::Node* n) { return n && n->ActiveInHierarchy(); };
+    auto sliderValue = [&scene](const char* name) -> float {
+        engine::Node* n = scene.Find(name);
+        return n && n->slider ? n->slider->value : -1.0f;
+    };
+    std::string warning;
+    if (b.textWarning && b.textWarning->label) warning = b.textWarning->label->text;
+    main["boards"] = {
+        {"settings", shown(b.SettingBoard)},
+        {"detail", shown(b.DetailSettingBoard)},
+        {"mission", shown(b.MissionBoard)},
+        {"reinforce", buttons.GetCheckReinforce()},
+        {"confirm", shown(b.window)},
+        {"poker", Shown(scene, "PokerBoard")},
+        {"spell", Shown(scene, "ActivePerkBoard")},
+        {"dimmed", shown(b.BackGround2)},
+        {"fading", shown(b.FadeOut)},
+        {"fadeAlpha", b.FadeOut ? b.FadeOut->color.a : 0.0f},
+        {"warningState", buttons.GetCheckWarningState()},
+        {"warningText", warning},
+        {"missionTab", buttons.GetCheckMissionTab()},
+        {"endWindowShown", buttons.GetCheckFold()},
+        {"savedSpeed", buttons.GetTScale()},
+        {"soundSlider", sliderValue("SoundSlider")},
+        {"musicSlider", sliderValue("MusicSlider")},
+        {"clickMarker", Shown(scene, "UIMouseClick")},
+        {"cameraShake", ui.GetCameraShake()},
+        {"cameraShakePicture", b.imageCameraShakeCheck && b.imageCameraShakeCheck->frame == b.spriteShakeCheckOnOFf[0]
+                                   ? "on"
+                                   : "off"},
+    };
+}
+
+}  // namespace
+
+void BuildInterfaceObjects(engine::Scene& scene, const SceneContext& context, game::GameManager& /*gm*/) {
+    const engine::Resources& res = context.engine->resources;
+    auto* buttons = On<game::ButtonManager>(scene, "ButtonManager");
+    auto* ui = On<game::UIManager>(scene, "UIManager");
+    if (!buttons || !ui) return;
+
+    Board b;
+    b.Title = On<game::TitleState>(scene, "TitleState");
+    b.SettingBoard = scene.Find("SettingBoard");
+    b.DetailSettingBoard = scene.Find("DetailSettingBoard");
+    b.BackGround2 = scene.Find("BackGround2");
+    b.window = scene.Find("WarningWindow");
+    b.textWarning = scene.Find("TextWarning");
+    b.FadeOut = scene.Find("FadeOut");
+    b.imageCameraShakeCheck = scene.Find("CameraShake", "Setting");
+    b.spriteShakeCheckOnOFf = {res.First("ui/button"), res.First("ui/button_off")};
+    WireMissionTabs(scene, res, b);
+    b.ReinforceBoard = scene.Find("ReinforceBoard");
+    b.ReinforceOpenButton = scene.Find("Reinforce", "ReinforceButton");
+    b.ReinforceFoldButton = scene.Find("Fold", "ReinforceButton");
+    for (int j = 0; j < game::ButtonManager::PATTERNS; ++j) b.ReinforceButtons[j] = scene.Find(kReinforceButtons[j]);
+    b.windowGameClear = scene.Find("windowGameClear");
+    b.windowGameOver = scene.Find("windowGameOver");
+    b.ImageGameClearFold = scene.Find("ButtonClearFold");
+    b.ImageGameOverFold = scene.Find("ButtonOverFold");
+    b.spriteFold = {res.First("ui/fold"), res.First("ui/unfold")};
+    buttons->SetBoardLinks(b);
+
+    WireSlider(scene, "SoundSlider");
+    WireSlider(scene, "MusicSlider");
+
+    if (engine::Node* marker = scene.Find("UIMouseClick")) {
+        marker->raycastTarget = false;
+        scene.Find("UIManager")->AddBehaviour<game::UIMouseClick>(marker, res.Frames("mouse_click"));
+    }
+
+    scene.AddStateSection("main", [&scene, buttons, ui](nlohmann::json& main) { WriteBoards(main, scene, *buttons, *ui); });
+}
+
+}  // namespace scenes

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "InterfaceTestSupport.h"
+
+namespace {
+
+using interfacetest::InterfaceWorld;
+
+// What the screen shows after a key.
+struct Boards {
+    bool settings = false;
+    bool detail = false;
+    bool mission = false;
+    bool reinforce = false;
+    int warning = 0;
+    bool paused = false;
+    int purchases = 0;  // purchase effects played by the reinforce buttons
+    bool reloaded = false;
+    bool fading = false;
+
+    bool operator==(const Boards&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Boards& b) {
+    return os << "{settings " << b.settings << ", detail " << b.detail << ", mission " << b.mission << ", reinforce "
+              << b.reinforce << ", warning " << b.warning << ", paused " << b.paused << ", purchases " << b.purchases
+              << ", reloaded " << b.reloaded << ", fading " << b.fading << "}";
+}
+
+Boards Read(InterfaceWorld& w, int buildsBefore) {
+    Boards b;
+    b.settings = w.Shown("SettingBoard");
+    b.detail = w.Shown("DetailSettingBoard");
+    b.mission = w.Shown("MissionBoard");
+    b.reinforce = w.Buttons().GetCheckReinforce();
+    b.warning = w.Buttons().GetCheckWarningState();
+    b.paused = w.engine->TimeScale() == 0;
+    b.purchases = w.Effects();
+    b.reloaded = w.mainGameBuilds != buildsBefore;
+    b.fading = w.Shown("FadeOut");
+    return b;
+}
+
+struct KeyCase {
+    const char* state;
+    std::vector<std::string> reach;  // keys that bring the screen into the state
+    const char* key;
+    Boards after;
+};
+
+TEST(HotKeys, ActOnlyInTheStatesThatAllowThem) {
+    const Boards settings{.settings = true, .paused = true};
+    const Boards detail{.detail = true, .paused = true};
+    const Boards mission{.mission = true};
+    const Boards reinforce{.reinforce = true};
+    const std::vector<KeyCase> cases = {
+        {"nothing open", {}, "Escape", settings},
+        {"settings open", {"Escape"}, "Escape", {}},
+        {"detail page open", {"Escape", "F2"}, "Escape", settings},
+        {"nothing open", {}, "F1", {}},
+        {"settings open", {"Escape"}, "F1", {.reloaded = true}},
+        {"settings open", {"Escape"}, "F2", detail},
+        {"detail page open", {"Escape", "F2"}, "F2", settings},
+        {"nothing open", {}, "F3", {.fading = true}},
+        {"nothing open", {}, "F4", {.warning = 3}},
+        {"settings open", {"Escape"}, "F4", {.settings = true, .warning = 3, .paused = true}},
+        {"nothing open", {}, "Q", mission},
+        {"mission board open", {"Q"}, "Q", {}},
+        {"settings open", {"Escape"}, "Q", settings},
+        {"nothing open", {}, "R", reinforce},
+        {"reinforce board open", {"R"}, "R", {}},
+        {"settings open", {"Escape"}, "R", settings},
+        {"nothing open", {}, "Tab", {}},
+        {"nothing open", {}, "1", {}},
+        {"nothing open", {}, "4", {}},
+        {"mission board open", {"Q"}, "1", mission},
+        {"reinforce board open", {"R"}, "1", {.reinforce = true, .purchases = 1}},
+        {"reinforce board open", {"R"}, "4", {.reinforce = true, .purchases = 1}},
+        {"nothing open", {}, "E", {}},
+    };
+    for (const KeyCase& c : cases) {
+        InterfaceWorld w;
+        w.Keys(c.reach);
+        const int builds = w.mainGameBuilds;
+        w.Key(c.key);
+        EXPECT_EQ(Read(w, builds), c.after) << c.key << " with " << c.state;
+    }
+}
+
+TEST(HotKeys, NumberKeysBuyWithTheirOwnPattern) {
+    InterfaceWorld w;
+    w.Key("R");
+    for (int j = 0; j < 4; ++j) {
+        w.Key(std::to_string(j + 1));
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(w.Adapter().EffectCount(k), k <= j ? 1 : 0) << "key " << j + 1;
+    }
+}
+
+TEST(HotKeys, TabStartsAtTheSecondTabAndCycles) {
+    InterfaceWorld w;
+    w.Key("Q");
+    for (int expected : {1, 2, 0, 1}) {
+        w.Key("Tab");
+        for (int k = 0; k < 3; ++k) {
+            engine::Node* tab = w.Find(std::to_string(k + 1), "Mission");
+            EXPECT_EQ(tab->FindChild("Board")->ActiveSelf(), k == expected) << "tab " << k;
+            EXPECT_EQ(tab->GetBehaviour<game::ButtonImage>()->GetCurrentCheck(), k == expected) << "tab " << k;
+        }
+    }
+}
+
+TEST(HotKeys, OnlyInTheMainGame) {
+    // The dispatcher in another scene reads no keys.
+    engine::Resources res;
+    engine::Engine other(engine::Services{}, res, 1);
+    game::ButtonManager* buttons = nullptr;
+    other.RegisterScene("tutorial", [&buttons](engine::Scene& s) {
+        buttons = &s.CreateNode("ButtonManager").AddBehaviour<game::ButtonManager>();
+    });
+    other.LoadScene("tutorial");
+    other.input.keysDown.push_back("Q");
+    other.RunFrame();
+    EXPECT_FALSE(buttons->GetCheckMission());
+}
+
+TEST(HotKeys, TheFadeEndsOnTheTitleEvenWhilePaused) {
+    InterfaceWorld w;
+    w.Key("Escape");
+    ASSERT_EQ(w.engine->TimeScale(), 0);
+    w.Key("F3");
+    w.Frames(30);
+    EXPECT_EQ(w.Scene().Name(), "mainGame");
+    const float alpha = w.Find("FadeOut")->color.a;
+    EXPECT_GT(alpha, 0.2f);
+    EXPECT_LT(alpha, 1.0f);
+    w.Frames(150);
+    EXPECT_EQ(w.Scene().Name(), "title");
+}
+
+}  // namespace
