@@ -121,7 +121,24 @@ Canvas DrawCoinSparkle(int frame) {
 
 }  // namespace
 
+// A unit's reach on the board: a pale disc with a dashed rim, drawn at a low resolution since it
+// is large and soft. Entry 0 is the unbounded reach; entries 1..6 the six ranges.
+Canvas DrawRangeMarker(double radius) {
+    constexpr double kRangePpu = 60;
+    int size = static_cast<int>(std::ceil(radius * 2 * kRangePpu)) + 8;
+    Canvas c(size, size, kRangePpu);
+    double cx = size / 2.0, r = radius * kRangePpu;
+    c.Circle(cx, cx, r, Fill(c.Radial(cx, cx, r, {{0.0, Colour::Hex("#ffffff").WithAlpha(0.02)},
+                                                  {0.85, Colour::Hex("#bfe3ff").WithAlpha(0.14)},
+                                                  {1.0, Colour::Hex("#bfe3ff").WithAlpha(0.22)}})));
+    c.Circle(cx, cx, r - 2, Stroke(Colour::Hex("#ffffff").WithAlpha(0.75), 3).Dash("14 10"));
+    return c;
+}
+
 void AddEffectArt(Registry& r) {
+    static constexpr double kRanges[] = {4.0, 1.2, 1.55, 1.9, 2.25, 2.6, 2.95};
+    for (int i = 0; i < 7; ++i)
+        r.Add("unit/TowerRange/range_" + std::to_string(i), [i] { return DrawRangeMarker(kRanges[i]); });
     r.Add("unit_summon", 10, DrawSummon);
     r.Add("mouse_click", 6, DrawMouseClick);
     r.Add("ui_animation/ui_hp", 6, DrawHitFlash);

@@ -293,7 +293,18 @@ Canvas DrawWhite() {
 
 }  // namespace
 
+// The back of a unit's mana bar: dark, with a rim in the unit's pattern colour.
+Canvas DrawManaBarBack(Suit suit) {
+    Canvas c(64, 10);
+    c.RoundRect(0.5, 0.5, 63, 9, 4, FillStroke(Colour::Hex("#141824").WithAlpha(0.85), palette::PatternLight(suit), 1.5));
+    return c;
+}
+
 void AddInterfaceArt(Registry& r) {
+    r.Add("ui/mpbar/spade", [] { return DrawManaBarBack(Suit::Spade); });
+    r.Add("ui/mpbar/diamond", [] { return DrawManaBarBack(Suit::Diamond); });
+    r.Add("ui/mpbar/heart", [] { return DrawManaBarBack(Suit::Heart); });
+    r.Add("ui/mpbar/clover", [] { return DrawManaBarBack(Suit::Club); });
     const Suit suits[] = {Suit::Club, Suit::Heart, Suit::Diamond, Suit::Spade};
     for (int i = 0; i < 4; ++i) {
         Suit s = suits[i];
