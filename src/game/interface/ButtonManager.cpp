@@ -244,6 +244,7 @@ void ButtonManager::HotKeyRestart() {
 
 void ButtonManager::keyOption() {
     if (links.uiManager) links.uiManager->PlaySound("BoardChange");
+    ShowCameraShake();
     if (checkSetting) {
         if (boards.DetailSettingBoard) boards.DetailSettingBoard->SetActive(false);
         if (boards.SettingBoard) boards.SettingBoard->SetActive(true);
