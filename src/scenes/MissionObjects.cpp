@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kTabs = 3;
 constexpr const char* kTabBoards[kTabs] = {"NormalBoard", "HardBoard", "HiddenBoard"};
+// Each tab's picture when chosen; "<picture>_off" otherwise.
+constexpr const char* kTabPictures[kTabs] = {"ui/mission_tab/normal", "ui/mission_tab/hard", "ui/mission_tab/hidden"};
 
 std::vector<engine::Node*> Numbered(const engine::Scene& scene, const std::string& prefix, int count) {
     std::vector<engine::Node*> nodes;
@@ -38,7 +40,7 @@ void ShowTab(engine::Scene& scene, const engine::Resources& res, int chosen) {
     for (int k = 0; k < kTabs; ++k) {
         if (engine::Node* board = scene.Find(kTabBoards[k])) board->SetActive(k == chosen);
         if (engine::Node* tab = scene.Find(std::to_string(k + 1), "Mission"))
-            tab->frame = res.First(k == chosen ? "ui/button" : "ui/button_off");
+            tab->frame = res.First(std::string(kTabPictures[k]) + (k == chosen ? "" : "_off"));
     }
 }
 
@@ -95,7 +97,7 @@ void WireEndBoard(engine::Scene& scene, const engine::Resources& res, game::Game
         fold->button->onClick = [window, &res](engine::Node& control) {
             if (!window) return;
             window->SetActive(!window->ActiveSelf());
-            control.frame = res.First(window->ActiveSelf() ? "ui/fold" : "ui/unfold");
+            control.frame = res.First(window->ActiveSelf() ? "ui/endboard_fold" : "ui/endboard_unfold");
         };
 }
 

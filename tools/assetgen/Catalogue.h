@@ -19,6 +19,8 @@ void AddEnemyWorldArt(Registry& r);
 void AddEnemyInterfaceArt(Registry& r);
 void AddUnitArt(Registry& r);
 void AddProjectileArt(Registry& r);
+void AddMainBoardArt(Registry& r);
+void AddSpellArt(Registry& r);
 void AddSounds(Registry& r);
 void AddMoreSounds(Registry& r);
 void AddMusic(Registry& r);
@@ -36,6 +38,8 @@ inline void AddEverything(Registry& r, const BoardInfo& board) {
     AddEnemyInterfaceArt(r);
     AddUnitArt(r);
     AddProjectileArt(r);
+    AddMainBoardArt(r);
+    AddSpellArt(r);
     AddSounds(r);
     AddMoreSounds(r);
     AddMusic(r);

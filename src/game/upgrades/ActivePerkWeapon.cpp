@@ -19,6 +19,9 @@ namespace {
 enum Spell { kBless = 1, kMeteor = 2, kExecution = 3, kFreeze = 4, kPoisonarea = 5, kBind = 6, kManarecovery = 7,
              kRunesword = 8, kSlow = 9, kBerserk = 10 };
 constexpr float kMeteorSize = 0.45f;
+constexpr float kMeteorHitSize = 0.6f;
+// Fall steps per picture of the flickering flames.
+constexpr size_t kMeteorStepsPerFrame = 4;
 constexpr float kPoisonAreaSize = 0.6f;
 constexpr int kEffectSortOrder = 50;
 // The borrowed bolt flies to the right; turned head down it falls.
@@ -165,23 +168,38 @@ engine::Routine ActivePerkWeapon::FallMeteor(int i) {
     meteor.position = from;
     meteor.size = {kMeteorSize, kMeteorSize};
     meteor.sortOrder = kEffectSortOrder;
-    // Until the meteor has its own art it borrows the mage's fire bolt, tinted.
-    if (res.Has("unit/Perk/meteor")) {
-        meteor.frame = res.First("unit/Perk/meteor");
+    // Without art of its own the meteor borrows the mage's fire bolt, tinted.
+    const engine::FrameSequence* flames = res.Has("unit/Perk/meteor") ? &res.Frames("unit/Perk/meteor") : nullptr;
+    if (flames && !flames->empty()) {
+        meteor.frame = flames->front();
     } else {
+        flames = nullptr;
         meteor.frame = res.First("unit/Projectile/mage/mage");
         meteor.color = {1.0f, 0.55f, 0.2f, 1.0f};
         meteor.rotation = kBorrowedBoltTurn;
     }
+    size_t step = 0;
     while (meteor.position.y - landing.y > content->meteorFallDistance) {
         co_await engine::WaitGame(content->meteorFallStep);
         meteor.position.y -= content->meteorFallDistance;
+        ++step;
+        if (flames) meteor.frame = (*flames)[(step / kMeteorStepsPerFrame) % flames->size()];
     }
     ++meteorsLanded;
     if (towerManager) towerManager->TakeDamageAllEnemy(content->meteorDamage);
-    meteor.frame = res.First(res.Has("unit/Perk/meteor_hit") ? "unit/Perk/meteor_hit" : "unit/Projectile/mage/mage_hit");
     meteor.rotation = 0.0f;
-    co_await engine::WaitGame(content->meteorRemoveDelay);
+    // The impact burst plays its pictures evenly over the removal delay.
+    if (res.Has("unit/Perk/meteor_hit") && !res.Frames("unit/Perk/meteor_hit").empty()) {
+        const engine::FrameSequence& burst = res.Frames("unit/Perk/meteor_hit");
+        meteor.size = {kMeteorHitSize, kMeteorHitSize};
+        for (const engine::Frame* picture : burst) {
+            meteor.frame = picture;
+            co_await engine::WaitGame(content->meteorRemoveDelay / static_cast<float>(burst.size()));
+        }
+    } else {
+        meteor.frame = res.First("unit/Projectile/mage/mage_hit");
+        co_await engine::WaitGame(content->meteorRemoveDelay);
+    }
     GetScene().Destroy(&meteor);
 }
 

@@ -8,6 +8,7 @@
 namespace game {
 namespace {
 constexpr double kEffectSeconds = 0.4;
+constexpr const char* kFlashPath = "ui/reinforce_flash";
 }
 
 int ReinforceAdapter::PatternOfButton(const std::string& name) {
@@ -124,7 +125,14 @@ void ReinforceAdapter::PlayEffect(int patternIndex) {
 }
 
 engine::Routine ReinforceAdapter::HideEffect(engine::Node* effect) {
-    co_await engine::WaitGame(kEffectSeconds);
+    // The purchase flash plays its pictures evenly over the effect's time, then hides.
+    const engine::Resources& res = GetEngine().resources;
+    const engine::FrameSequence* flash = res.Has(kFlashPath) ? &res.Frames(kFlashPath) : nullptr;
+    const size_t steps = flash && !flash->empty() ? flash->size() : 1;
+    for (size_t i = 0; i < steps; ++i) {
+        if (flash && !flash->empty()) effect->frame = (*flash)[i];
+        co_await engine::WaitGame(kEffectSeconds / static_cast<double>(steps));
+    }
     effect->SetActive(false);
 }
 
