@@ -436,6 +436,21 @@ Canvas DrawEndFold(bool fold) {
     return c;
 }
 
+// The mission board: a wooden frame round an opaque dark cloth, so the light mission lines
+// read well over the field.
+Canvas DrawMissionBoard() {
+    Canvas c(1560, 900);
+    c.RoundRect(6, 10, 1548, 884, 44, Fill(Colour{0, 0, 0, 0.35}));
+    c.RoundRect(4, 4, 1552, 884, 44, FillStroke(c.Linear(0, 4, 0, 888, {{0, kWoodLight}, {0.5, kWood}, {1, kWoodDark}}), kOutline, 6));
+    c.RoundRect(34, 34, 1492, 824, 26, FillStroke(c.Linear(0, 34, 0, 858, {{0, Colour::Hex("#3a2c5a")}, {1, Colour::Hex("#1c1630")}}),
+                                                   kOutline, 4));
+    c.RoundRect(46, 46, 1468, 800, 20, Stroke(kGold.WithAlpha(0.7), 3));
+    c.Ellipse(780, 60, 640, 10, Fill(Colour{1, 1, 1, 0.08}));
+    for (auto [x, y] : std::vector<std::pair<double, double>>{{30, 30}, {1530, 30}, {30, 862}, {1530, 862}})
+        c.Circle(x, y, 20, FillStroke(c.Radial(x - 6, y - 6, 22, {{0, kGoldLight}, {1, kGoldDark}}), kOutline, 3));
+    return c;
+}
+
 // Closing a board: a round red badge with a cross.
 Canvas DrawBoardClose() {
     Canvas c(72, 72);
@@ -494,6 +509,7 @@ void AddMainBoardArt(Registry& r) {
     r.Add("ui/endboard_fold", [] { return DrawEndFold(true); });
     r.Add("ui/endboard_unfold", [] { return DrawEndFold(false); });
     r.Add("ui/board_close", DrawBoardClose);
+    r.Add("ui/mission_board", DrawMissionBoard);
     r.Add("ui/reinforce_flash", kFlashFrames, DrawReinforceFlash);
 }
 
