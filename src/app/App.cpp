@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/flow/GameInfo.h"
+#include "persistence/PlayerSaveLoad.h"
 #include "platform/AsyncFileWriter.h"
 #include "platform/CsvStringTables.h"
 #include "platform/DataFolder.h"
@@ -149,7 +150,16 @@ void App::MakeEngine() {
     services.system = system.get();
     engine = std::make_unique<engine::Engine>(services, resources, seed);
     scenes::SceneContext context{engine.get(), &content};
+    context.fileWriter = writer.get();
     scenes::RegisterScenes(*engine, context);
+}
+
+void App::ContinueSavedGame() {
+    if (!options.continueGame) return;
+    if (!files || !files->Exists(game::PlayerSaveLoad::kFileName))
+        engine::Log::Line("--continue: no saved game in the data folder; a new game starts");
+    if (game::GameInfo* info = game::GameInfo::Instance()) info->loadState = true;
+    if (options.startScene != "mainGame") engine->LoadScene("mainGame");
 }
 
 std::string App::Screenshot(const std::string& path) {
@@ -172,6 +182,7 @@ int App::RunHeadless() {
     audio = std::make_unique<engine::NullAudio>();
     MakeEngine();
     engine->LoadScene(options.startScene);
+    ContinueSavedGame();
     engine->RunFrame();
 
     DriverHost host;
@@ -188,7 +199,7 @@ int App::RunHeadless() {
         g["sound"] = info->GetSoundValue();
         g["music"] = info->GetMusicValue();
     };
-    host.cheat = [](const std::string& name, const std::vector<std::string>& args) -> std::optional<std::string> {
+    host.cheat = [this](const std::string& name, const std::vector<std::string>& args) -> std::optional<std::string> {
         if (name != "mode") return std::nullopt;
         game::GameInfo* info = game::GameInfo::Instance();
         if (args.size() != 1) return std::string("usage: cheat mode M");
@@ -200,6 +211,13 @@ int App::RunHeadless() {
         if (!game::IsPlayableMode(mode)) return "no game mode " + args[0];
         if (!info) return std::string("no game record in this scene");
         info->SetGameMode(mode);
+        // Choosing a mode starts a new game, as on the title: a saved game goes.
+        info->loadState = false;
+        if (writer) writer->Flush();
+        if (files) {
+            files->Delete(game::PlayerSaveLoad::kFileName);
+            files->Delete(std::string(game::PlayerSaveLoad::kFileName) + ".bak");
+        }
         return std::string();
     };
     AutomationDriver driver(host);
@@ -236,6 +254,7 @@ int App::RunWindowed() {
     MakeEngine();
     engine->SetScreenSize(video->Renderer().Width(), video->Renderer().Height());
     engine->LoadScene(options.startScene);
+    ContinueSavedGame();
     platform::SdlEvents events(video.get(), system.get());
     events.Pump(engine->input);
     engine->RunFrame();

@@ -37,6 +37,8 @@ private:
     bool LoadContent(std::vector<std::string>& errors, std::vector<std::string>& warnings);
     bool MakeServices();
     void MakeEngine();
+    // --continue: the main game continues the saved game, as the title's load control has it.
+    void ContinueSavedGame();
     int RunHeadless();
     int RunWindowed();
     std::string Screenshot(const std::string& path);

@@ -1,35 +1,81 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
+#include "game/board/TowerPair.h"
+#include "persistence/SaveGame.h"
+#include "persistence/SaveWriter.h"
+
+namespace engine {
+class FileStore;
+}
 
 namespace game {
 
-// The in-progress game file. For now it keeps the last saved values in memory and writes nothing,
-// so a new main game never finds a file to continue.
+class GameManager;
+
+// The one game in progress on disk, "SaveData.xml" in the data folder: rewritten whole at every
+// save point of the main game, applied once when a game is continued, deleted when the game ends.
+// A file that cannot be continued is moved aside as "SaveData.xml.corrupt" before anything of it
+// is applied, and the main game starts anew.
 class PlayerSaveLoad : public engine::Behaviour {
 public:
-    struct Saved {
-        int gold = 0;
-        int hp = 0;
-        int currentWave = 0;
-        bool pokerIsActive = false;
-        int mana = 0;
-    };
+    static constexpr const char* kFileName = "SaveData.xml";
+
+    PlayerSaveLoad() = default;
+    explicit PlayerSaveLoad(SaveWriter writer, GameManager* gm = nullptr) : GM(gm), writer(std::move(writer)) {}
+
+    void Awake() override;
+
+    // Gathers the rest of the game from the hub, builds the document and hands it to the writer.
     void SaveData(int gold, int hp, int currentWave, bool pokerIsActive, int mana);
-    bool HasSaveFile() const { return false; }
-    // Reads the mode of the saved game; -1 when it cannot be read.
-    int LoadGameModeData() const { return -1; }
-    void LoadData() {}
+    bool HasSaveFile() const;
+    int LoadGameModeData() const;
+    // Applies the saved game: mode, missions, reinforcement, the pending hand's unit, the saved
+    // units, gold/life/wave, mana. False (nothing applied) when the file could not be used.
+    bool LoadData();
     void DeleteSaveFile(const std::string& path);
 
+    // What SaveData would write now.
+    SaveGame Gather(int gold, int hp, int currentWave, bool pokerIsActive, int mana) const;
+    // Why the game was not continued; empty after a good load.
+    const std::string& LoadError() const { return loadError; }
+    // Waits for the writer; false when a write failed.
+    bool Flush();
+
     int SaveCount() const { return saveCount; }
-    const Saved& Last() const { return last; }
+    const SaveGame& Last() const { return last; }
     int DeleteCount() const { return deleteCount; }
+    const std::string& GetFilePath() const { return filePath; }
 
 private:
-    Saved last;
+    GameManager* Hub();
+    std::string CheckPlayable(const SaveGame& game);
+    void Apply(const SaveGame& game);
+    bool Fail(const std::string& reason);
+
+    GameManager* GM = nullptr;
+    SaveWriter writer;
+    engine::FileStore* files = nullptr;
+
+    std::vector<towerPair> towerInfo;
+    std::vector<towerPair> towerLoadInfo;
+    std::array<int, 4> reinforceAmount{};
+    int cardLevel = 0;
+    int cardTopNum = 0;
+    int goldLoad = 5000;
+    int hpLoad = 20;
+    int waveLoad = 1;
+    int manaLoad = 0;
+    bool pokerActiveLoad = false;
+    int towerCount = 0;
+    std::string filePath;
+
+    SaveGame last;
+    std::string loadError;
     int saveCount = 0;
     int deleteCount = 0;
 };

@@ -21,6 +21,7 @@
 #include "game/missions/MissionManager.h"
 #include "game/towers/TowerManager.h"
 #include "persistence/PlayerSaveLoad.h"
+#include "scenes/SaveObjects.h"
 #include "scenes/CommonObjects.h"
 #include "scenes/EnemyObjects.h"
 #include "scenes/InterfaceObjects.h"
@@ -189,7 +190,7 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
     engine::Node& stats = scene.CreateNode("PlayerStats");
     stats.AddBehaviour<game::PlayerHP>();
     stats.AddBehaviour<game::PlayerGold>(kStartGold);
-    scene.CreateNode("PlayerSaveLoad").AddBehaviour<game::PlayerSaveLoad>();
+    BuildSaveObjects(scene, context, gm);
     game::EnemyManager& enemies = BuildEnemyObjects(scene, context, gm);
     game::TowerManager& towers = BuildTowerObjects(scene, context, gm);
     scene.CreateNode("MissionManager").AddBehaviour<game::MissionManager>();

@@ -11,6 +11,10 @@
 #include "game/upgrades/SpellContent.h"
 #include "game/towers/UnitContent.h"
 
+namespace platform {
+class AsyncFileWriter;
+}
+
 namespace scenes {
 
 // The authored content every scene builder reads, loaded once when the program starts.
@@ -35,6 +39,8 @@ struct GameContent {
 struct SceneContext {
     engine::Engine* engine = nullptr;
     const GameContent* content = nullptr;
+    // The program's writer thread for documents saved during a game (none in some tests).
+    platform::AsyncFileWriter* fileWriter = nullptr;
 };
 
 // Registers the builders of every scene in list order: "opening", "title", "mainGame",

@@ -99,8 +99,12 @@ std::string GameManager::GetCurrentScene() const { return GetScene().Name(); }
 
 void GameManager::StartMainGame() {
     if (engine::Node* cover = GetScene().Find("GameStartBackground")) cover->SetActive(true);
-    if (links.playerSaveLoad && links.playerSaveLoad->HasSaveFile()) {
-        gameMode = links.playerSaveLoad->LoadGameModeData();
+    // A saved game that names no mode leaves the chosen one.
+    int savedMode = -1;
+    PlayerSaveLoad* save = links.playerSaveLoad;
+    if (save && save->HasSaveFile()) savedMode = save->LoadGameModeData();
+    if (savedMode >= 0) {
+        gameMode = savedMode;
         if (links.gameInfo) links.gameInfo->SetGameMode(gameMode);
     } else if (links.gameInfo) {
         gameMode = links.gameInfo->GetGameMode();
@@ -112,8 +116,9 @@ void GameManager::StartMainGame() {
 }
 
 engine::Routine GameManager::LoadMainGame() {
-    if (links.playerSaveLoad && links.playerSaveLoad->HasSaveFile() && loadState) {
-        links.playerSaveLoad->LoadData();
+    // A saved game that cannot be continued is set aside and a new game starts.
+    PlayerSaveLoad* save = links.playerSaveLoad;
+    if (save && loadState && save->HasSaveFile() && save->LoadData()) {
         co_await engine::WaitGame(0.01);
         ClearSelection();
         co_await engine::WaitGame(0.05);
@@ -421,6 +426,14 @@ void GameManager::SaveData() {
 }
 
 void GameManager::TempSaveData() { SaveData(); }
+
+std::array<int, 4> GameManager::GetReinforceAmount() const {
+    return links.uiManager ? links.uiManager->GetReinforceAmount() : std::array<int, 4>{-1, -1, -1, -1};
+}
+
+int GameManager::GetDeckResult() const { return links.cardManager ? links.cardManager->GetDeckResult() : 0; }
+
+int GameManager::GetConvertDeckNum() const { return links.cardManager ? links.cardManager->GetConvertDeckNum() : 0; }
 
 void GameManager::DeleteSaveGameFile() {
     if (links.playerSaveLoad) links.playerSaveLoad->DeleteSaveFile(filePath);

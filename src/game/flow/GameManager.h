@@ -126,6 +126,11 @@ public:
     void TempSaveData();
     void DeleteSaveGameFile();
     const std::string& GetFilePath() const { return filePath; }
+    // What the saved game stores besides its arguments: the reinforcement levels per pattern
+    // (-1 none bought) and the hand evaluator's last result and card number.
+    std::array<int, 4> GetReinforceAmount() const;
+    int GetDeckResult() const;
+    int GetConvertDeckNum() const;
 
     // End of the game; at most one of the two runs, once per game.
     void GameOver();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+// Where finished documents go: `submit` hands one over and returns at once (a writer thread puts
+// it on disk, the newest one for a name winning); `flush` waits until everything handed over is
+// written and tells whether every write succeeded. Empty: the file store is written at once.
+struct SaveWriter {
+    std::function<void(const std::string& name, std::string document)> submit;
+    std::function<bool()> flush;
+};
+
+}  // namespace game

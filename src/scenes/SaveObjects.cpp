@@ -1,0 +1,49 @@
+#include "scenes/SaveObjects.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Scene.h"
+#include "game/flow/GameInfo.h"
+#include "game/flow/GameManager.h"
+#include "persistence/PlayerSaveLoad.h"
+#include "platform/AsyncFileWriter.h"
+
+namespace scenes {
+
+void BuildSaveObjects(engine::Scene& scene, const SceneContext& context, game::GameManager& gm) {
+    game::SaveWriter writer;
+    if (platform::AsyncFileWriter* async = context.fileWriter) {
+        writer.submit = [async](const std::string& name, std::string document) {
+            async->Submit(name, std::move(document));
+        };
+        writer.flush = [async] { return async->Flush(); };
+    }
+    auto& save = scene.CreateNode("PlayerSaveLoad").AddBehaviour<game::PlayerSaveLoad>(std::move(writer), &gm);
+
+    engine::Engine* engine = context.engine;
+    scene.AddStateSection("save", [&save, engine](nlohmann::json& s) {
+        s["exists"] = save.HasSaveFile();
+        s["saves"] = save.SaveCount();
+        s["deletes"] = save.DeleteCount();
+        s["loadError"] = save.LoadError();
+        engine::FileStore* files = engine->services.files;
+        s["corrupt"] = files && files->Exists(std::string(game::PlayerSaveLoad::kFileName) + ".corrupt");
+    });
+    using Args = std::vector<std::string>;
+    scene.AddCheat("save", [&gm, &save](const Args& args) -> std::string {
+        if (!args.empty()) return "usage: cheat save";
+        gm.SaveData();
+        return save.Flush() ? std::string() : std::string("the save could not be written");
+    });
+    scene.AddCheat("continue", [&save, engine](const Args& args) -> std::string {
+        if (!args.empty()) return "usage: cheat continue";
+        game::GameInfo* info = game::GameInfo::Instance();
+        if (!info) return "no game record in this scene";
+        if (!save.HasSaveFile()) return "no saved game to continue";
+        info->loadState = true;
+        engine->LoadScene("mainGame");
+        return {};
+    });
+}
+
+}  // namespace scenes

@@ -1,0 +1,256 @@
+#include "persistence/PlayerSaveLoad.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "game/board/Tile.h"
+#include "game/board/TileManager.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/enemies/WaveSystem.h"
+#include "game/flow/GameInfo.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/PlayerGold.h"
+#include "game/flow/PlayerHP.h"
+#include "game/missions/MissionManager.h"
+#include "persistence/SaveFile.h"
+#include "platform/AsyncFileWriter.h"
+#include "platform/PosixFileStore.h"
+#include "title/TitleState.h"
+
+namespace {
+
+using game::PlayerSaveLoad;
+using game::SaveFile;
+using game::SaveGame;
+using game::towerPair;
+
+class MemoryStore : public engine::FileStore {
+public:
+    std::string DataDir() const override { return "memory"; }
+    bool Exists(const std::string& name) const override { return Read(name).has_value(); }
+    std::optional<std::string> Read(const std::string& name) const override {
+        std::lock_guard lock(mutex);
+        auto it = files.find(name);
+        if (it == files.end()) return std::nullopt;
+        return it->second;
+    }
+    bool WriteAtomic(const std::string& name, std::string_view data) override {
+        std::lock_guard lock(mutex);
+        files[name] = data;
+        return true;
+    }
+    bool Delete(const std::string& name) override {
+        std::lock_guard lock(mutex);
+        return files.erase(name) > 0;
+    }
+    bool MoveAside(const std::string& name) override {
+        std::lock_guard lock(mutex);
+        auto it = files.find(name);
+        if (it == files.end()) return false;
+        files[name + ".corrupt"] = it->second;
+        files.erase(name);
+        return true;
+    }
+    std::map<std::string, std::string> files;
+    mutable std::mutex mutex;
+};
+
+// A main game without units: tiles, the hub, life and gold, the wave system and the missions,
+// over the given file store, continuing a saved game when `load` is set.
+struct SaveWorld {
+    static constexpr int kTiles = 59;
+    static constexpr int kStartGold = 20;
+    engine::Resources resources;
+    std::unique_ptr<engine::Engine> engine;
+
+    SaveWorld(engine::FileStore& files, bool load, int mode = 0) {
+        engine::Log::SetQuiet(true);
+        game::TitleState::ResetData();
+        engine::Services services;
+        services.files = &files;
+        engine = std::make_unique<engine::Engine>(services, resources, 1);
+        engine->RegisterScene("mainGame", [load, mode](engine::Scene& s) { Build(s, load, mode); });
+        engine->LoadScene("mainGame");
+        for (int i = 0; i < 30; ++i) engine->RunFrame();
+    }
+    ~SaveWorld() { engine::Log::SetQuiet(false); }
+
+    static void Build(engine::Scene& s, bool load, int mode) {
+        s.CreateNode("GameInfo").AddBehaviour<game::GameInfo>();
+        game::GameInfo::Instance()->SetGameMode(mode);
+        game::GameInfo::Instance()->loadState = load;
+        engine::Node& root = s.CreateNode("TileManager");
+        for (int i = 0; i < kTiles; ++i) {
+            engine::Node& t = s.CreateNode("Tile" + std::to_string(i), &root);
+            t.tag = "Tile";
+            t.AddBehaviour<game::Tile>();
+        }
+        root.AddBehaviour<game::TileManager>();
+        s.CreateNode("GameManager").AddBehaviour<game::GameManager>();
+        engine::Node& stats = s.CreateNode("PlayerStats");
+        stats.AddBehaviour<game::PlayerHP>();
+        stats.AddBehaviour<game::PlayerGold>(kStartGold);
+        s.CreateNode("PlayerSaveLoad").AddBehaviour<PlayerSaveLoad>();
+        engine::Node& enemies = s.CreateNode("EnemyManager");
+        enemies.AddBehaviour<game::EnemyManager>();
+        enemies.AddBehaviour<game::WaveSystem>(s.Find("GameManager")->GetBehaviour<game::GameManager>());
+        s.CreateNode("MissionManager").AddBehaviour<game::MissionManager>();
+        s.CreateNode("TitleState").AddBehaviour<game::TitleState>();
+    }
+    template <class T>
+    T& On(const char* node) {
+        return *engine->CurrentScene()->Find(node)->GetBehaviour<T>();
+    }
+    game::GameManager& Hub() { return On<game::GameManager>("GameManager"); }
+    PlayerSaveLoad& Save() { return On<PlayerSaveLoad>("PlayerSaveLoad"); }
+};
+
+// Hard mode, wave 6, no units and no pending hand (this world summons none), two missions.
+SaveGame Saved() {
+    SaveGame g;
+    g.gameMode = 1;
+    g.gold = 777;
+    g.hp = 9;
+    g.mana = 0;
+    g.currentWave = 6;
+    g.missionChecker = {0b11, 0, 0};
+    g.lucky = 215;
+    return g;
+}
+
+TEST(PlayerSaveLoad, ContinuesTheSavedGame) {
+    MemoryStore store;
+    store.files[PlayerSaveLoad::kFileName] = SaveFile::Write(Saved());
+    SaveWorld w(store, true);
+    EXPECT_EQ(w.Save().LoadError(), "");
+    EXPECT_EQ(w.Hub().GetGameMode(), 1);
+    EXPECT_EQ(w.Hub().GetCurrentGold(), 777);
+    EXPECT_EQ(w.Hub().GetCurrentPlayerHP(), 9);
+    EXPECT_EQ(w.Hub().GetCurrentWave(), 6);
+    EXPECT_EQ(w.Hub().GetLucky(), 215);
+    EXPECT_EQ(w.Hub().GetMissionChecker()[0], 0b11);
+    EXPECT_TRUE(store.Exists(PlayerSaveLoad::kFileName));
+}
+
+TEST(PlayerSaveLoad, ANewGameOverAFileTakesOnlyItsMode) {
+    MemoryStore store;
+    store.files[PlayerSaveLoad::kFileName] = SaveFile::Write(Saved());
+    SaveWorld w(store, false);
+    EXPECT_EQ(w.Hub().GetGameMode(), 1);
+    EXPECT_EQ(w.Hub().GetCurrentGold(), SaveWorld::kStartGold);
+}
+
+// A file that cannot be continued is set aside whole before anything of it is applied: the game
+// starts anew in the chosen mode and no other file changes.
+TEST(PlayerSaveLoad, AFileThatCannotBeContinuedIsSetAsideAndANewGameStarts) {
+    struct Case {
+        const char* what;
+        std::string document;
+        const char* reason;
+    };
+    auto with = [](void (*change)(SaveGame&)) {
+        SaveGame g = Saved();
+        change(g);
+        return SaveFile::Write(g);
+    };
+    std::string good = SaveFile::Write(Saved());
+    const std::vector<Case> cases = {
+        {"truncated", good.substr(0, good.size() / 2), "does not parse"},
+        {"no number", [&] { std::string t = good; t.replace(t.find("<HP>9<"), 6, "<HP>x<"); return t; }(),
+         "root/GameInfo/HP"},
+        {"missing child", [&] { std::string t = good; t.erase(t.find("<Gold>"), 16); return t; }(),
+         "root/GameInfo/Gold is missing"},
+        {"negative mode", with([](SaveGame& g) { g.gameMode = -2; }), "GameMode -2"},
+        {"unknown mode", with([](SaveGame& g) { g.gameMode = 13; }), "GameMode 13"},
+        {"no life", with([](SaveGame& g) { g.hp = 0; }), "HP 0"},
+        {"negative gold", with([](SaveGame& g) { g.gold = -5; }), "Gold -5"},
+        {"unit on no tile", with([](SaveGame& g) { g.towerInfo = {towerPair{99, 1, 0, 3}}; }), "no tile 99"},
+        {"no such unit", with([](SaveGame& g) { g.towerInfo = {towerPair{3, 14, 0, 3}}; }), "no unit 14"},
+        {"two on a tile", with([](SaveGame& g) { g.towerInfo = {towerPair{3, 1, 0, 3}, towerPair{3, 2, 1, 4}}; }),
+         "shares tile 3"},
+        {"pending on a unit", with([](SaveGame& g) {
+             g.towerInfo = {towerPair{3, 1, 0, 3}};
+             g.pokerIsActive = true;
+             g.tilePosition = 3;
+         }),
+         "shares tile 3"},
+        {"pending on no tile", with([](SaveGame& g) {
+             g.pokerIsActive = true;
+             g.tilePosition = -1;
+         }),
+         "no tile -1"},
+        {"reinforcement", with([](SaveGame& g) { g.reinforceAmount[2] = 21; }), "reinforcement 21"},
+    };
+    for (const Case& c : cases) {
+        MemoryStore store;
+        store.files[PlayerSaveLoad::kFileName] = c.document;
+        store.files["UserData.xml"] = "<root/>";
+        SaveWorld w(store, true, 2);
+        EXPECT_NE(w.Save().LoadError().find(c.reason), std::string::npos) << c.what << ": " << w.Save().LoadError();
+        EXPECT_EQ(w.Hub().GetCurrentGold(), SaveWorld::kStartGold) << c.what;
+        EXPECT_EQ(w.Hub().GetCurrentPlayerHP(), 20) << c.what;
+        EXPECT_EQ(w.Hub().GetCurrentWave(), 0) << c.what;
+        EXPECT_EQ(w.Hub().GetMissionChecker()[0], 0) << c.what;
+        EXPECT_FALSE(game::GameInfo::Instance()->loadState) << c.what;
+        std::lock_guard lock(store.mutex);
+        EXPECT_EQ(store.files.count(PlayerSaveLoad::kFileName), 0u) << c.what;
+        EXPECT_EQ(store.files[std::string(PlayerSaveLoad::kFileName) + ".corrupt"], c.document) << c.what;
+        EXPECT_EQ(store.files["UserData.xml"], "<root/>") << c.what;
+    }
+}
+
+TEST(PlayerSaveLoad, ASaveWritesWhatTheHubHas) {
+    MemoryStore store;
+    SaveWorld w(store, false, 1);
+    w.Hub().SaveData(345, 12, 4, false, 80);
+    SaveFile::ReadResult read = SaveFile::Read(*store.Read(PlayerSaveLoad::kFileName));
+    ASSERT_TRUE(read.game) << read.error;
+    EXPECT_EQ(read.game->gameMode, 1);
+    EXPECT_EQ(read.game->gold, 345);
+    EXPECT_EQ(read.game->hp, 12);
+    EXPECT_EQ(read.game->currentWave, 4);
+    EXPECT_EQ(read.game->mana, 80);
+    EXPECT_EQ(read.game->lucky, w.Hub().GetLucky());
+    EXPECT_EQ(read.game->tilePosition, -1);
+}
+
+// Through the writer thread and the real folder: the last save wins, and a game that ends right
+// after a burst of saves leaves no file behind (a document still queued must not bring it back).
+TEST(PlayerSaveLoad, TheWriterThreadKeepsTheNewestAndDeletionWins) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("deckbound_save_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        platform::PosixFileStore store(folder);
+        platform::AsyncFileWriter async(store);
+        game::SaveWriter writer{[&](const std::string& name, std::string doc) { async.Submit(name, std::move(doc)); },
+                                [&] { return async.Flush(); }};
+        SaveWorld w(store, false);
+        engine::Scene& scene = *w.engine->CurrentScene();
+        auto& save = scene.CreateNode("ThreadedSave").AddBehaviour<PlayerSaveLoad>(writer, &w.Hub());
+        for (int gold = 0; gold < 200; ++gold) save.SaveData(gold, 20, 1, false, 0);
+        ASSERT_TRUE(save.Flush());
+        SaveFile::ReadResult read = SaveFile::Read(*store.Read(PlayerSaveLoad::kFileName));
+        ASSERT_TRUE(read.game);
+        EXPECT_EQ(read.game->gold, 199);
+        for (int gold = 0; gold < 200; ++gold) save.SaveData(gold, 20, 1, false, 0);
+        save.DeleteSaveFile(PlayerSaveLoad::kFileName);
+        async.Flush();
+        EXPECT_FALSE(store.Exists(PlayerSaveLoad::kFileName));
+        EXPECT_FALSE(store.Exists(std::string(PlayerSaveLoad::kFileName) + ".bak"));
+        EXPECT_FALSE(save.HasSaveFile());
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
