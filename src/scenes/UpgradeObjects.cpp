@@ -27,7 +27,7 @@ constexpr int kLevelDigits = 2;
 constexpr int kCostDigits = 5;
 constexpr int kSpellCostDigits = 3;
 constexpr int kManaDigits = 4;
-// Pictures the spell slots show until the spells have icons of their own ("ui/spell/<value>").
+// Pictures the spell slots fall back to when an atlas lacks the spell icons ("ui/spell/<value>").
 constexpr std::array<const char*, game::ActivePerkButton::kSpellValues> kSpellIconStandIns{
     "", "unit/Tower/buff/bless", "unit/Projectile/mage/mage", "unit/Enemy/mark/execution",
     "unit/Enemy/mark/freeze", "unit/Projectile/perkarea/perkarea", "unit/Enemy/mark/bind",
