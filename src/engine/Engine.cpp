@@ -26,7 +26,7 @@ bool Engine::LoadScene(const std::string& name) {
         Log::Line("Scene: no scene named " + name);
         return false;
     }
-    if (inFrame) {
+    if (inFrame || callbackDepth > 0) {
         pendingScene = name;
         return true;
     }
@@ -62,6 +62,13 @@ void Engine::DoLoad(const std::string& name) {
     scene = std::make_unique<Scene>(*this, name);
     scene->Adopt(std::move(kept));
     builders[name](*scene);
+}
+
+void Engine::EndCallback() {
+    if (--callbackDepth > 0 || inFrame || pendingScene.empty()) return;
+    std::string next = std::move(pendingScene);
+    pendingScene.clear();
+    DoLoad(next);
 }
 
 void Engine::SetScreenSize(int width, int height) {

@@ -44,6 +44,11 @@ public:
     bool LoadScene(const std::string& name);
     bool LoadScene(int listPosition);
 
+    // Game actions run between frames (a control activated by the automation driver) bracket
+    // themselves with these, so a scene load they ask for waits until they have returned.
+    void BeginCallback() { ++callbackDepth; }
+    void EndCallback();
+
     // Runs one logical frame (1/60 s of real time, scaled game time).
     void RunFrame();
     void Draw() const;
@@ -71,6 +76,7 @@ private:
     std::unique_ptr<Scene> scene;
     std::string pendingScene;
     bool inFrame = false;
+    int callbackDepth = 0;
     int screenWidth = 1280;
     int screenHeight = 720;
 };

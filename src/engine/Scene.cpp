@@ -190,7 +190,11 @@ bool Scene::PointerOverUi() const {
 bool Scene::Activate(Node& control) {
     if (!control.button || !control.button->interactable || !control.ActiveInHierarchy()) return false;
     lastActivatedId = control.Id();
+    Engine* e = engine;
+    e->BeginCallback();
     if (control.button->onClick) control.button->onClick(control);
+    // A scene load asked for by the action happens now; this scene may be gone afterwards.
+    e->EndCallback();
     return true;
 }
 

@@ -282,3 +282,28 @@ TEST(Scene, ATrimmedFrameIsDrawnWhereItsPartSatInTheWholePicture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Scene, AControlThatLoadsASceneFinishesBeforeItsSceneGoes) {
+    engine::Resources resources;
+    engine::Engine engine(engine::Services{}, resources, 1);
+    int builtSecond = 0;
+    engine.RegisterScene("first", [&engine](engine::Scene& s) {
+        engine::Node& b = s.CreateNode("Go", nullptr, engine::Space::Canvas);
+        std::string next = "second";  // owned by the action, which a too-early load would free
+        b.MakeButton().onClick = [&engine, next](engine::Node&) {
+            engine.LoadScene(next);
+            EXPECT_EQ(engine.CurrentScene()->Name(), "first");
+            EXPECT_EQ(next, "second");
+        };
+    });
+    engine.RegisterScene("second", [&](engine::Scene&) { ++builtSecond; });
+    engine.LoadScene("first");
+    engine.RunFrame();
+    ASSERT_TRUE(engine.CurrentScene()->Activate(*engine.CurrentScene()->Find("Go")));
+    EXPECT_EQ(engine.CurrentScene()->Name(), "second");
+    EXPECT_EQ(builtSecond, 1);
+}
+
+}  // namespace
