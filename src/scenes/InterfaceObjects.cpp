@@ -42,9 +42,12 @@ void WireMissionTabs(engine::Scene& scene, const engine::Resources& res, Board& 
         engine::Node* tab = scene.Find(std::to_string(k + 1), "Mission");
         b.MissionButtons[k] = tab;
         b.MissionTabBoards[k] = scene.Find(kMissionTabBoards[k]);
-        if (tab)
-            tab->AddBehaviour<game::ButtonImage>(res.First(k == 0 ? "ui/button" : "ui/button_off"), res.First("ui/button"),
-                                                 res.First("ui/button_off"), FirstLabelChild(*tab));
+        if (!tab) continue;
+        static constexpr const char* kTabPictures[] = {"ui/mission_tab/normal", "ui/mission_tab/hard",
+                                                       "ui/mission_tab/hidden"};
+        const std::string on = kTabPictures[k], off = on + "_off";
+        tab->AddBehaviour<game::ButtonImage>(res.First(k == 0 ? on : off), res.First(on), res.First(off),
+                                             FirstLabelChild(*tab));
     }
 }
 
@@ -129,7 +132,7 @@ void BuildInterfaceObjects(engine::Scene& scene, const SceneContext& context, ga
     b.windowGameOver = scene.Find("windowGameOver");
     b.ImageGameClearFold = scene.Find("ButtonClearFold");
     b.ImageGameOverFold = scene.Find("ButtonOverFold");
-    b.spriteFold = {res.First("ui/fold"), res.First("ui/unfold")};
+    b.spriteFold = {res.First("ui/endboard_fold"), res.First("ui/endboard_unfold")};
     buttons->SetBoardLinks(b);
 
     WireSlider(scene, "SoundSlider");
