@@ -54,6 +54,8 @@ constexpr const char* kPageExtension = ".bmp";
 // interface comes first: the title needs nothing else.
 std::string PageGroup(const std::string& path) {
     auto starts = [&](const char* prefix) { return path.rfind(prefix, 0) == 0; };
+    // What the opening and title screens show first gets a small page of its own.
+    if (path == "ui/logo" || path == "ui/button" || path == "ui/button_off" || path == "ui/white") return "0 title";
     if (starts("ui/") || starts("num/") || starts("ui_animation/")) return "0 interface";
     if (starts("unit/Tower/") || starts("unit/Enemy/") || starts("unit/Projectile/")) {
         // One group per unit, enemy or projectile folder: "unit/Tower/archer2/...".
