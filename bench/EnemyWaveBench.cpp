@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "BusyWaveScene.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/board/BoardContent.h"
@@ -22,36 +23,8 @@
 
 namespace {
 
-constexpr int kEnemies = 50;
-constexpr int kBusyWave = 28;  // a wave of 50 in the authored table
-
-void Build(engine::Scene& s, const game::BoardContent& board, const game::EnemyContent& content) {
-    s.CreateNode("GameInfo").AddBehaviour<game::GameInfo>();
-    game::GameInfo::Instance()->SetGameMode(3);
-    auto& gm = s.CreateNode("GameManager").AddBehaviour<game::GameManager>();
-    engine::Node& stats = s.CreateNode("PlayerStats");
-    stats.AddBehaviour<game::PlayerHP>(1000000);
-    stats.AddBehaviour<game::PlayerGold>(0);
-    s.CreateNode("TowerManager").AddBehaviour<game::TowerManager>(&gm);
-    s.CreateNode("AchieveManager").AddBehaviour<game::AchievementManager>();
-    engine::Node& node = s.CreateNode("EnemyManager");
-    auto& manager = node.AddBehaviour<game::EnemyManager>(&gm);
-    manager.SetWayPoints(board.waypoints);
-    manager.enemyDebuffTemplates = content.debuffMarks;
-    manager.enemyPerkTemplates = content.perkMarks;
-    node.AddBehaviour<game::EnemyAdapter>();
-    node.AddBehaviour<game::EnemySpawner>();
-    std::vector<game::Wave> waves = content.waves;
-    // The busy wave all at once, slow and tough, so that it stays on the board while measured.
-    game::Wave& busy = waves[kBusyWave];
-    busy.maxEnemyCount = kEnemies;
-    busy.spawnTime = 0.02f;
-    for (game::EnemyTemplate& t : busy.enemyTemplates) {
-        t.speed = 0.08f;
-        t.maxHP = 1e9f;
-    }
-    node.AddBehaviour<game::WaveSystem>(&gm, waves);
-}
+constexpr int kEnemies = bench::kBusyEnemies;
+constexpr int kBusyWave = bench::kBusyWave;
 
 void BM_BusiestWaveFrame(benchmark::State& state) {
     engine::Log::SetQuiet(true);
@@ -60,7 +33,7 @@ void BM_BusiestWaveFrame(benchmark::State& state) {
     game::EnemyContent content = game::EnemyContent::Load(dir);
     engine::Resources resources;
     engine::Engine engine(engine::Services{}, resources, 1);
-    engine.RegisterScene("mainGame", [&](engine::Scene& s) { Build(s, board, content); });
+    engine.RegisterScene("mainGame", [&](engine::Scene& s) { bench::BuildBusyWaveScene(s, board, content); });
     engine.LoadScene("mainGame");
     for (int i = 0; i < 12; ++i) engine.RunFrame();
     engine::Node* node = engine.CurrentScene()->Find("EnemyManager");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "BusyWaveScene.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/board/BoardContent.h"
@@ -27,37 +28,9 @@
 
 namespace {
 
-constexpr int kEnemies = 50;
-constexpr int kBusyWave = 28;  // a wave of 50 in the authored table
+constexpr int kEnemies = bench::kBusyEnemies;
+constexpr int kBusyWave = bench::kBusyWave;
 constexpr int kMachinegunner = 8;
-
-void Build(engine::Scene& s, const game::BoardContent& board, const game::EnemyContent& content,
-           const game::UnitContent& units) {
-    s.CreateNode("GameInfo").AddBehaviour<game::GameInfo>();
-    game::GameInfo::Instance()->SetGameMode(3);
-    auto& gm = s.CreateNode("GameManager").AddBehaviour<game::GameManager>();
-    engine::Node& stats = s.CreateNode("PlayerStats");
-    stats.AddBehaviour<game::PlayerHP>(1000000);
-    stats.AddBehaviour<game::PlayerGold>(0);
-    s.CreateNode("TowerManager").AddBehaviour<game::TowerManager>(&gm, &units);
-    s.CreateNode("AchieveManager").AddBehaviour<game::AchievementManager>();
-    engine::Node& node = s.CreateNode("EnemyManager");
-    auto& manager = node.AddBehaviour<game::EnemyManager>(&gm);
-    manager.SetWayPoints(board.waypoints);
-    manager.enemyDebuffTemplates = content.debuffMarks;
-    manager.enemyPerkTemplates = content.perkMarks;
-    node.AddBehaviour<game::EnemyAdapter>();
-    node.AddBehaviour<game::EnemySpawner>();
-    std::vector<game::Wave> waves = content.waves;
-    game::Wave& busy = waves[kBusyWave];
-    busy.maxEnemyCount = kEnemies;
-    busy.spawnTime = 0.02f;
-    for (game::EnemyTemplate& t : busy.enemyTemplates) {
-        t.speed = 0.08f;
-        t.maxHP = 1e9f;
-    }
-    node.AddBehaviour<game::WaveSystem>(&gm, waves);
-}
 
 void BM_FullBoardFrame(benchmark::State& state) {
     engine::Log::SetQuiet(true);
@@ -67,7 +40,7 @@ void BM_FullBoardFrame(benchmark::State& state) {
     game::UnitContent units = game::UnitContent::Load(dir + "/units.json");
     engine::Resources resources;
     engine::Engine engine(engine::Services{}, resources, 1);
-    engine.RegisterScene("mainGame", [&](engine::Scene& s) { Build(s, board, content, units); });
+    engine.RegisterScene("mainGame", [&](engine::Scene& s) { bench::BuildBusyWaveScene(s, board, content, &units); });
     engine.LoadScene("mainGame");
     for (int i = 0; i < 12; ++i) engine.RunFrame();
     engine::Scene& scene = *engine.CurrentScene();
