@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Catalogue.h"
+#include "audio/EffectKit.h"
 #include "audio/Instruments.h"
 #include "audio/Synth.h"
 
@@ -18,53 +19,13 @@ namespace {
 using namespace synth;
 using I = Instrument;
 
-Sound Shape(double seconds, const std::function<double(double)>& f) {
-    Sound s(seconds);
-    for (size_t i = 0; i < s.samples.size(); ++i) s.samples[i] = static_cast<float>(f(i / kRate));
-    return s;
-}
+using effects::Add;
+using effects::Play;
+using effects::Shape;
+using effects::Swoosh;
 
-void Play(Sound& s, I inst, double at, double length, double midi, double gain, uint64_t seed = 1) {
-    NoteEvent n;
-    n.length = length;
-    n.midi = midi;
-    n.velocity = 0.9;
-    Mix(s.samples, RenderNote(inst, n, seed), static_cast<size_t>(at * kRate), gain);
-}
-
-void Add(Sound& into, const Sound& from, double at, double gain = 1.0) {
-    const size_t offset = static_cast<size_t>(at * kRate);
-    if (into.samples.size() < offset + from.samples.size()) into.samples.resize(offset + from.samples.size(), 0.0f);
-    Mix(into.samples, from.samples, offset, gain);
-}
-
-// Trims the silent tail, optionally adds a room, normalises to `peak` and fades the edges.
-Sound Finish(Sound s, double peak, double reverb = 0.0) {
-    if (reverb > 0) {
-        s.samples.resize(s.samples.size() + static_cast<size_t>(0.3 * kRate), 0.0f);
-        AddReverb(s.samples, reverb);
-    }
-    float loudest = 0;
-    for (float v : s.samples) loudest = std::max(loudest, std::fabs(v));
-    size_t end = s.samples.size();
-    while (end > 1 && std::fabs(s.samples[end - 1]) < loudest * 0.001f) --end;
-    s.samples.resize(std::min(s.samples.size(), end + static_cast<size_t>(0.02 * kRate)));
-    Normalise(s.samples, peak);
-    FadeEdges(s.samples);
-    return s;
-}
-
-// Filtered noise whose band centre glides from f0 to f1 under a sine-arch envelope.
-Sound Swoosh(double seconds, double f0, double f1, uint64_t seed, double q = 1.2) {
-    Noise noise(seed);
-    Svf band;
-    return Shape(seconds, [&, f0, f1, q, seconds](double t) {
-        double u = t / seconds;
-        band.Set(f0 * std::pow(f1 / f0, u), q);
-        band.Run(noise.Next());
-        return band.band * std::sin(u * M_PI);
-    });
-}
+// Voices and calls ring out for a shorter time than the other effects.
+Sound Finish(Sound s, double peak, double reverb = 0.0) { return effects::Finish(std::move(s), peak, reverb, 0.3); }
 
 // ---- Voices -------------------------------------------------------------------------------
 

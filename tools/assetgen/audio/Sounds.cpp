@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "Catalogue.h"
+#include "audio/EffectKit.h"
 #include "audio/Instruments.h"
 #include "audio/Synth.h"
 
@@ -15,49 +16,7 @@ namespace {
 
 using namespace synth;
 using I = Instrument;
-
-// A sound from a function of time in seconds.
-Sound Shape(double seconds, const std::function<double(double)>& f) {
-    Sound s(seconds);
-    for (size_t i = 0; i < s.samples.size(); ++i) s.samples[i] = static_cast<float>(f(i / kRate));
-    return s;
-}
-
-void Play(Sound& s, I inst, double at, double length, double midi, double gain, uint64_t seed = 1) {
-    NoteEvent n;
-    n.length = length;
-    n.midi = midi;
-    n.velocity = 0.9;
-    Mix(s.samples, RenderNote(inst, n, seed), static_cast<size_t>(at * kRate), gain);
-}
-
-Sound Finish(Sound s, double peak, double reverb = 0.0) {
-    if (reverb > 0) {
-        s.samples.resize(s.samples.size() + static_cast<size_t>(0.4 * kRate), 0.0f);
-        AddReverb(s.samples, reverb);
-    }
-    // Drop the silent end of long note tails.
-    float loudest = 0;
-    for (float v : s.samples) loudest = std::max(loudest, std::fabs(v));
-    size_t end = s.samples.size();
-    while (end > 1 && std::fabs(s.samples[end - 1]) < loudest * 0.001f) --end;
-    s.samples.resize(std::min(s.samples.size(), end + static_cast<size_t>(0.02 * kRate)));
-    Normalise(s.samples, peak);
-    FadeEdges(s.samples);
-    return s;
-}
-
-// A swoosh of filtered noise whose centre moves from f0 to f1.
-Sound Swoosh(double seconds, double f0, double f1, uint64_t seed, double q = 1.2) {
-    Noise noise(seed);
-    Svf band;
-    return Shape(seconds, [&, f0, f1, q, seconds](double t) {
-        double u = t / seconds;
-        band.Set(f0 * std::pow(f1 / f0, u), q);
-        band.Run(noise.Next());
-        return band.band * std::sin(u * M_PI);
-    });
-}
+using namespace effects;
 
 Sound Click() {
     Sound s = Shape(0.06, [](double t) { return Sine(1650 * t) * Pluck(t, 0.012, 0.0005) + 0.4 * Sine(3300 * t) * Pluck(t, 0.004, 0.0005); });
