@@ -26,10 +26,13 @@ json AutoPlayer::Command(const std::string& line) {
     return reply ? *reply : json{{"ok", false}};
 }
 
-json AutoPlayer::Main() {
-    json s = driver.State();
-    return s.contains("main") ? s["main"] : json::object();
+json AutoPlayer::Main(bool full) {
+    json s = driver.State(!full);
+    return s.contains("main") ? std::move(s["main"]) : json::object();
 }
+
+// Seconds of play at 60 frames a second.
+double AutoPlayer::Seconds() const { return static_cast<double>(driver.Frame()) / 60.0; }
 
 bool AutoPlayer::StartHand(const json& main) {
     if (!main.contains("tiles")) return false;
@@ -41,7 +44,8 @@ bool AutoPlayer::StartHand(const json& main) {
     for (int i : strategy.TileOrder(tiles)) {
         if (!free[i]) continue;
         Command("tile " + std::to_string(i));
-        if (Flag(Main(), "readyToBuild") || Flag(Main(), "buildEnabled")) {
+        json now = Main();
+        if (Flag(now, "readyToBuild") || Flag(now, "buildEnabled")) {
             Command("tap ButtonBuildTower");
             return true;
         }
@@ -104,7 +108,8 @@ bool AutoPlayer::PlayHand() {
     return Command("tap Check").value("ok", false);
 }
 
-void AutoPlayer::Reinforce(const json& main) {
+void AutoPlayer::Reinforce() {
+    json main = Main(true);
     if (!main.contains("units") || !main.contains("reinforce") || !main["reinforce"].is_array() ||
         main["reinforce"].size() != 4)
         return;
@@ -157,7 +162,7 @@ json AutoPlayer::Play(int mode) {
     std::array<int, 5> loadout = strategy.Loadout();
     for (int slot = 0; slot < (mode >= 10 ? 4 : 5); ++slot)
         Command("cheat spell " + std::to_string(slot) + " " + std::to_string(loadout[slot]));
-    double start = driver.State().value("frame", 0) / 60.0;
+    double start = Seconds();
     std::string result = "stuck";
     json main;
     double lastProgress = 0;
@@ -172,7 +177,7 @@ json AutoPlayer::Play(int mode) {
             result = "over";
             break;
         }
-        double now = driver.State().value("frame", 0) / 60.0 - start;
+        double now = Seconds() - start;
         int wave = main.contains("wave") ? main["wave"].value("current", 0) : 0;
         if (wave != lastWave) {
             lastWave = wave;
@@ -180,8 +185,8 @@ json AutoPlayer::Play(int mode) {
         }
         if (now - lastProgress > kGiveUpSeconds / 8 || now > kGiveUpSeconds || driver.Finished()) break;
         if (!Flag(main, "gamePlaying") && !Flag(main, "pokerPlaying") && !Flag(main, "pokerActive")) {
-            Reinforce(main);
-            if (StartHand(Main())) PlayHand();
+            Reinforce();
+            if (StartHand(Main(true))) PlayHand();
             else Command("frames " + std::to_string(kWaveFramesBetweenLooks));
             continue;
         }
@@ -192,6 +197,7 @@ json AutoPlayer::Play(int mode) {
         CastSpell(main);
         Command("frames " + std::to_string(kWaveFramesBetweenLooks));
     }
+    main = Main(true);
     json units = json::object();
     if (main.contains("towerInfo"))
         for (const auto& t : main["towerInfo"]) {
@@ -200,7 +206,7 @@ json AutoPlayer::Play(int mode) {
         }
     json score = main.contains("score") && main["score"].is_object() ? main["score"].value("total", json()) : json();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    double game = driver.State().value("frame", 0) / 60.0 - start;
+    double game = Seconds() - start;
     return json{{"result", result},
                 {"mode", mode},
                 {"wave", main.contains("wave") ? main["wave"].value("current", 0) : 0},

@@ -25,12 +25,14 @@ public:
 
 private:
     nlohmann::json Command(const std::string& line);
-    nlohmann::json Main();
+    // The "main" section of the state: the summary, or with the long lists when `full`.
+    nlohmann::json Main(bool full = false);
+    double Seconds() const;
     bool PlayHand();
     nlohmann::json WaitForCards();
     bool StartHand(const nlohmann::json& main);
     // Buys reinforcement for the pattern most units share while the gold allows.
-    void Reinforce(const nlohmann::json& main);
+    void Reinforce();
     // Casts one ready spell when the wave is crowded.
     void CastSpell(const nlohmann::json& main);
 

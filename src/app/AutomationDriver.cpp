@@ -100,7 +100,9 @@ std::optional<bool> CompareState(const json& value, const std::string& op, const
     return op == "==" ? same : !same;
 }
 
-json AutomationDriver::State() const {
+uint64_t AutomationDriver::Frame() const { return host.engine->time.frameCount; }
+
+json AutomationDriver::State(bool summaryOnly) const {
     engine::Engine& e = *host.engine;
     json state;
     engine::Scene* scene = e.CurrentScene();
@@ -109,7 +111,8 @@ json AutomationDriver::State() const {
     state["timeScale"] = e.TimeScale();
     state["locale"] = e.services.strings ? e.services.strings->Locale() : 0;
     if (host.writeState) host.writeState(state);
-    if (scene) scene->WriteState(state);
+    if (scene)
+        scene->WriteState(state, summaryOnly ? engine::Scene::StateDetail::Summary : engine::Scene::StateDetail::Full);
     return state;
 }
 

@@ -35,7 +35,9 @@ public:
     int Run(std::istream& in, std::ostream& out);
     bool Finished() const { return finished; }
 
-    nlohmann::json State() const;
+    // The observable state; the summary leaves out the long lists (units, enemies, tiles, missions).
+    nlohmann::json State(bool summaryOnly = false) const;
+    uint64_t Frame() const;
 
 private:
     nlohmann::json Dispatch(const std::vector<std::string>& words);

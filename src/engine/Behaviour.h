@@ -24,8 +24,9 @@ public:
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The scene stops calling a hook a behaviour does not override (the empty ones mark that).
+    virtual void Update() { hasUpdate = false; }
+    virtual void LateUpdate() { hasLateUpdate = false; }
     virtual void OnTriggerEnter(Node& /*other*/) {}
 
     Node& GetNode() const { return *node; }
@@ -56,6 +57,8 @@ private:
 
     Node* node = nullptr;
     bool started = false;
+    bool hasUpdate = true;
+    bool hasLateUpdate = true;
     std::vector<std::unique_ptr<Slot>> slots;
 };
 

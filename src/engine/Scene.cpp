@@ -29,6 +29,7 @@ Node& Scene::CreateNode(std::string nodeName, Node* parent, Space space) {
     if (sp == Space::Canvas) ref.raycastTarget = false;
     byId[ref.Id()] = &ref;
     nodes.push_back(std::move(node));
+    worldNodesStale = true;
     if (parent) ref.SetParent(parent);
     return ref;
 }
@@ -66,6 +67,7 @@ void Scene::FlushDestroyed() {
             dead.push_back(std::move(n));
         }
     std::erase_if(nodes, [](const std::unique_ptr<Node>& n) { return !n; });
+    worldNodesStale = true;
     std::erase_if(persistentRoots, [this](uint32_t id) { return !byId.count(id); });
     for (auto& d : dead) d->behaviours.clear();
 }
@@ -121,13 +123,23 @@ Rect WorldArea(const Node& n, const Rect& local) {
 }
 }  // namespace
 
+const std::vector<Node*>& Scene::WorldNodes() const {
+    if (worldNodesStale) {
+        worldNodesStale = false;
+        worldNodes.clear();
+        for (auto& n : nodes)
+            if (!n->IsCanvas()) worldNodes.push_back(n.get());
+    }
+    return worldNodes;
+}
+
 Node* Scene::PickWorld(Vec2 p, std::string_view nodeTag) const {
     Node* best = nullptr;
-    for (auto& n : nodes) {
+    for (Node* n : WorldNodes()) {
         if (n->IsCanvas() || !n->pickArea || !n->pickEnabled || !n->ActiveInHierarchy()) continue;
         if (!nodeTag.empty() && n->tag != nodeTag) continue;
         if (!WorldArea(*n, *n->pickArea).Contains(p)) continue;
-        if (!best || n->sortOrder >= best->sortOrder) best = n.get();
+        if (!best || n->sortOrder >= best->sortOrder) best = n;
     }
     return best;
 }
@@ -226,9 +238,8 @@ void Scene::HandleUiInput() {
 void Scene::ProcessContacts() {
     std::vector<ContactEntry>& list = contactScratch;
     list.clear();
-    for (auto& n : nodes)
-        if (n->trigger && !n->IsCanvas() && n->ActiveInHierarchy())
-            list.push_back({n.get(), WorldArea(*n, *n->trigger)});
+    for (Node* n : WorldNodes())
+        if (n->trigger && n->ActiveInHierarchy()) list.push_back({n, WorldArea(*n, *n->trigger)});
     if (list.size() < 2 && touching.empty()) return;
     std::sort(list.begin(), list.end(),
               [](const ContactEntry& a, const ContactEntry& b) { return a.area.Left() < b.area.Left(); });
@@ -282,12 +293,13 @@ void Scene::RunFrame() {
     size_t count = behaviours.size();
     for (size_t i = 0; i < count && i < behaviours.size(); ++i) {
         Behaviour* b = behaviours[i];
+        if (b->started && !b->hasUpdate) continue;
         if (b->node->destroyed || !b->enabled || !b->node->ActiveInHierarchy()) continue;
         if (!b->started) {
             b->started = true;
             b->Start();
         }
-        b->Update();
+        if (b->hasUpdate) b->Update();
     }
     count = behaviours.size();
     for (size_t i = 0; i < count && i < behaviours.size(); ++i) {
@@ -298,7 +310,8 @@ void Scene::RunFrame() {
     count = behaviours.size();
     for (size_t i = 0; i < count && i < behaviours.size(); ++i) {
         Behaviour* b = behaviours[i];
-        if (b->node->destroyed || !b->enabled || !b->started || !b->node->ActiveInHierarchy()) continue;
+        if (!b->hasLateUpdate || b->node->destroyed || !b->enabled || !b->started || !b->node->ActiveInHierarchy())
+            continue;
         b->LateUpdate();
     }
     FlushDestroyed();
@@ -310,8 +323,8 @@ void Scene::Draw(Renderer& r) const {
     cam.screenWidth = r.Width();
     cam.screenHeight = r.Height();
     std::vector<const Node*> world;
-    for (auto& n : nodes)
-        if (!n->IsCanvas() && n->frame && n->ActiveInHierarchy()) world.push_back(n.get());
+    for (const Node* n : WorldNodes())
+        if (n->frame && n->ActiveInHierarchy()) world.push_back(n);
     std::stable_sort(world.begin(), world.end(),
                      [](const Node* a, const Node* b) { return a->sortOrder < b->sortOrder; });
     for (const Node* n : world) {
@@ -352,12 +365,13 @@ void Scene::Draw(Renderer& r) const {
     r.EndFrame();
 }
 
-void Scene::AddStateSection(std::string key, StateWriter writer) {
-    stateSections.emplace_back(std::move(key), std::move(writer));
+void Scene::AddStateSection(std::string key, StateWriter writer, StateDetail detail) {
+    stateSections.push_back({std::move(key), std::move(writer), detail});
 }
 
-void Scene::WriteState(nlohmann::json& state) const {
-    for (auto& [key, writer] : stateSections) writer(state[key]);
+void Scene::WriteState(nlohmann::json& state, StateDetail detail) const {
+    for (auto& section : stateSections)
+        if (detail == StateDetail::Full || section.detail == StateDetail::Summary) section.writer(state[section.key]);
 }
 
 void Scene::AddCheat(std::string cheatName, Cheat cheat) { cheats.emplace_back(std::move(cheatName), std::move(cheat)); }
@@ -374,6 +388,7 @@ std::unique_ptr<Node> Scene::Release(Node* node) {
             std::unique_ptr<Node> out = std::move(n);
             std::erase_if(nodes, [](const std::unique_ptr<Node>& x) { return !x; });
             byId.erase(node->Id());
+            worldNodesStale = true;
             return out;
         }
     return nullptr;
@@ -389,6 +404,7 @@ void Scene::Adopt(std::vector<std::unique_ptr<Node>> adopted) {
         if (!n->parent) persistentRoots.push_back(n->Id());
     }
     nodes.insert(nodes.begin(), std::make_move_iterator(adopted.begin()), std::make_move_iterator(adopted.end()));
+    worldNodesStale = true;
     behaviours.insert(behaviours.begin(), adoptedBehaviours.begin(), adoptedBehaviours.end());
 }
 

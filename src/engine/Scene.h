@@ -59,8 +59,11 @@ public:
 
     // Automation: named sections of the observable state and cheats, added by scene builders.
     using StateWriter = std::function<void(nlohmann::json& section)>;
-    void AddStateSection(std::string key, StateWriter writer);
-    void WriteState(nlohmann::json& state) const;
+    // Long lists (every unit, every enemy) are details: a reader that only needs the summary
+    // (the automatic player between its looks at the board) can leave them out.
+    enum class StateDetail { Summary, Full };
+    void AddStateSection(std::string key, StateWriter writer, StateDetail detail = StateDetail::Summary);
+    void WriteState(nlohmann::json& state, StateDetail detail = StateDetail::Full) const;
     // A cheat returns an empty string on success or an error message.
     using Cheat = std::function<std::string(const std::vector<std::string>& args)>;
     void AddCheat(std::string cheatName, Cheat cheat);
@@ -85,6 +88,8 @@ private:
     std::unique_ptr<Node> Release(Node* node);
     void Adopt(std::vector<std::unique_ptr<Node>> adoptedNodes);
     Rect CanvasRect(const Node& node) const;
+    // The nodes in world space, in creation order; rebuilt after nodes come or go.
+    const std::vector<Node*>& WorldNodes() const;
 
     Engine* engine;
     std::string name;
@@ -95,6 +100,8 @@ private:
     std::unordered_map<uint32_t, Node*> byId;
     std::vector<Behaviour*> behaviours;
     std::vector<uint32_t> persistentRoots;
+    mutable std::vector<Node*> worldNodes;
+    mutable bool worldNodesStale = true;
     struct ContactEntry {
         Node* node;
         Rect area;
@@ -108,7 +115,12 @@ private:
     mutable uint64_t overUiFrame = ~0ull;
     mutable Vec2 overUiPointer;
     mutable bool overUi = false;
-    std::vector<std::pair<std::string, StateWriter>> stateSections;
+    struct StateSection {
+        std::string key;
+        StateWriter writer;
+        StateDetail detail;
+    };
+    std::vector<StateSection> stateSections;
     std::vector<std::pair<std::string, Cheat>> cheats;
 };
 

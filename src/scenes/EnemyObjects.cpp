@@ -86,7 +86,6 @@ game::EnemyManager& BuildEnemyObjects(engine::Scene& scene, const SceneContext& 
 void AddEnemyStateAndCheats(engine::Scene& scene, game::EnemyManager& enemies) {
     scene.AddStateSection("main", [&enemies](nlohmann::json& main) {
         game::EnemySpawner* spawner = enemies.GetSpawner();
-        game::EnemyAdapter* list = enemies.GetAdapter();
         nlohmann::json& wave = main["wave"];
         if (game::WaveSystem* w = enemies.GetWaveSystem()) {
             wave["current"] = w->GetCurrentWave();
@@ -94,6 +93,10 @@ void AddEnemyStateAndCheats(engine::Scene& scene, game::EnemyManager& enemies) {
         }
         wave["enemiesLeft"] = spawner ? spawner->GetCurrentEnemyCount() : 0;
         wave["enemiesMax"] = spawner ? spawner->MaxEnemyCount() : 0;
+    });
+    scene.AddStateSection("main", [&enemies](nlohmann::json& main) {
+        game::EnemySpawner* spawner = enemies.GetSpawner();
+        game::EnemyAdapter* list = enemies.GetAdapter();
         nlohmann::json listed = nlohmann::json::array();
         if (list)
             for (const game::Enemy* e : list->EnemyList()) {
@@ -121,7 +124,7 @@ void AddEnemyStateAndCheats(engine::Scene& scene, game::EnemyManager& enemies) {
                              {"bindRequests", enemies.bindRequests},
                              {"bindAllRequests", enemies.bindAllRequests},
                              {"silenceRequests", enemies.silenceRequests}};
-    });
+    }, engine::Scene::StateDetail::Full);
 
     // Stand-ins for the units and spells: the same registry operations they will call.
     using Args = std::vector<std::string>;

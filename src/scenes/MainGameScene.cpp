@@ -154,6 +154,15 @@ void AddMainState(engine::Scene& scene, game::GameManager& gm) {
         main["activePerks"] = gm.GetActivePerks();
         engine::Node* guide = gm.GetScene().Find("GuideText");
         main["guideShown"] = guide && guide->ActiveSelf();
+        main["wave"] = {{"current", gm.GetCurrentWave()}, {"max", gm.GetMaxWave()}};
+        nlohmann::json displays = nlohmann::json::object();
+        for (const auto& [name, slots] : kDigitDisplays)
+            if (game::NumManager* num = game::NumManager::On(gm.GetScene(), name)) displays[name] = num->Shown();
+        main["displays"] = std::move(displays);
+        // The hand board adds its own fields in its own state section.
+    });
+    scene.AddStateSection("main", [&gm](nlohmann::json& main) {
+        const game::GameManager::Links& l = gm.GetLinks();
         nlohmann::json tiles = nlohmann::json::array();
         if (l.tileManager)
             for (const game::Tile* t : l.tileManager->Tiles())
@@ -164,13 +173,7 @@ void AddMainState(engine::Scene& scene, game::GameManager& gm) {
         for (const game::towerPair& p : gm.GetTowerInfo())
             placed.push_back({{"pos", p.pos}, {"index", p.index}, {"pattern", p.pattern}, {"num", p.num}});
         main["towerInfo"] = std::move(placed);
-        main["wave"] = {{"current", gm.GetCurrentWave()}, {"max", gm.GetMaxWave()}};
-        nlohmann::json displays = nlohmann::json::object();
-        for (const auto& [name, slots] : kDigitDisplays)
-            if (game::NumManager* num = game::NumManager::On(gm.GetScene(), name)) displays[name] = num->Shown();
-        main["displays"] = std::move(displays);
-        // The hand board adds its own fields in its own state section.
-    });
+    }, engine::Scene::StateDetail::Full);
 }
 
 }  // namespace

@@ -128,6 +128,9 @@ void AddTowerStateAndCheats(engine::Scene& scene, game::TowerManager& towers) {
                              {"buffed", t.checkBuff}});
         }
         main["units"] = std::move(units);
+        main["projectiles"] = towers.GetScene().FindAllWithTag("Projectile").size();
+    }, engine::Scene::StateDetail::Full);
+    scene.AddStateSection("main", [&towers](nlohmann::json& main) {
         engine::Node* open = towers.OpenPanel();
         nlohmann::json panel = {{"open", open != nullptr}};
         if (engine::Scene* s = &towers.GetScene())
@@ -135,7 +138,6 @@ void AddTowerStateAndCheats(engine::Scene& scene, game::TowerManager& towers) {
                 if (engine::Node* n = s->Find(name); n && n->label) panel[name] = n->label->text;
         main["unitPanel"] = std::move(panel);
         main["unitMana"] = towers.GetCurrentMana();
-        main["projectiles"] = towers.GetScene().FindAllWithTag("Projectile").size();
     });
 
     using Args = std::vector<std::string>;

@@ -52,6 +52,8 @@ void ObjectDetector::Update() {
     const engine::Input& in = GetEngine().input;
     const std::string& name = scene.Name();
     if (name == "mainGame") {
+        // Nothing to do between presses; asking the interface costs a walk over every control.
+        if (!in.pointerPressed && !in.pointerReleased) return;
         if (scene.PointerOverUi() || (GM && GM->isPokerPlaying)) return;
         if (in.pointerPressed) {
             Press();

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "game/board/ContactLayers.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAnimator.h"
 #include "game/enemies/EnemyHP.h"
@@ -196,6 +197,8 @@ Enemy* EnemySpawner::CreateEnemy(int index) {
     node.size = {t->size, t->size};
     node.sortOrder = kEnemySortOrder;
     node.trigger = engine::Rect{{0.0f, 0.0f}, {t->size * 0.7f, t->size * 0.7f}};
+    node.triggerLayer = kEnemyContactLayer;
+    node.triggerMask = 0;
     EnemyAnimator::Sequences seq;
     seq.walk = res.Frames(t->sprites.walk);
     seq.die = res.Frames(t->sprites.die);

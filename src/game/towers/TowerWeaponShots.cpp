@@ -1,5 +1,6 @@
 // How a unit makes its projectiles: one helper per suit family.
 #include "engine/Engine.h"
+#include "game/board/ContactLayers.h"
 #include "game/enemies/Movement2D.h"
 #include "game/towers/CloverProjectile.h"
 #include "game/towers/DiamondProjectile.h"
@@ -22,6 +23,8 @@ engine::Node& TowerWeapon::MakeProjectile(const ProjectileTemplate& t, engine::V
     p.position = At(point);
     p.sortOrder = kProjectileSortOrder;
     p.trigger = engine::Rect{{0.0f, 0.0f}, {t.size, t.size}};
+    p.triggerLayer = kProjectileContactLayer;
+    p.triggerMask = kEnemyContactLayer;
     const engine::Resources& res = GetEngine().resources;
     if (!t.picture.empty()) p.frame = res.First(t.picture);
     if (!p.frame) {
