@@ -1,6 +1,7 @@
 #include "app/AutoPlayer.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "app/AutomationDriver.h"
 
@@ -13,6 +14,8 @@ using nlohmann::json;
 constexpr double kGiveUpSeconds = 4 * 60 * 60;
 // While a wave runs, the player looks at the game this often.
 constexpr int kWaveFramesBetweenLooks = 60;
+// The end board has counted its score within this many looks.
+constexpr int kScoreLooks = 60;
 
 bool Flag(const json& main, const char* key) { return main.contains(key) && main[key].is_boolean() && main[key].get<bool>(); }
 int Number(const json& main, const char* key, int fallback = 0) {
@@ -153,6 +156,18 @@ void AutoPlayer::CastSpell(const json& main) {
     Command("key E");
 }
 
+json AutoPlayer::WaitForScore() {
+    // The end board counts its score up; a player waits for the total.
+    json main = Main(true);
+    for (int look = 0; look < kScoreLooks; ++look) {
+        const json* score = main.contains("score") ? &main["score"] : nullptr;
+        if (score && score->value("board", "") != "" && !score->value("counting", true)) break;
+        Command("frames " + std::to_string(kWaveFramesBetweenLooks));
+        main = Main(true);
+    }
+    return main;
+}
+
 json AutoPlayer::Play(int mode) {
     auto wallStart = std::chrono::steady_clock::now();
     Command("cheat mode " + std::to_string(mode));
@@ -182,6 +197,11 @@ json AutoPlayer::Play(int mode) {
         if (wave != lastWave) {
             lastWave = wave;
             lastProgress = now;
+            timeline.push_back({{"wave", wave},
+                                {"seconds", std::round(now * 10) / 10},
+                                {"gold", Number(main, "gold")},
+                                {"mana", Number(main, "mana")},
+                                {"hp", Number(main, "hp")}});
         }
         if (now - lastProgress > kGiveUpSeconds / 8 || now > kGiveUpSeconds || driver.Finished()) break;
         if (!Flag(main, "gamePlaying") && !Flag(main, "pokerPlaying") && !Flag(main, "pokerActive")) {
@@ -197,7 +217,8 @@ json AutoPlayer::Play(int mode) {
         CastSpell(main);
         Command("frames " + std::to_string(kWaveFramesBetweenLooks));
     }
-    main = Main(true);
+    if (result != "stuck") main = WaitForScore();
+    else main = Main(true);
     json units = json::object();
     if (main.contains("towerInfo"))
         for (const auto& t : main["towerInfo"]) {
@@ -218,6 +239,7 @@ json AutoPlayer::Play(int mode) {
                 {"reinforcements", reinforcements},
                 {"spells", spellsCast},
                 {"gameSeconds", game},
+                {"timeline", std::move(timeline)},
                 {"wallSeconds", wall}};
 }
 

@@ -20,7 +20,8 @@ public:
 
     // Plays mode `mode` to its end (or until nothing moves for a long time) and returns the result:
     // result ("clear", "over" or "stuck"), wave, hp, gold, score, units (count by unit index),
-    // hands, gameSeconds, wallSeconds.
+    // hands, reinforcements, spells, gameSeconds, wallSeconds and a timeline of gold, mana and life
+    // at the start of each wave.
     nlohmann::json Play(int mode);
 
 private:
@@ -29,6 +30,8 @@ private:
     nlohmann::json Main(bool full = false);
     double Seconds() const;
     bool PlayHand();
+    // Lets the end board count the score; returns the full main state then.
+    nlohmann::json WaitForScore();
     nlohmann::json WaitForCards();
     bool StartHand(const nlohmann::json& main);
     // Buys reinforcement for the pattern most units share while the gold allows.
@@ -42,6 +45,7 @@ private:
     int hands = 0;
     int reinforcements = 0;
     int spellsCast = 0;
+    nlohmann::json timeline = nlohmann::json::array();  // gold, mana and life as each wave begins
 };
 
 }  // namespace app
