@@ -29,7 +29,7 @@ Node& Scene::CreateNode(std::string nodeName, Node* parent, Space space) {
     if (sp == Space::Canvas) ref.raycastTarget = false;
     byId[ref.Id()] = &ref;
     nodes.push_back(std::move(node));
-    worldNodesStale = true;
+    if (!worldNodesStale && !ref.IsCanvas()) worldNodes.push_back(&ref);
     if (parent) ref.SetParent(parent);
     return ref;
 }
@@ -67,7 +67,7 @@ void Scene::FlushDestroyed() {
             dead.push_back(std::move(n));
         }
     std::erase_if(nodes, [](const std::unique_ptr<Node>& n) { return !n; });
-    worldNodesStale = true;
+    if (!worldNodesStale) std::erase_if(worldNodes, [](const Node* n) { return n->destroyed; });
     std::erase_if(persistentRoots, [this](uint32_t id) { return !byId.count(id); });
     for (auto& d : dead) d->behaviours.clear();
 }
@@ -239,16 +239,18 @@ void Scene::ProcessContacts() {
     std::vector<ContactEntry>& list = contactScratch;
     list.clear();
     for (Node* n : WorldNodes())
-        if (n->trigger && n->ActiveInHierarchy()) list.push_back({n, WorldArea(*n, *n->trigger)});
+        if (n->trigger && n->ActiveInHierarchy()) {
+            Rect area = WorldArea(*n, *n->trigger);
+            list.push_back({n, area, area.Left(), area.Right()});
+        }
     if (list.size() < 2 && touching.empty()) return;
-    std::sort(list.begin(), list.end(),
-              [](const ContactEntry& a, const ContactEntry& b) { return a.area.Left() < b.area.Left(); });
+    std::sort(list.begin(), list.end(), [](const ContactEntry& a, const ContactEntry& b) { return a.left < b.left; });
     std::vector<std::pair<uint32_t, uint32_t>>& now = touchingScratch;
     now.clear();
     std::vector<std::pair<Node*, Node*>> entered;
     for (size_t i = 0; i < list.size(); ++i) {
         const Node* ni = list[i].node;
-        for (size_t j = i + 1; j < list.size() && list[j].area.Left() <= list[i].area.Right(); ++j) {
+        for (size_t j = i + 1; j < list.size() && list[j].left <= list[i].right; ++j) {
             const Node* nj = list[j].node;
             // Only pairs where at least one side listens for the other's layer.
             if (!(ni->triggerLayer & nj->triggerMask) && !(nj->triggerLayer & ni->triggerMask)) continue;
@@ -304,7 +306,7 @@ void Scene::RunFrame() {
     count = behaviours.size();
     for (size_t i = 0; i < count && i < behaviours.size(); ++i) {
         Behaviour* b = behaviours[i];
-        if (!b->node->destroyed && !b->slots.empty()) b->StepRoutines(t.deltaTime, t.unscaledDeltaTime);
+        if (!b->slots.empty() && !b->node->destroyed) b->StepRoutines(t.deltaTime, t.unscaledDeltaTime);
     }
     ProcessContacts();
     count = behaviours.size();

@@ -105,6 +105,7 @@ private:
     struct ContactEntry {
         Node* node;
         Rect area;
+        float left, right;
     };
     std::vector<std::pair<uint32_t, uint32_t>> touching;  // sorted
     std::vector<std::pair<uint32_t, uint32_t>> touchingScratch;

@@ -16,7 +16,9 @@ void EnemyHPViewer::Setup(EnemyHP* watched) {
     enemyHP = watched;
     enemyId = watched ? watched->GetNode().Id() : 0;
     float health = watched ? watched->CurrentHP() : 0.0f;
-    engine::Node* text = GetNode().FindChild("TextRemainHP");
+    background = GetNode().FindChild("Background");
+    text = GetNode().FindChild("TextRemainHP");
+    shownThousands = -1;
     if (health > 1000.0f) {
         MaxHP = 1000.0f;
         remainHP = static_cast<int>(health) / 1000;
@@ -38,7 +40,7 @@ void EnemyHPViewer::Update() {
     }
     float health = enemyHP->CurrentHP();
     // Hidden at 0; a revived skeleton shows its bar again.
-    if (engine::Node* bg = GetNode().FindChild("Background")) bg->SetActive(health > 0.0f);
+    if (background) background->SetActive(health > 0.0f);
     float value = std::fmod(health, 1001.0f) / MaxHP;
     if (GetNode().slider) {
         GetNode().slider->value = value;
@@ -52,8 +54,10 @@ void EnemyHPViewer::Update() {
     }
     int whole = static_cast<int>(health);
     remainHP = whole / 1000;
-    if (engine::Node* text = GetNode().FindChild("TextRemainHP"); text && text->label) {
-        if (whole >= 1000) text->label->text = "x" + std::to_string(remainHP);
+    int thousands = whole >= 1000 ? remainHP : 0;
+    if (text && text->label && thousands != shownThousands) {
+        shownThousands = thousands;
+        if (thousands > 0) text->label->text = "x" + std::to_string(remainHP);
         else text->label->text.clear();
     }
 }
@@ -61,8 +65,8 @@ void EnemyHPViewer::Update() {
 float EnemyHPViewer::BarValue() const { return GetNode().slider ? GetNode().slider->value : 0.0f; }
 
 const std::string& EnemyHPViewer::Text() const {
-    engine::Node* text = GetNode().FindChild("TextRemainHP");
-    return text && text->label ? text->label->text : kEmpty;
+    const engine::Node* t = text ? text : GetNode().FindChild("TextRemainHP");
+    return t && t->label ? t->label->text : kEmpty;
 }
 
 }  // namespace game

@@ -28,6 +28,10 @@ public:
 private:
     EnemyHP* enemyHP = nullptr;
     uint32_t enemyId = 0;
+    // The bar's own parts, looked up once.
+    engine::Node* background = nullptr;
+    engine::Node* text = nullptr;
+    int shownThousands = -1;
 };
 
 }  // namespace game

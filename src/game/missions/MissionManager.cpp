@@ -267,6 +267,12 @@ void MissionManager::UpdateAllText() {
     }
     if (!missionBoard.HasLucky()) return;
     const auto& luck = missionBoard.lucky;
+    // The lucky texts change only with the choice or the language.
+    const engine::Services& services = GetEngine().services;
+    const int locale = services.strings ? services.strings->Locale() : 0;
+    if (luck == shownLuck && locale == shownLocale) return;
+    shownLuck = luck;
+    shownLocale = locale;
     auto lucky = [this](engine::Node* node, const std::string& key) {
         if (node && node->label && node->label->key != key) ShowText(node, "LuckyMission", key, UpdateString("LuckyMission", key));
     };

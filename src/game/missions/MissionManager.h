@@ -102,6 +102,8 @@ public:
     const MissionHidden& Hidden() const { return missionHidden; }
 
 private:
+    std::array<int, 3> shownLuck{-1, -1, -1};
+    int shownLocale = -1;
     engine::Routine LuckyMission();
     engine::Routine AlarmMovement();
     void SetLuckyMission();

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyAdapter.h"
 #include "game/enemies/EnemyHP.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/flow/GameManager.h"
@@ -285,6 +286,11 @@ void TowerManager::FreezeResumeAllEnemy() {
 int TowerManager::GetEnemyListCount() const {
     EnemyManager* m = Enemies();
     return m ? m->GetEnemyListCount() : 0;
+}
+const std::vector<Enemy*>* TowerManager::EnemyList() const {
+    EnemyManager* m = Enemies();
+    EnemyAdapter* a = m ? m->GetAdapter() : nullptr;
+    return a ? &a->EnemyList() : nullptr;
 }
 int TowerManager::GetFrontEnemyWayPointCount() const {
     EnemyManager* m = Enemies();

@@ -18,6 +18,7 @@ class Node;
 namespace game {
 
 class ActivePerkWeapon;
+class Enemy;
 class EnemyManager;
 class GameManager;
 class Tile;
@@ -141,6 +142,8 @@ public:
     void FreezeAllEnemy();
     void FreezeResumeAllEnemy();
     int GetEnemyListCount() const;
+    // The enemies on the road in list order (front first), or null before the wave side exists.
+    const std::vector<Enemy*>* EnemyList() const;
     int GetFrontEnemyWayPointCount() const;
     engine::Node* getTargetFromEnemyManager(int index) const;
     float getTargetHP(int index) const;

@@ -5,6 +5,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyHP.h"
 #include "game/towers/AnimatorModule.h"
 #include "game/towers/MercenaryleaderAnimator.h"
 #include "game/towers/TowerAdapter.h"
@@ -183,18 +185,24 @@ engine::Routine TowerWeapon::SearchTarget() {
 }
 
 engine::Node* TowerWeapon::FindAttackToTarget() {
+    // Every searching unit asks this every frame: read the enemy list directly and compare squared
+    // distances.
     attackMultTarget.clear();
+    const std::vector<Enemy*>* list = towerManager ? towerManager->EnemyList() : nullptr;
+    if (!list) return nullptr;
+    const engine::Vec2 at = GetNode().WorldPosition();
+    const float range2 = attackRange * attackRange;
     engine::Node* first = nullptr;
-    if (!towerManager) return nullptr;
-    int n = towerManager->GetEnemyListCount();
-    for (int i = 0; i < n; ++i) {
-        engine::Node* enemy = towerManager->getTargetFromEnemyManager(i);
-        if (!enemy || Distance(*enemy) > attackRange) continue;
-        if (!IsTargetable(enemy, towerManager->getTargetHP(i))) continue;
-        attackMultTarget.push_back(enemy->Id());
+    for (size_t i = 0; i < list->size(); ++i) {
+        const Enemy* e = (*list)[i];
+        engine::Node& enemy = e->GetNode();
+        engine::Vec2 d = enemy.WorldPosition() - at;
+        if (d.x * d.x + d.y * d.y > range2) continue;
+        if (!IsTargetable(&enemy, e->GetHP() ? e->GetHP()->CurrentHP() : 0.0f)) continue;
+        attackMultTarget.push_back(enemy.Id());
         if (!first) {
-            first = enemy;
-            targetIndex = i;
+            first = &enemy;
+            targetIndex = static_cast<int>(i);
         }
     }
     return first;
