@@ -76,6 +76,7 @@ game::EnemyManager& BuildEnemyObjects(engine::Scene& scene, const SceneContext& 
     manager.SetWayPoints(context.content->board.waypoints);
     manager.enemyDebuffTemplates = content.debuffMarks;
     manager.enemyPerkTemplates = content.perkMarks;
+    manager.modeRules = content.modes;
     node.AddBehaviour<game::EnemyAdapter>();
     node.AddBehaviour<game::EnemySpawner>();
     auto& waves = node.AddBehaviour<game::WaveSystem>(&gm, content.waves);

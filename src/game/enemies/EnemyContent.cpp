@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/ContentReader.h"
+#include "game/flow/GameModes.h"
 
 namespace game {
 namespace {
@@ -113,8 +114,47 @@ std::vector<EnemyTemplate> EnemyContent::LoadTemplates(const std::string& path, 
     return out;
 }
 
+std::vector<ModeRules> EnemyContent::LoadModes(const std::string& path, const std::string& fileName) {
+    ContentReader r(fileName);
+    nlohmann::json doc = ContentReader::ParseFile(path, fileName);
+    const auto& list = r.NeedArray(doc, "modes", "", kModeCount);
+    if (list.size() != static_cast<size_t>(kModeCount)) r.Fail("modes", "must have one entry per game mode");
+    std::vector<ModeRules> out;
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string where = ContentReader::Index("modes", i);
+        const nlohmann::json& e = list[i];
+        auto at = [&](const char* key) { return ContentReader::Join(where, key); };
+        auto positive = [&](const char* key, double fallback) {
+            double v = r.Number(e, key, where, fallback);
+            if (v <= 0.0) r.Fail(at(key), "must be positive");
+            return static_cast<float>(v);
+        };
+        ModeRules m;
+        m.name = r.String(e, "name", where);
+        if (m.name != kGameModes[i].name)
+            r.Fail(at("name"), "mode " + std::to_string(i) + " is \"" + std::string(kGameModes[i].name) + "\"");
+        m.health = positive("health", 1.0);
+        m.bossHealth = positive("bossHealth", 1.0);
+        m.golemBossHealth = positive("golemBossHealth", m.bossHealth);
+        m.armor = static_cast<float>(r.Number(e, "armor", where, 1.0));
+        if (m.armor < 0.0f) r.Fail(at("armor"), "must not be negative");
+        m.skeletonRevives = r.Int(e, "skeletonRevives", where, 3);
+        if (m.skeletonRevives < 1 || m.skeletonRevives > 5) r.Fail(at("skeletonRevives"), "must be 1 to 5");
+        m.zombieHealth = positive("zombieHealth", 150.0);
+        m.bossSkills = r.Bool(e, "bossSkills", where, true);
+        m.orkRageHealth = static_cast<float>(r.Number(e, "orkRageHealth", where, 0.0));
+        if (m.orkRageHealth < 0.0f) r.Fail(at("orkRageHealth"), "must not be negative (0 keeps the health)");
+        m.bossWaveCount = r.Int(e, "bossWaveCount", where, 1);
+        if (m.bossWaveCount < 1) r.Fail(at("bossWaveCount"), "must be at least 1");
+        m.extraEnemies = r.Int(e, "extraEnemies", where, 0);
+        if (m.extraEnemies < 0) r.Fail(at("extraEnemies"), "must not be negative");
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
 std::vector<Wave> EnemyContent::LoadWaves(const std::string& path, const std::vector<EnemyTemplate>& templates,
-                                          const std::string& fileName) {
+                                          const std::vector<ModeRules>& modes, const std::string& fileName) {
     ContentReader r(fileName);
     nlohmann::json doc = ContentReader::ParseFile(path, fileName);
     const auto& list = r.NeedArray(doc, "waves", "", kLastWave + 1);
@@ -130,18 +170,21 @@ std::vector<Wave> EnemyContent::LoadWaves(const std::string& path, const std::ve
         bool last = index >= kLastWave;
         bool bossWave = index == kLastWave - 1 || index % 10 == 9;
         // The closing wave's count follows the player's life, which can reach 30, 40 or 50. The
-        // hardest modes double the boss waves 9 to 39 and add 10 to the other waves before 40, so
-        // those counts must fit a pattern too.
+        // modes may multiply the boss waves 9 to 39 and add enemies to the other waves before 40,
+        // so those counts must fit a pattern too.
         size_t needed = last ? 2 : TemplatesNeeded(w.maxEnemyCount, false);
         if (!last && index < kLastWave - 1) {
-            int harder = bossWave ? w.maxEnemyCount * 2 : w.maxEnemyCount + 10;
-            if (!bossWave && (IsBossPattern(w.maxEnemyCount) || IsBossPattern(harder)))
-                r.Fail(ContentReader::Join(where, "maxEnemyCount"),
-                       "a regular wave's count (or that count + 10) must not pick a boss release pattern");
-            if (bossWave && IsBossPattern(w.maxEnemyCount) && w.maxEnemyCount != 2 && !IsBossPattern(harder))
-                r.Fail(ContentReader::Join(where, "maxEnemyCount"),
-                       "a boss wave's doubled count must still fit its pattern (use 2, 7 or 11)");
-            needed = std::max(needed, TemplatesNeeded(harder, false));
+            std::string count = ContentReader::Join(where, "maxEnemyCount");
+            if (!bossWave && IsBossPattern(w.maxEnemyCount))
+                r.Fail(count, "a regular wave's count must not pick a boss release pattern");
+            for (const ModeRules& m : modes) {
+                int changed = bossWave ? w.maxEnemyCount * m.bossWaveCount : w.maxEnemyCount + m.extraEnemies;
+                if (!bossWave && IsBossPattern(changed))
+                    r.Fail(count, "with " + m.name + "'s extra enemies the count picks a boss release pattern");
+                if (bossWave && IsBossPattern(w.maxEnemyCount) && w.maxEnemyCount != 2 && !IsBossPattern(changed))
+                    r.Fail(count, "multiplied for " + m.name + " the boss wave's count no longer fits its pattern (use 2, 7 or 11)");
+                needed = std::max(needed, TemplatesNeeded(changed, false));
+            }
         }
         const auto& names = r.NeedArray(list[i], "enemyTemplates", where, needed);
         for (size_t j = 0; j < names.size(); ++j) {
@@ -162,7 +205,8 @@ EnemyContent EnemyContent::Load(const std::string& contentDir) {
     EnemyContent c;
     c.templates = LoadTemplates(contentDir + "/enemies.json");
     LoadMarks(contentDir + "/enemies.json", c);
-    c.waves = LoadWaves(contentDir + "/waves.json", c.templates);
+    c.modes = LoadModes(contentDir + "/waves.json");
+    c.waves = LoadWaves(contentDir + "/waves.json", c.templates, c.modes);
     return c;
 }
 

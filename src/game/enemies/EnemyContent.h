@@ -5,11 +5,13 @@
 
 #include "game/enemies/EnemyMark.h"
 #include "game/enemies/EnemyTemplate.h"
+#include "game/enemies/ModeRules.h"
 #include "game/enemies/Wave.h"
 
 namespace game {
 
-// The authored enemies (content/enemies.json) and the wave table (content/waves.json).
+// The authored enemies (content/enemies.json), the wave table and the game modes' rules
+// (content/waves.json).
 struct EnemyContent {
     static constexpr int kLastWave = 41;
 
@@ -17,6 +19,8 @@ struct EnemyContent {
 
     std::vector<EnemyTemplate> templates;
     std::vector<Wave> waves;
+    // One entry per game mode, in mode order.
+    std::vector<ModeRules> modes;
     // Debuff marks (0 poison) and spell marks (0 bind, 1 bind on a boss, 2 freeze, 3 freeze on a
     // boss, 4 slow, 5 slow on a boss, 6 execution, 7 rune sword).
     std::vector<EnemyMark> debuffMarks;
@@ -27,8 +31,10 @@ struct EnemyContent {
     // Both loaders throw engine::ContentError naming the file and the field of a problem.
     static std::vector<EnemyTemplate> LoadTemplates(const std::string& path, const std::string& fileName = "enemies.json");
     static void LoadMarks(const std::string& path, EnemyContent& into, const std::string& fileName = "enemies.json");
+    static std::vector<ModeRules> LoadModes(const std::string& path, const std::string& fileName = "waves.json");
+    // Every mode's changes to the counts must leave each wave a count its release pattern can use.
     static std::vector<Wave> LoadWaves(const std::string& path, const std::vector<EnemyTemplate>& templates,
-                                       const std::string& fileName = "waves.json");
+                                       const std::vector<ModeRules>& modes, const std::string& fileName = "waves.json");
     static EnemyContent Load(const std::string& contentDir);
     // How many templates a wave of this count needs for its release pattern and skills.
     static size_t TemplatesNeeded(int maxEnemyCount, bool lastWave);

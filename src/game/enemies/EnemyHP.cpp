@@ -11,8 +11,6 @@ namespace game {
 namespace {
 
 constexpr int kArmorBreakSeconds = 6;
-constexpr float kBossBelowHalfHP[] = {0, 50000, 70000, 70000, 70000, 100000, 100000};
-constexpr float kOrkLateModeHP = 120000.0f;
 
 }  // namespace
 
@@ -26,64 +24,23 @@ void EnemyHP::Start() {
 
 engine::Routine EnemyHP::ReadGameMode() {
     co_await engine::WaitGame(0.05);
-    ApplyGameMode(enemyManager ? enemyManager->GetGameMode() : 0);
+    ApplyGameMode(enemyManager ? enemyManager->GetModeRules() : ModeRules{});
     SetEnemyBossHP();
 }
 
-void EnemyHP::ApplyGameMode(int mode) {
+void EnemyHP::ApplyGameMode(const ModeRules& rules) {
     bool boss = enemy && enemy->GetEnemyType() == EnemyType::Boss;
     bool golem = enemy && (enemy->GetEnemyKinds() == EnemyKinds::Golem1 || enemy->GetEnemyKinds() == EnemyKinds::Golem2 ||
                            enemy->GetEnemyKinds() == EnemyKinds::Golem3);
-    float factor = 1.0f;
-    float zombie = 150.0f;
-    switch (mode) {
-        case 0:
-            armor = 0.0f;
-            skillBoss = false;
-            break;
-        case 1: armor = 0.0f; break;
-        case 2:
-            skeletonReviveCount = 2;
-            armor = 0.0f;
-            break;
-        case 3:
-        case 4:
-            skeletonReviveCount = 3;
-            armor = 0.0f;
-            break;
-        case 5:
-        case 6: skeletonReviveCount = 5; break;
-        case 7:
-            skeletonReviveCount = 5;
-            factor = 0.75f;
-            zombie = 200.0f;
-            armor *= 1.2f;
-            break;
-        case 8:
-            skeletonReviveCount = 5;
-            factor = 0.8f;
-            zombie = 200.0f;
-            armor *= 1.2f;
-            break;
-        case 9:
-        case 10:
-        case 11:
-            skeletonReviveCount = 5;
-            factor = 0.8f;
-            zombie = 200.0f;
-            armor *= 1.4f;
-            break;
-        case 12:
-            skeletonReviveCount = 5;
-            factor = golem ? 1.0f : 0.8f;
-            zombie = 200.0f;
-            armor *= 1.4f;
-            break;
-        default: break;
-    }
+    armor *= rules.armor;
+    skeletonReviveCount = rules.skeletonRevives;
+    if (!rules.bossSkills) skillBoss = false;
     if (boss) {
-        maxHP *= factor;
-        skeletonZombieHP = zombie;
+        maxHP *= golem ? rules.golemBossHealth : rules.bossHealth;
+        skeletonZombieHP = rules.zombieHealth;
+    } else if (enemy && enemy->GetEnemyType() == EnemyType::Normal) {
+        maxHP *= rules.health;
+        currentHP *= rules.health;
     }
 }
 
@@ -162,9 +119,8 @@ void EnemyHP::AfterDamage() {
             case EnemyKinds::Ork: {
                 armor = 0.0f;
                 armorOrigin = 0.0f;
-                int mode = enemyManager ? enemyManager->GetGameMode() : 0;
-                if (mode > 6) currentHP = kOrkLateModeHP;
-                else if (mode >= 1) currentHP = kBossBelowHalfHP[mode];
+                float rage = enemyManager ? enemyManager->GetModeRules().orkRageHealth : 0.0f;
+                if (rage > 0.0f) currentHP = rage;
                 enemy->StartOrcAngry();
                 break;
             }

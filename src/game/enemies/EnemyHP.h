@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "game/enemies/ModeRules.h"
 
 namespace game {
 
@@ -33,8 +34,9 @@ public:
     void ArriveDamage();
     int GetBonusScore();
     void SetEnemyBossHP();
-    // The mode rules of boss health, revivals and armor; run 0.05 s after the enemy starts.
-    void ApplyGameMode(int mode);
+    // The mode's rules of health, boss health, revivals, boss skills and armor; run 0.05 s after
+    // the enemy starts.
+    void ApplyGameMode(const ModeRules& rules);
 
     float MaxHP() const { return maxHP; }
     float CurrentHP() const { return currentHP; }

@@ -305,6 +305,11 @@ int EnemyManager::GetCurrentPlayerHP() const { return GM ? GM->GetCurrentPlayerH
 
 int EnemyManager::GetGameMode() const { return GM ? GM->GetGameMode() : 0; }
 
+const ModeRules& EnemyManager::GetModeRules(int mode) const {
+    static const ModeRules unchanged;
+    return mode >= 0 && mode < static_cast<int>(modeRules.size()) ? modeRules[static_cast<size_t>(mode)] : unchanged;
+}
+
 std::string EnemyManager::GetCurrentScene() const { return GetScene().Name(); }
 
 int EnemyManager::GetMaxHP() const { return GM ? GM->GetMaxHP() : 0; }

@@ -6,6 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "game/enemies/EnemyMark.h"
+#include "game/enemies/ModeRules.h"
 #include "game/enemies/EnemyTypes.h"
 
 namespace engine {
@@ -83,6 +84,10 @@ public:
     void SetGamePlaying(bool playing);
     int GetCurrentPlayerHP() const;
     int GetGameMode() const;
+    // The rules of a mode (by default the game's) from modeRules; a mode without an entry
+    // changes nothing.
+    const ModeRules& GetModeRules(int mode) const;
+    const ModeRules& GetModeRules() const { return GetModeRules(GetGameMode()); }
     std::string GetCurrentScene() const;
     int GetMaxHP() const;
     void SetElement(const std::string& achieve);
@@ -105,6 +110,8 @@ public:
     engine::Color whiteFlashMaterial{1.0f, 0.45f, 0.45f, 1.0f};
     std::vector<EnemyMark> enemyDebuffTemplates;
     std::vector<EnemyMark> enemyPerkTemplates;
+    // One entry per game mode, by mode number.
+    std::vector<ModeRules> modeRules;
     bool CheckGolemDie = false;
     engine::Vec2 transformGolem;
     int moveCountGolem = 0;

@@ -49,13 +49,13 @@ void WaveSystem::ApplyGameMode(int mode) {
     auto count = [this](int i) -> int* {
         return i < static_cast<int>(waves.size()) ? &waves[static_cast<size_t>(i)].maxEnemyCount : nullptr;
     };
-    if (mode >= 7)
-        for (int i : {9, 19, 29, 39})
-            if (int* c = count(i)) *c *= 2;
-    if (mode >= 8)
-        for (int i = 0; i < 40; ++i)
-            if (i % 10 != 9)
-                if (int* c = count(i)) *c += 10;
+    static const ModeRules unchanged;
+    const ModeRules& rules = Manager() ? Manager()->GetModeRules(mode) : unchanged;
+    for (int i = 0; i < kLastRegularWave; ++i)
+        if (int* c = count(i)) {
+            if (i % 10 == 9) *c *= rules.bossWaveCount;
+            else *c += rules.extraEnemies;
+        }
 }
 
 void WaveSystem::ShowWave(int shown) {

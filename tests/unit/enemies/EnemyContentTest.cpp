@@ -49,6 +49,9 @@ TEST(EnemyContentFiles, TheAuthoredTablesLoadWithEveryKindInEveryVariant) {
             EXPECT_TRUE(found) << game::EnemyKindsName(static_cast<game::EnemyKinds>(kind)) << " "
                                << game::EnemyTypeName(static_cast<game::EnemyType>(type));
         }
+    ASSERT_EQ(c.modes.size(), 13u);
+    EXPECT_EQ(c.modes[0].name, "easy");
+    EXPECT_EQ(c.modes[12].name, "trial10");
     // Early waves are gentle: the first wave's enemies die to a handful of early hits.
     EXPECT_LT(c.waves[0].enemyTemplates[0].maxHP, 60);
     EXPECT_GT(c.waves[38].enemyTemplates[0].maxHP, 40 * c.waves[0].enemyTemplates[0].maxHP);
@@ -95,6 +98,18 @@ TEST(EnemyContentFiles, AProblemNamesTheFileAndTheField) {
          "waves.json: waves[23].enemyTemplates: must have at least 2"},
         {"a closing wave with one template", "waves.json", [](json& d) { d["waves"][41]["enemyTemplates"].erase(1); },
          "waves.json: waves[41].enemyTemplates"},
+        {"a missing mode", "waves.json", [](json& d) { d["modes"].erase(12); },
+         "waves.json: modes: must have at least 13"},
+        {"modes out of order", "waves.json", [](json& d) { std::swap(d["modes"][1], d["modes"][2]); },
+         "waves.json: modes[1].name: mode 1 is \"hard\""},
+        {"a mode without health", "waves.json", [](json& d) { d["modes"][2]["health"] = 0; },
+         "waves.json: modes[2].health: must be positive"},
+        {"a skeleton boss with too many lives", "waves.json", [](json& d) { d["modes"][4]["skeletonRevives"] = 6; },
+         "waves.json: modes[4].skeletonRevives"},
+        {"extra enemies that give a regular wave a boss count", "waves.json",
+         [](json& d) { d["modes"][3]["extraEnemies"] = 4; }, "waves.json: waves[0].maxEnemyCount: with trial1's"},
+        {"a boss wave multiplied out of its pattern", "waves.json", [](json& d) { d["modes"][5]["bossWaveCount"] = 3; },
+         "waves.json: waves[19].maxEnemyCount: multiplied for trial3"},
         {"no time between releases", "waves.json", [](json& d) { d["waves"][0]["spawnTime"] = 0; },
          "waves.json: waves[0].spawnTime: must be positive"},
     };

@@ -79,7 +79,10 @@ TEST(EnemyHealth, BossHealthFollowsTheModeAndTheBossPerk) {
         {7, 1, EnemyKinds::Goblin, EnemyType::Boss, 10000 * 0.75f * 0.95f, 120, 5},
         {12, 0, EnemyKinds::Golem1, EnemyType::Boss, 10000, 140, 5},
         {12, 0, EnemyKinds::Ork, EnemyType::Boss, 8000, 140, 5},
-        {9, 2, EnemyKinds::Goblin, EnemyType::Normal, 10000, 140, 5},  // the factors are for bosses
+        {9, 2, EnemyKinds::Goblin, EnemyType::Normal, 10000, 140, 5},  // the boss factors are for bosses
+        {6, 0, EnemyKinds::Ork, EnemyType::Normal, 15000, 100, 5},     // ordinary health has its own
+        {6, 0, EnemyKinds::Ork, EnemyType::Boss, 10000, 100, 5},
+        {6, 0, EnemyKinds::Goblin, EnemyType::Bonus, 10000, 100, 5},
         {2, 0, EnemyKinds::Skeleton, EnemyType::Normal, 10000, 0, 2},
         {13, 0, EnemyKinds::Goblin, EnemyType::Boss, 10000, 100, 3},
     };

@@ -52,6 +52,29 @@ inline std::vector<game::Wave> GoblinTable(int count = 3) {
     return table;
 }
 
+// Mode rules for the tests, by mode number: easy strips armor and boss skills; hard and hell strip
+// armor and enrage an ork boss to 50000 and 70000; hell gives a skeleton boss two lives; trial 3
+// keeps armor; trial 4 makes ordinary enemies half as sturdy again; trial 5 weakens bosses to three
+// quarters, doubles the boss waves and raises armor by a fifth; trial 6 adds ten enemies to the
+// other waves and weakens bosses to 0.8; trial 10's golem bosses stay whole and armor grows by 0.4.
+inline std::vector<game::ModeRules> TestModes() {
+    std::vector<game::ModeRules> modes(13);
+    for (size_t i = 0; i < modes.size(); ++i) {
+        game::ModeRules& m = modes[i];
+        m.armor = i <= 4 ? 0.0f : i <= 8 ? (i <= 6 ? 1.0f : 1.2f) : 1.4f;
+        m.skeletonRevives = i == 2 ? 2 : i <= 4 ? 3 : 5;
+        m.bossSkills = i != 0;
+        m.orkRageHealth = i == 0 ? 0.0f : i == 1 ? 50000.0f : i <= 4 ? 70000.0f : i <= 6 ? 100000.0f : 120000.0f;
+        m.bossWaveCount = i >= 7 ? 2 : 1;
+        m.extraEnemies = i >= 8 ? 10 : 0;
+        m.bossHealth = m.golemBossHealth = i == 7 ? 0.75f : i >= 8 ? 0.8f : 1.0f;
+        m.zombieHealth = i >= 7 ? 200.0f : 150.0f;
+    }
+    modes[6].health = 1.5f;
+    modes[12].golemBossHealth = 1.0f;
+    return modes;
+}
+
 // 88 waypoints along a line, half a unit apart.
 inline std::vector<engine::Vec2> StraightPath(int n = 88, float step = 0.5f) {
     std::vector<engine::Vec2> p;
@@ -88,6 +111,7 @@ struct EnemyWorld {
         engine::Node& node = s.CreateNode("EnemyManager");
         auto& manager = node.AddBehaviour<game::EnemyManager>(&gm);
         manager.SetWayPoints(path);
+        manager.modeRules = TestModes();
         manager.enemyDebuffTemplates = {{"PoisonMark", "mark/poison", 0.2f}};
         for (const char* name : {"BindMark", "BindBossMark", "FreezeMark", "FreezeBossMark", "SlowMark", "SlowBossMark",
                                  "ExecutionMark", "RuneSwordMark"})
