@@ -1,11 +1,14 @@
 // A full board against the busiest wave on the main-game thread: a unit on every free tile (every
 // kind, a third of them Machinegunners at their fastest stage) shooting 50 tough enemies on the
-// authored path, with the projectiles, contacts, mana bars and the whole enemy side. Reports the
-// cost of one frame (budget for the whole simulation: under 2 ms).
+// authored path, with the projectiles, contacts, mana bars and the whole enemy side, nothing
+// drawn. Every frame is timed on its own; each repetition reports the mean and, as counters, the
+// p50 and p99 of its frames in milliseconds (budget for the whole simulation: p99 under 2 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "BusyWaveScene.h"
 #include "engine/Engine.h"
@@ -68,12 +71,32 @@ void BM_FullBoardFrame(benchmark::State& state) {
     waves.StartWave();
     for (int i = 0; i < 240; ++i) engine.RunFrame();
     if (manager.GetEnemyListCount() != kEnemies) state.SkipWithError("the wave was not released");
-    for (auto _ : state) engine.RunFrame();
+    std::vector<double> frames;
+    frames.reserve(static_cast<size_t>(state.max_iterations));
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        engine.RunFrame();
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(seconds);
+        frames.push_back(seconds * 1e3);
+    }
+    std::sort(frames.begin(), frames.end());
+    auto at = [&](double p) { return frames[static_cast<size_t>(p * static_cast<double>(frames.size() - 1) + 0.5)]; };
+    if (!frames.empty()) {
+        state.counters["p50_ms"] = at(0.50);
+        state.counters["p99_ms"] = at(0.99);
+    }
     state.counters["units"] = placed;
     state.counters["projectiles"] = static_cast<double>(scene.FindAllWithTag("Projectile").size());
     state.counters["nodes"] = static_cast<double>(scene.Nodes().size());
 }
-BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMillisecond);
+// 1200 frames (20 s of play) a repetition, so that the p99 stands on a dozen frames.
+BENCHMARK(BM_FullBoardFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
