@@ -20,8 +20,9 @@ public:
 class NullAudio final : public AudioBackend {
 public:
     int Play(const std::string& clip, float, bool loop) override {
+        // Keeps the recent clips (at least the last 256) for tests, trimmed in batches.
+        if (played.size() >= 512) played.erase(played.begin(), played.begin() + 256);
         played.push_back(clip);
-        if (played.size() > 256) played.erase(played.begin());
         return loop ? nextVoice++ : -1;
     }
     void Stop(int) override {}

@@ -7,6 +7,7 @@ namespace game {
 void SliderPositionAutoSetter::Setup(engine::Node* target) {
     targetId = target ? target->Id() : 0;
     hasTarget = true;
+    isPlaced = false;
 }
 
 void SliderPositionAutoSetter::LateUpdate() {
@@ -18,9 +19,14 @@ void SliderPositionAutoSetter::LateUpdate() {
         hasTarget = false;
         return;
     }
+    const engine::Camera& cam = scene.camera;
+    Placement now{target->WorldPosition(), cam.position, distance, cam.orthoSize, cam.screenWidth, cam.screenHeight};
+    if (isPlaced && now == placed) return;
+    placed = now;
+    isPlaced = true;
     // Screen pixels to canvas units; screen y grows downwards, as the canvas does, while the
     // offset is given with y up.
-    engine::Vec2 screen = scene.camera.WorldToScreen(target->WorldPosition());
+    engine::Vec2 screen = cam.WorldToScreen(now.target);
     engine::CanvasFit fit = scene.Canvas();
     engine::Vec2 offset{distance.x * 2.0f, -distance.y * 2.0f};
     engine::Vec2 canvas = fit.ScreenToCanvas(screen + offset * fit.Scale());

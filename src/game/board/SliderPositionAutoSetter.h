@@ -20,6 +20,15 @@ public:
 private:
     uint32_t targetId = 0;
     bool hasTarget = false;
+    // What the bar was last placed for; nothing moved, nothing to do.
+    struct Placement {
+        engine::Vec2 target, camera, distance;
+        float orthoSize = 0.0f;
+        int screenWidth = 0, screenHeight = 0;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement placed;
+    bool isPlaced = false;
 };
 
 }  // namespace game

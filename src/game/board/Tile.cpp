@@ -25,10 +25,19 @@ void Tile::Start() {
 void Tile::Update() {
     if (isAnimation) return;
     isAnimation = true;
-    if (isBuildTower)
-        StartRoutine("UnitAnimation", UnitAnimation());
-    else
-        StartRoutine("SelectAnimation", SelectAnimation());
+    StartRoutine("Animation", Animation());
+}
+
+// One routine for the tile's whole life: each pass plays the idle, selection or unit frames, and
+// the next pass begins a frame later, until the tile is blocked.
+engine::Routine Tile::Animation() {
+    for (;;) {
+        engine::Routine pass = isBuildTower ? UnitAnimation() : SelectAnimation();
+        co_await std::move(pass);
+        if (banned) co_return;
+        isAnimation = true;  // this routine goes on; Update must not start another
+        co_await engine::NextFrame();
+    }
 }
 
 void Tile::Show(const engine::Frame* frame) { GetNode().frame = frame; }
@@ -77,8 +86,7 @@ void Tile::OffSelect() {
 void Tile::SetBanTile(const engine::Frame* banTile) {
     banned = true;
     isAnimation = true;
-    StopRoutine("SelectAnimation");
-    StopRoutine("UnitAnimation");
+    StopRoutine("Animation");
     idleImage = banTile;
     Show(banTile);
 }

@@ -37,6 +37,7 @@ public:
     const engine::FrameSequence& TileLight() const { return tileLight; }
 
 private:
+    engine::Routine Animation();
     engine::Routine SelectAnimation();
     engine::Routine UnitAnimation();
     void Show(const engine::Frame* frame);
