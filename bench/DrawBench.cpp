@@ -14,7 +14,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GameHarness.h"
@@ -25,7 +29,107 @@ struct Options {
     int repetitions = 5;
     int frames = 300;
     int warmup = 120;
+    // Instead of the timing: where the drawing time goes, call by call (see Census).
+    bool census = false;
 };
+
+using Clock = std::chrono::steady_clock;
+
+// --census: with SDL's batching turned off every call rasterises at once, so each call can be
+// timed on its own. Sums the time of each picture (named from the atlas index), of the filled
+// rectangles and of the texts over the frames drawn, and prints the costliest.
+class Census final : public engine::Renderer {
+public:
+    explicit Census(engine::Renderer& inner) : inner(inner) {
+        std::ifstream in(std::string(DECKBOUND_ASSET_DIR) + "/atlas.json");
+        nlohmann::json index = nlohmann::json::parse(in);
+        for (auto& [name, frames] : index["sequences"].items())
+            for (size_t i = 0; i < frames.size(); ++i) {
+                const auto& f = frames[i];
+                names[{f["page"], f["x"], f["y"], f["w"], f["h"]}] = name + (frames.size() > 1 ? "#" + std::to_string(i) : "");
+            }
+    }
+    bool LoadPages(const std::vector<std::string>& p) override { return inner.LoadPages(p); }
+    int Width() const override { return inner.Width(); }
+    int Height() const override { return inner.Height(); }
+    void BeginFrame(engine::Color c) override {
+        auto t0 = Clock::now();
+        inner.BeginFrame(c);
+        Add("(clear)", t0, 1280.0 * 720.0);
+        ++frames;
+    }
+    void DrawFrame(const engine::Frame& f, engine::ScreenRect d, float angle, bool fx, bool fy, engine::Color tint) override {
+        auto t0 = Clock::now();
+        inner.DrawFrame(f, d, angle, fx, fy, tint);
+        auto it = names.find({f.page, f.x, f.y, f.w, f.h});
+        std::string key = it != names.end() ? it->second : "page " + std::to_string(f.page);
+        bool scaled = std::abs(d.w - static_cast<float>(f.w)) > 0.5f || std::abs(d.h - static_cast<float>(f.h)) > 0.5f;
+        key += std::string(" [") + std::to_string(f.w) + "x" + std::to_string(f.h) + (scaled ? " scaled" : "") +
+               (angle != 0.0f ? " turned" : "") + (fx || fy ? " flipped" : "") + (tint.a < 1.0f ? " faded" : "") + "]";
+        Add(key, t0, static_cast<double>(d.w) * d.h);
+    }
+    void FillRect(engine::ScreenRect d, engine::Color c) override {
+        auto t0 = Clock::now();
+        inner.FillRect(d, c);
+        Add("(filled rectangle)", t0, static_cast<double>(d.w) * d.h);
+    }
+    void DrawText(std::string_view text, float size, engine::ScreenRect box, engine::TextAlign align, engine::Color c,
+                  bool outline) override {
+        auto t0 = Clock::now();
+        inner.DrawText(text, size, box, align, c, outline);
+        Add(outline ? "(text, outlined)" : "(text)", t0, static_cast<double>(box.w) * box.h);
+    }
+    void EndFrame() override { inner.EndFrame(); }
+    bool SaveScreenshot(const std::string& path) override { return inner.SaveScreenshot(path); }
+
+    void Print(const std::string& title) const {
+        std::vector<std::pair<std::string, Entry>> rows(entries.begin(), entries.end());
+        std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.second.ms > b.second.ms; });
+        double total = 0, calls = 0, area = 0;
+        for (auto& [k, e] : rows) total += e.ms, calls += e.calls, area += e.area;
+        std::printf("== %s: %.2f ms, %.0f calls, %.2f screens of pixels a frame\n", title.c_str(), total / frames,
+                    calls / frames, area / frames / (1280.0 * 720.0));
+        std::printf("%9s %7s %8s  %s\n", "ms/frame", "calls", "screens", "what");
+        for (size_t i = 0; i < rows.size() && i < 30; ++i)
+            std::printf("%9.3f %7.1f %8.3f  %s\n", rows[i].second.ms / frames, rows[i].second.calls / frames,
+                        rows[i].second.area / frames / (1280.0 * 720.0), rows[i].first.c_str());
+        std::fflush(stdout);
+    }
+    void Reset() {
+        entries.clear();
+        frames = 0;
+    }
+
+private:
+    struct Entry {
+        double ms = 0, calls = 0, area = 0;
+    };
+    void Add(const std::string& key, Clock::time_point t0, double area) {
+        Entry& e = entries[key];
+        e.ms += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        e.calls += 1;
+        e.area += area;
+    }
+    engine::Renderer& inner;
+    std::map<std::tuple<int, int, int, int, int>, std::string> names;
+    std::map<std::string, Entry> entries;
+    int frames = 0;
+};
+
+void CensusOf(bench::GameHarness& game, Census& census, const std::string& title) {
+    for (int i = 0; i < 120; ++i) {
+        game.Engine().RunFrame();
+        game.Engine().Draw(game.Video().Renderer());
+        game.Video().Renderer().Present();
+    }
+    census.Reset();
+    for (int i = 0; i < 120; ++i) {
+        game.Engine().RunFrame();
+        game.Engine().Draw(census);
+        game.Video().Renderer().Present();
+    }
+    census.Print(title);
+}
 
 double Percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
@@ -73,6 +177,8 @@ void Measure(bench::GameHarness& game, const Options& o, const std::string& titl
 
 int main(int argc, char** argv) {
     Options o;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--census") o.census = true;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
         int v = std::atoi(argv[i + 1]);
@@ -81,6 +187,7 @@ int main(int argc, char** argv) {
         else if (a == "--warmup") o.warmup = std::max(0, v);
     }
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (o.census) SDL_SetHint(SDL_HINT_RENDER_BATCHING, "0");
     try {
         scenes::GameContent content = bench::LoadGameContent(DECKBOUND_CONTENT_DIR);
         bench::MakeWaveSturdy(content, bench::kDrawWave);
@@ -93,6 +200,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         game.ContinueFullBoard(bench::kDrawWave, bench::kFreeTile, 50);
+        if (o.census) {
+            Census census(game.Video().Renderer());
+            CensusOf(game, census, "busiest wave with a full board");
+            game.EndWave();
+            game.DealHand(bench::kFreeTile);
+            CensusOf(game, census, "dealt hand over a full board");
+            return 0;
+        }
         Measure(game, o, "busiest wave with a full board", "draw_wave");
         // The wave must still be whole at the end, or the figure was taken over a thinning board.
         game.Do("waitfor main.enemySide.listCount == 50 0");

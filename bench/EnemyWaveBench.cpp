@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kEnemies = bench::kBusyEnemies;
 constexpr int kBusyWave = bench::kBusyWave;
+constexpr int kMeasuredFrames = 3600;  // one minute of play
 
 void BM_BusiestWaveFrame(benchmark::State& state) {
     engine::Log::SetQuiet(true);
@@ -59,8 +60,15 @@ void BM_BusiestWaveFrame(benchmark::State& state) {
         ++frame;
     }
     state.counters["enemies"] = manager.GetEnemyListCount();
+    // A fixed stretch of play: left to choose its own count the library runs for minutes of game
+    // time, and the wave walks off the board while it is being measured.
+    if (manager.GetEnemyListCount() != kEnemies) state.SkipWithError("the wave left the board while it was measured");
 }
-BENCHMARK(BM_BusiestWaveFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BusiestWaveFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kMeasuredFrames)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -86,6 +86,8 @@ void BM_FullBoardFrame(benchmark::State& state) {
         state.counters["p50_ms"] = at(0.50);
         state.counters["p99_ms"] = at(0.99);
     }
+    if (manager.GetEnemyListCount() != kEnemies) state.SkipWithError("the wave left the board while it was measured");
+    state.counters["enemies"] = manager.GetEnemyListCount();
     state.counters["units"] = placed;
     state.counters["projectiles"] = static_cast<double>(scene.FindAllWithTag("Projectile").size());
     state.counters["nodes"] = static_cast<double>(scene.Nodes().size());
