@@ -48,9 +48,11 @@ HandDecision AutoPlayStrategy::Decide(const HandView& hand) const {
 
 int AutoPlayStrategy::ReinforcePattern(const std::array<int, 4>& unitsByPattern, const std::array<int, 4>& prices,
                                        int gold) const {
+    // The commonest pattern that can still rise; a pattern at its last level is left for the next.
     int best = -1;
     for (int p = 0; p < 4; ++p)
-        if (unitsByPattern[p] > 0 && (best < 0 || unitsByPattern[p] > unitsByPattern[best])) best = p;
+        if (unitsByPattern[p] > 0 && prices[p] < cappedPrice && (best < 0 || unitsByPattern[p] > unitsByPattern[best]))
+            best = p;
     if (best < 0 || gold - prices[best] < reinforceReserve) return -1;
     return best;
 }

@@ -44,12 +44,14 @@ public:
 
     // Gold kept after a reinforcement purchase (for exchanges).
     int reinforceReserve = 20;
+    // A reinforcement at least this dear is a pattern at its last level (the hardest modes cap them).
+    int cappedPrice = 1000000;
     // Spells wait until the wave has at least this many enemies left.
     int spellCrowd = 4;
 
     HandDecision Decide(const HandView& hand) const;
-    // The pattern to reinforce next (0 Spade .. 3 Clover), the one most units on the board share,
-    // or -1 when its next level is not worth the gold yet.
+    // The pattern to reinforce next (0 Spade .. 3 Clover), the one most units on the board share
+    // among those not at their last level, or -1 when its next level is not worth the gold yet.
     int ReinforcePattern(const std::array<int, 4>& unitsByPattern, const std::array<int, 4>& prices, int gold) const;
     // The spells the player takes into a game: crowd control first, then damage.
     std::array<int, 5> Loadout() const { return {4, 2, 5, 9, 1}; }

@@ -54,6 +54,8 @@ TEST(AutoPlayStrategy, ReinforcesTheCommonestPatternAndCastsIntoCrowds) {
     EXPECT_EQ(s.ReinforcePattern({1, 3, 0, 2}, {100, 100, 100, 100}, 500), 1);
     EXPECT_EQ(s.ReinforcePattern({1, 3, 0, 2}, {100, 110, 100, 100}, 125), -1);  // keeps its reserve
     EXPECT_EQ(s.ReinforcePattern({0, 0, 0, 0}, {100, 100, 100, 100}, 9999), -1);  // nothing to strengthen
+    EXPECT_EQ(s.ReinforcePattern({1, 3, 0, 2}, {100, 10000100, 100, 100}, 500), 3);  // the commonest is capped
+    EXPECT_EQ(s.ReinforcePattern({0, 3, 0, 0}, {100, 10000100, 100, 100}, 99999999), -1);
     std::array<SpellView, 5> spells{{{4, 300, false}, {2, 200, true}, {5, 200, true}, {11, 0, true}, {1, 100, true}}};
     EXPECT_EQ(s.SpellToCast(spells, 250, 10), 1);   // the first ready spell it can pay
     EXPECT_EQ(s.SpellToCast(spells, 150, 10), 4);
