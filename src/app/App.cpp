@@ -167,6 +167,8 @@ std::string App::Screenshot(const std::string& path) {
         // Headless runs draw only when asked: the dummy driver with the software renderer.
         platform::VideoOptions vo;
         vo.headless = true;
+        vo.width = options.width;
+        vo.height = options.height;
         video = platform::SdlVideo::Create(vo);
         if (!video) return "no video available for a screenshot";
         video->Renderer().LoadPages(resources.PagePaths());
@@ -181,6 +183,7 @@ int App::RunHeadless() {
     system = std::make_unique<HeadlessSystem>();
     audio = std::make_unique<engine::NullAudio>();
     MakeEngine();
+    engine->SetScreenSize(options.width, options.height);
     engine->LoadScene(options.startScene);
     ContinueSavedGame();
     engine->RunFrame();
@@ -240,6 +243,8 @@ int App::RunHeadless() {
 
 int App::RunWindowed() {
     platform::VideoOptions vo;
+    vo.width = options.width;
+    vo.height = options.height;
     video = platform::SdlVideo::Create(vo);
     if (!video) {
         std::cerr << "deckbound: no display available. Run with --headless for a run without a window.\n";

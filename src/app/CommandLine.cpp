@@ -8,7 +8,8 @@ namespace app {
 const char* UsageText() {
     return "usage: deckbound [--headless] [--data-dir DIR] [--seed N] [--script FILE|-]\n"
            "                 [--autoplay --mode M] [--continue] [--scene NAME] [--check-content]\n"
-           "                 [--content-dir DIR] [--asset-dir DIR] [--exit-after-first-frame]\n";
+           "                 [--content-dir DIR] [--asset-dir DIR] [--size WIDTHxHEIGHT]\n"
+           "                 [--exit-after-first-frame]\n";
 }
 
 std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -46,6 +47,22 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& e
             uint64_t s = 0;
             if (!v || !number(*v, s)) return std::nullopt;
             o.seed = s;
+        } else if (a == "--size") {
+            auto v = value("a size such as 1920x1080");
+            if (!v) return std::nullopt;
+            const size_t x = v->find('x');
+            int w = 0, h = 0;
+            auto whole = [](const std::string& s, int& out) {
+                auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+                return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+            };
+            if (x == std::string::npos || !whole(v->substr(0, x), w) || !whole(v->substr(x + 1), h) || w < 320 ||
+                h < 180 || w > 7680 || h > 4320) {
+                error = "--size needs WIDTHxHEIGHT between 320x180 and 7680x4320, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            o.width = w;
+            o.height = h;
         } else if (a == "--mode") {
             auto v = value("a number");
             if (!v || !number(*v, o.mode)) return std::nullopt;

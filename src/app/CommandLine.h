@@ -14,6 +14,9 @@ struct AppOptions {
     bool help = false;
     bool exitAfterFirstFrame = false;  // start-up measurements
     int mode = 0;
+    // The window's size in pixels (and the size a headless run draws its screenshots at).
+    int width = 1280;
+    int height = 720;
     std::optional<uint64_t> seed;
     std::string script;  // "-" for standard input
     std::string dataDir;
