@@ -9,9 +9,12 @@
 #include "game/flow/GameManager.h"
 #include "game/interface/ButtonImage.h"
 #include "game/interface/ButtonManager.h"
+#include "game/interface/FollowShown.h"
+#include "game/interface/SaveWarning.h"
 #include "game/interface/SliderView.h"
 #include "game/interface/UIManager.h"
 #include "game/interface/UIMouseClick.h"
+#include "persistence/PlayerSaveLoad.h"
 #include "title/TitleState.h"
 
 namespace scenes {
@@ -69,6 +72,21 @@ bool Shown(const engine::Scene& scene, const char* name) {
     return node && node->ActiveInHierarchy();
 }
 
+// The guide text's plate is shown with the text; the save notice appears when a saved game could
+// not be continued and closes when touched.
+void WireNotices(engine::Scene& scene, engine::Node& host) {
+    if (engine::Node* plate = scene.Find("GuideBack")) {
+        plate->raycastTarget = false;
+        host.AddBehaviour<game::FollowShown>(plate, scene.Find("GuideText"));
+    }
+    engine::Node* board = scene.Find("SaveWarningBoard", "SaveWarning");
+    if (!board) return;
+    auto* save = On<game::PlayerSaveLoad>(scene, "PlayerSaveLoad");
+    auto& warning = host.AddBehaviour<game::SaveWarning>(
+        board, [save]() { return save ? save->LoadError() : std::string(); });
+    if (board->button) board->button->onClick = [&warning](engine::Node&) { warning.Close(); };
+}
+
 void WriteBoards(nlohmann::json& main, const engine::Scene& scene, const game::ButtonManager& buttons,
                  const game::UIManager& ui) {
     const Board& b = buttons.GetBoardLinks();
@@ -99,6 +117,7 @@ void WriteBoards(nlohmann::json& main, const engine::Scene& scene, const game::B
         {"musicSlider", sliderValue("MusicSlider")},
         {"clickMarker", Shown(scene, "UIMouseClick")},
         {"cameraShake", ui.GetCameraShake()},
+        {"saveWarning", Shown(scene, "SaveWarningBoard")},
         {"cameraShakePicture", b.imageCameraShakeCheck && b.imageCameraShakeCheck->frame == b.spriteShakeCheckOnOFf[0]
                                    ? "on"
                                    : "off"},
@@ -142,6 +161,8 @@ void BuildInterfaceObjects(engine::Scene& scene, const SceneContext& context, ga
         marker->raycastTarget = false;
         scene.Find("UIManager")->AddBehaviour<game::UIMouseClick>(marker, res.Frames("mouse_click"));
     }
+
+    WireNotices(scene, *scene.Find("UIManager"));
 
     scene.AddStateSection("main", [&scene, buttons, ui](nlohmann::json& main) { WriteBoards(main, scene, *buttons, *ui); });
 }

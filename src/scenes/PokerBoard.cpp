@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "game/flow/GameManager.h"
 #include "game/interface/ButtonManager.h"
+#include "game/interface/PokerInfo.h"
 #include "game/interface/UIManager.h"
 #include "game/poker/CardManager.h"
 #include "game/poker/CardText.h"
@@ -46,7 +47,8 @@ std::string CheatHand(game::CardManager& cards, const std::vector<std::string>& 
 }
 
 void WriteHand(nlohmann::json& main, const game::CardManager& cards, const game::ButtonManager& buttons,
-               const game::PokerEffectManager& effects) {
+               const game::PokerEffectManager& effects, const game::PokerInfo* info) {
+    main["pokerInfo"] = info && info->IsOpen();
     main["pokerActive"] = buttons.GetCheckPokerIsActive();
     main["pokerFolded"] = buttons.GetCheckPokerUIIsFold();
     main["autoFlip"] = buttons.GetCheckAutoFlipIsActive();
@@ -137,12 +139,23 @@ void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::Ga
     bl.pokerGameViewer = viewer;
     buttons.SetLinks(bl);
 
+    // The "?" control and its table of hand ranks and units. The table covers the cards and closes
+    // when touched.
+    game::PokerInfo* info = nullptr;
+    if (engine::Node* table = scene.Find("PokerInfoBoard")) {
+        info = &scene.CreateNode("PokerInfoControl").AddBehaviour<game::PokerInfo>(table, board);
+        table->MakeButton().onClick = [info](engine::Node&) { info->Close(); };
+        for (size_t i = 0; engine::Node* part = table->Child(i); ++i) part->raycastTarget = false;
+        if (engine::Node* open = scene.Find("PokerInfo", "PokerInfo"); open && open->button)
+            open->button->onClick = [info](engine::Node&) { info->Toggle(); };
+    }
+
     gm.SetCardManager(&cards);
     gm.SetUIManager(&ui);
 
     scene.AddCheat("hand", [&cards](const std::vector<std::string>& args) { return CheatHand(cards, args); });
-    scene.AddStateSection("main", [&cards, &buttons, &effects](nlohmann::json& main) {
-        WriteHand(main, cards, buttons, effects);
+    scene.AddStateSection("main", [&cards, &buttons, &effects, info](nlohmann::json& main) {
+        WriteHand(main, cards, buttons, effects, info);
     });
 }
 

@@ -101,7 +101,10 @@ def main():
         f.write("<?xml version=\"1.0\"?><root><GameInfo><GameMode>0</GameMode><Gold>77")
     out = subprocess.run([game, "--headless", "--seed", "1", "--data-dir", data, "--continue", "--script", "-"],
                          input=b"wait 0.5\nwaitfor save.corrupt == true 0\nwaitfor gameInfo.loadState == false 0\n"
-                               b"waitfor main.gold == 20 0\nwaitfor save.exists == false 0\n",
+                               b"waitfor main.gold == 20 0\nwaitfor save.exists == false 0\n"
+                               # The player is told once, and the notice closes when touched.
+                               b"waitfor main.boards.saveWarning == true 0\ntap SaveWarningBoard SaveWarning\n"
+                               b"waitfor main.boards.saveWarning == false 0\n",
                          capture_output=True, env=env, timeout=120)
     if out.returncode != 0 or b'"ok":false' in out.stdout:
         failures.append(f"a broken file: {out.stdout.decode()[-400:]}")
