@@ -60,7 +60,7 @@ json AutoPlayer::WaitForCards() {
     // Looking every few frames is plenty for a player and far cheaper than every frame.
     json main = Main();
     for (int i = 0; i < 100 && Flag(main, "cardTurning"); ++i) {
-        Command("frames 6");
+        Command("frames 10");
         main = Main();
     }
     return main;

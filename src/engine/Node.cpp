@@ -27,8 +27,7 @@ Node* Node::FindChild(const std::string& childName) const {
     return nullptr;
 }
 
-Vec2 Node::WorldPosition() const {
-    if (!parent) return position;
+Vec2 Node::ParentedWorldPosition() const {
     Vec2 ps = parent->WorldScale();
     return parent->WorldPosition() + Vec2{position.x * std::fabs(ps.x), position.y * std::fabs(ps.y)};
 }
@@ -43,8 +42,7 @@ void Node::SetWorldPosition(Vec2 p) {
     position = {ps.x != 0.0f ? rel.x / std::fabs(ps.x) : 0.0f, ps.y != 0.0f ? rel.y / std::fabs(ps.y) : 0.0f};
 }
 
-Vec2 Node::WorldScale() const {
-    if (!parent) return scale;
+Vec2 Node::ParentedWorldScale() const {
     Vec2 ps = parent->WorldScale();
     return {scale.x * std::fabs(ps.x), scale.y * std::fabs(ps.y)};
 }

@@ -69,9 +69,9 @@ public:
     void SetParent(Node* newParent);
     Node* FindChild(const std::string& childName) const;
 
-    Vec2 WorldPosition() const;
+    Vec2 WorldPosition() const { return parent ? ParentedWorldPosition() : position; }
     void SetWorldPosition(Vec2 p);
-    Vec2 WorldScale() const;
+    Vec2 WorldScale() const { return parent ? ParentedWorldScale() : scale; }
 
     // Active state of this node; a node is shown and updated only when it and all its
     // ancestors are active.
@@ -104,6 +104,8 @@ public:
     bool Interactable() const { return button && button->interactable; }
 
 private:
+    Vec2 ParentedWorldPosition() const;
+    Vec2 ParentedWorldScale() const;
     friend class Scene;
     void Attach(std::unique_ptr<Behaviour> behaviour);
 

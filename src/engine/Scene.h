@@ -125,4 +125,22 @@ private:
     std::vector<std::pair<std::string, Cheat>> cheats;
 };
 
+// A node found by name the first time and by its id afterwards (by name again once it is gone):
+// for code that asks for the same node every frame.
+class NodeHandle {
+public:
+    explicit NodeHandle(std::string nodeName) : name(std::move(nodeName)) {}
+    Node* Get(const Scene& scene) const {
+        if (Node* n = scene.FindById(id)) return n;
+        Node* n = scene.Find(name);
+        id = n ? n->Id() : 0;
+        return n;
+    }
+    const std::string& Name() const { return name; }
+
+private:
+    std::string name;
+    mutable uint32_t id = 0;
+};
+
 }  // namespace engine

@@ -132,7 +132,10 @@ void AddCheats(engine::Scene& scene, game::GameManager& gm) {
 }
 
 void AddMainState(engine::Scene& scene, game::GameManager& gm) {
-    scene.AddStateSection("main", [&gm](nlohmann::json& main) {
+    std::vector<engine::NodeHandle> displays;
+    for (const auto& [name, slots] : kDigitDisplays) displays.emplace_back(name);
+    scene.AddStateSection("main", [&gm, build = engine::NodeHandle("ButtonBuildTower"), guide = engine::NodeHandle("GuideText"),
+                                   displays = std::move(displays)](nlohmann::json& main) {
         const game::GameManager::Links& l = gm.GetLinks();
         main["gameMode"] = gm.GetGameMode();
         main["gold"] = gm.GetCurrentGold();
@@ -148,17 +151,18 @@ void AddMainState(engine::Scene& scene, game::GameManager& gm) {
         main["readyToBuild"] = gm.GetReadyToBuildTowerStatus();
         main["pokerPlaying"] = gm.isPokerPlaying;
         // The build control itself when the screen has one, else the hub's record of it.
-        engine::Node* build = gm.GetScene().Find("ButtonBuildTower");
-        main["buildEnabled"] = build ? build->Interactable() : gm.GetBuildEnabled();
+        engine::Node* buildControl = build.Get(gm.GetScene());
+        main["buildEnabled"] = buildControl ? buildControl->Interactable() : gm.GetBuildEnabled();
         main["perkSum"] = gm.GetCheckPerkForAchieve();
         main["activePerks"] = gm.GetActivePerks();
-        engine::Node* guide = gm.GetScene().Find("GuideText");
-        main["guideShown"] = guide && guide->ActiveSelf();
+        engine::Node* guideText = guide.Get(gm.GetScene());
+        main["guideShown"] = guideText && guideText->ActiveSelf();
         main["wave"] = {{"current", gm.GetCurrentWave()}, {"max", gm.GetMaxWave()}};
-        nlohmann::json displays = nlohmann::json::object();
-        for (const auto& [name, slots] : kDigitDisplays)
-            if (game::NumManager* num = game::NumManager::On(gm.GetScene(), name)) displays[name] = num->Shown();
-        main["displays"] = std::move(displays);
+        nlohmann::json shown = nlohmann::json::object();
+        for (const engine::NodeHandle& display : displays)
+            if (engine::Node* n = display.Get(gm.GetScene()))
+                if (const game::NumManager* num = n->GetBehaviour<game::NumManager>()) shown[display.Name()] = num->Shown();
+        main["displays"] = std::move(shown);
         // The hand board adds its own fields in its own state section.
     });
     scene.AddStateSection("main", [&gm](nlohmann::json& main) {

@@ -130,12 +130,14 @@ void AddTowerStateAndCheats(engine::Scene& scene, game::TowerManager& towers) {
         main["units"] = std::move(units);
         main["projectiles"] = towers.GetScene().FindAllWithTag("Projectile").size();
     }, engine::Scene::StateDetail::Full);
-    scene.AddStateSection("main", [&towers](nlohmann::json& main) {
+    std::vector<engine::NodeHandle> texts;
+    for (const char* name : {"TextTowerName", "TextDeckName", "TextDamage", "TextSkillDamage", "TextRange", "TextRate"})
+        texts.emplace_back(name);
+    scene.AddStateSection("main", [&towers, texts = std::move(texts)](nlohmann::json& main) {
         engine::Node* open = towers.OpenPanel();
         nlohmann::json panel = {{"open", open != nullptr}};
-        if (engine::Scene* s = &towers.GetScene())
-            for (const char* name : {"TextTowerName", "TextDeckName", "TextDamage", "TextSkillDamage", "TextRange", "TextRate"})
-                if (engine::Node* n = s->Find(name); n && n->label) panel[name] = n->label->text;
+        for (const engine::NodeHandle& text : texts)
+            if (engine::Node* n = text.Get(towers.GetScene()); n && n->label) panel[text.Name()] = n->label->text;
         main["unitPanel"] = std::move(panel);
         main["unitMana"] = towers.GetCurrentMana();
     });

@@ -119,7 +119,7 @@ game::ActivePerkWeapon& BuildSpells(engine::Scene& scene, const SceneContext& co
 }
 
 void AddState(engine::Scene& scene, game::ReinforceManager& manager, game::ActivePerkWeapon& weapon) {
-    scene.AddStateSection("main", [&scene, &manager, &weapon](nlohmann::json& main) {
+    scene.AddStateSection("main", [&scene, &manager, &weapon, board = engine::NodeHandle("ReinforceBoard")](nlohmann::json& main) {
         nlohmann::json reinforce = nlohmann::json::array();
         const game::ReinforceAdapter* adapter = manager.GetAdapter();
         for (int i = 0; i < game::ReinforceAdapter::kPatterns; ++i) {
@@ -132,7 +132,7 @@ void AddState(engine::Scene& scene, game::ReinforceManager& manager, game::Activ
                                  {"effects", adapter->EffectCount(i)}});
         }
         main["reinforce"] = std::move(reinforce);
-        engine::Node* panel = scene.Find("ReinforceBoard");
+        engine::Node* panel = board.Get(scene);
         main["reinforceBoard"] = {{"open", manager.GetReinforceCheck()},
                                   {"shown", panel && panel->ActiveSelf()},
                                   {"x", panel ? panel->position.x : 0.0f},
