@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,7 +51,10 @@ void Play(bench::GameHarness& game, const std::string& line) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // --maps FILE: the process's memory map with the resident size of each mapping, written at the
+    // end of the session, to see where a peak comes from.
+    std::string maps = argc == 3 && std::string(argv[1]) == "--maps" ? argv[2] : "";
     try {
         scenes::GameContent content = bench::LoadGameContent(DECKBOUND_CONTENT_DIR);
         bench::MakeWaveSturdy(content, bench::kDrawWave);
@@ -68,6 +72,10 @@ int main() {
         game.EndWave();
         game.DealHand(bench::kFreeTile);
         Play(game, "wait 1");
+        if (!maps.empty()) {
+            std::ifstream in("/proc/self/smaps");
+            std::ofstream(maps) << in.rdbuf();
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_play_window: %s\n", e.what());
         return 1;
