@@ -69,6 +69,62 @@ def flag(d, key):
     return isinstance(v, bool) and v
 
 
+def keepers(hand):
+    """The cards a player would keep: pairs and better, else four to a flush, else the top card."""
+    if len(hand) != 5:
+        return [False] * 5
+    ranks = [c.get("rank", 0) for c in hand]
+    suits = [c.get("suit", 0) for c in hand]
+    keep = [ranks.count(r) >= 2 for r in ranks]
+    if any(keep):
+        return keep
+    for suit in set(suits):
+        if suits.count(suit) == 4:
+            return [x == suit for x in suits]
+    top = ranks.index(max(ranks))
+    return [i == top for i in range(5)]
+
+
+RANKS = "23456789TJQKA"
+SUITS = "SHDC"
+
+
+def make_hand(rng):
+    """Five distinct cards of a random kind of hand, strong ones as often as weak ones, so that
+    every unit gets summoned now and then."""
+    kind = rng.choice(["high", "pair", "two pair", "three", "straight", "back straight", "flush", "full house",
+                       "four", "straight flush", "royal"])
+    suits = list(SUITS)
+    if kind in ("straight", "back straight", "straight flush", "royal"):
+        low = 8 if kind == "royal" else rng.randrange(0, 8)
+        ranks = "A2345" if kind == "back straight" else RANKS[low:low + 5]
+        one = rng.choice(suits)
+        cards = [r + (one if kind in ("straight flush", "royal") else rng.choice(suits)) for r in ranks]
+        if kind in ("straight", "back straight") and len({c[1] for c in cards}) == 1:
+            cards[0] = cards[0][0] + next(x for x in suits if x != cards[0][1])
+        return cards
+    if kind == "flush":
+        one = rng.choice(suits)
+        while True:
+            ranks = rng.sample(RANKS, 5)
+            idx = sorted(RANKS.index(r) for r in ranks)
+            if idx[4] - idx[0] != 4 and idx != [0, 1, 2, 3, 12]:
+                return [r + one for r in ranks]
+    groups = {"high": [1, 1, 1, 1, 1], "pair": [2, 1, 1, 1], "two pair": [2, 2, 1], "three": [3, 1, 1],
+              "full house": [3, 2], "four": [4, 1]}[kind]
+    while True:
+        ranks = rng.sample(RANKS, len(groups))
+        cards = []
+        for rank, count in zip(ranks, groups):
+            cards += [rank + x for x in rng.sample(suits, count)]
+        if kind == "high":
+            idx = sorted(RANKS.index(c[0]) for c in cards)
+            if idx[4] - idx[0] == 4 or idx == [0, 1, 2, 3, 12] or len({c[1] for c in cards}) == 1:
+                continue
+        rng.shuffle(cards)
+        return cards
+
+
 # ---- the data folder ----------------------------------------------------------------------------
 
 def read_save(text):
@@ -317,6 +373,31 @@ class Game:
         self.stats["continued"] += 1
         return st
 
+    def check_state(self, st):
+        """What must hold at any moment of a game."""
+        m = st.get("main", {})
+        problems = []
+        if st.get("timeScale") not in (0, 1, 2):
+            problems.append(f"time scale {st.get('timeScale')}")
+        if m.get("gold", 0) < 0:
+            problems.append(f"gold {m['gold']}")
+        if not 0 <= m.get("hp", 0) <= max(m.get("maxHP", 0), 0):
+            problems.append(f"life {m.get('hp')} of {m.get('maxHP')}")
+        if not 0 <= m.get("mana", 0) <= 2000:
+            problems.append(f"mana {m.get('mana')}")
+        wave = m.get("wave", {})
+        if not 0 <= wave.get("current", 0) <= wave.get("max", 0) + 2:
+            problems.append(f"wave {wave.get('current')} of {wave.get('max')}")
+        tiles = {t.get("index"): t for t in m.get("tiles", [])}
+        spots = [u.get("pos") for u in m.get("towerInfo", [])]
+        if len(set(spots)) != len(spots):
+            problems.append(f"two units share a tile: {sorted(spots)}")
+        for pos in spots:
+            if pos not in tiles or not tiles[pos].get("built"):
+                problems.append(f"a unit stands on tile {pos}, which is not built")
+        if problems:
+            raise Failure("the game shows an impossible state: " + "; ".join(problems))
+
     # -- choosing actions --
 
     def pick(self, weighted):
@@ -535,10 +616,12 @@ class Game:
             return
         prices = m.get("rerollPrices", [0] * 5)
         gold = m.get("gold", 0)
-        affordable = [i for i in range(5) if prices[i] <= gold]
+        keep = keepers(m.get("hand", []))
+        affordable = [i for i in range(5) if prices[i] <= gold and (not keep[i] or self.rng.random() < 0.1)]
         redraws = m.get("redrawsAllowed", 0) - m.get("redrawsUsed", 0)
         f = self.pick([
-            (3, lambda: self.tap("Check", "Poker")),
+            (1 + m.get("handRank", 0), lambda: self.tap("Check", "Poker")),
+            (0.6, lambda: self.deal_hand()),
             (3 if affordable else 0.3, lambda: self.tap(str(self.rng.choice(affordable or [0]) + 1), "Poker")),
             (1 if redraws > 0 else 0.2, lambda: self.tap("Redraw", "Poker")),
             (0.5, lambda: self.tap("AutoFlip", "Poker")),
@@ -549,6 +632,11 @@ class Game:
             (0.8, lambda: self.noise(m)),
         ])
         f()
+
+    def deal_hand(self):
+        """A chosen hand on the board, as the tests deal them, so that rare units come up too."""
+        self.send("cheat hand " + " ".join(make_hand(self.rng)))
+        self.stats["dealt hand"] += 1
 
     def fold_poker(self):
         self.tap("Fold", "Poker")
@@ -667,6 +755,10 @@ class Game:
         run = self.start(resume=False)
         mode = self.rng.randrange(MODES)
         self.send(f"cheat mode {mode}")
+        # The title's perks (more redraws, cheaper exchanges, more life and gold...), applied when the
+        # game starts.
+        for _ in range(self.rng.randrange(0, 5)):
+            self.send(f"cheat perk {self.rng.randrange(12)} {self.rng.randrange(4)}")
         self.send("scene mainGame")
         self.stats[f"mode {mode}"] += 1
         self.equip_spells(mode)
@@ -679,6 +771,7 @@ class Game:
                 self.tap("ButtonStart")
                 continue
             m = st["main"]
+            self.check_state(st)
             self.wave = max(self.wave, m.get("wave", {}).get("current", 0))
             if flag(m, "gameOver") or flag(m, "gameClear"):
                 self.at_end(m)
