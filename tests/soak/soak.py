@@ -386,7 +386,8 @@ class Game:
         if not 0 <= m.get("mana", 0) <= 2000:
             problems.append(f"mana {m.get('mana')}")
         wave = m.get("wave", {})
-        if not 0 <= wave.get("current", 0) <= wave.get("max", 0) + 2:
+        # After the last regular wave comes the closing wave, 41, whatever the mode's count.
+        if not 0 <= wave.get("current", 0) <= max(wave.get("max", 0), 41) + 1:
             problems.append(f"wave {wave.get('current')} of {wave.get('max')}")
         tiles = {t.get("index"): t for t in m.get("tiles", [])}
         spots = [u.get("pos") for u in m.get("towerInfo", [])]
@@ -670,6 +671,32 @@ class Game:
         for _ in range(self.rng.randrange(0, 3)):
             self.noise(m)
         self.stats["clear" if flag(m, "gameClear") else "over"] += 1
+        if self.rng.random() < 0.6:
+            return True
+        # Once more: nothing is left to continue, so a new game starts.
+        st = self.run.state()
+        if st["scene"] == "mainGame" and self.send("cheat continue")["ok"]:
+            raise Failure("an ended game could be continued")
+        if self.rng.random() < 0.6:
+            self.open_settings()
+            if self.rng.random() < 0.5:
+                self.send("key F1")
+            else:
+                self.tap("Restart", "Setting")
+                self.tap("ButtonConfirm", "Warning")
+        else:
+            self.open_settings()
+            self.tap("Main", "Setting")
+            self.tap("ButtonConfirm", "Warning")
+            self.send("frames 150")
+            self.tap("ButtonStart")
+        self.send("frames 30")
+        st = self.run.state()
+        m = st.get("main", {})
+        if st["scene"] != "mainGame" or flag(m, "gameOver") or flag(m, "gameClear") or m["wave"]["current"] != 0:
+            raise Failure(f"playing again did not start a new game (scene {st['scene']}, wave {m.get('wave')})")
+        self.stats["played again"] += 1
+        return False
 
     # -- leaving and coming back --
 
@@ -764,7 +791,7 @@ class Game:
         self.equip_spells(mode)
         steps = 0
         ended = False
-        while steps < self.steps and not ended:
+        while steps < self.steps:
             steps += 1
             st = self.run.state()
             if st["scene"] != "mainGame":
@@ -774,9 +801,14 @@ class Game:
             self.check_state(st)
             self.wave = max(self.wave, m.get("wave", {}).get("current", 0))
             if flag(m, "gameOver") or flag(m, "gameClear"):
-                self.at_end(m)
                 ended = True
-                break
+                if self.at_end(m):
+                    break
+                continue
+            if self.rng.random() < 0.015:
+                # Drawing every kind of screen, as a window would.
+                self.send(f"screenshot {os.path.join(self.folder, 'frame.png')}")
+                self.stats["drawn"] += 1
             if steps % 60 == 0:
                 problems = check_folder(self.data, running=True)
                 if problems:
@@ -807,8 +839,6 @@ class Game:
                     self.fast_forward(m)
                 self.between_waves(m)
         self.stats["steps"] += steps
-        if not ended:
-            self.stats["unfinished"] += 1
         # Whatever happened, the program ends cleanly and its files hold.
         self.run.finish(self.rng.choice(["quit", "eof"]))
         return ended
