@@ -145,9 +145,13 @@ def read_save(text):
     pending = root.find("GameInfo/PokerIsActive").text.strip().lower() == "true"
     if pending:
         units.append((num("PokerInfo/tilePosition"), num("PokerInfo/cardRank")))
+    optional = lambda path, fallback: int(root.find(path).text) if root.find(path) is not None else fallback
     return {"mode": num("GameInfo/GameMode"), "gold": num("GameInfo/Gold"), "hp": num("GameInfo/HP"),
             "mana": num("GameInfo/Mana"), "wave": max(num("GameInfo/CurrentWave"), 0), "pending": pending,
-            "units": sorted(units)}
+            "units": sorted(units),
+            "reinforce": [optional(f"TowerInfo/Reinforce{p}", -1) for p in ("Spade", "Diamond", "Heart", "Clover")],
+            "lucky": optional("MissionInfo/luckyChecker", None),
+            "missions": {k: bin(optional(f"MissionInfo/{k}Checker", 0)).count("1") for k in ("normal", "hard", "hidden")}}
 
 
 def check_file(path):
@@ -351,6 +355,8 @@ class Game:
         """The game that just came back shows what its file held."""
         # The pending hand's unit is summoned first, which takes a moment.
         self.send(f"waitfor main.towerInfo >= {len(saved['units'])} 3")
+        self.send(f"waitfor main.units >= {len(saved['units'])} 3")
+        self.send("frames 60")  # and no unit more than saved comes
         st = self.run.state()
         m, save = st.get("main", {}), st.get("save", {})
         problems = []
@@ -359,8 +365,18 @@ class Game:
         if not st["gameInfo"].get("loadState"):
             problems.append("a new game started instead")
         units = sorted((u["pos"], u["index"]) for u in m.get("towerInfo", []))
+        live = sorted((u.get("tile"), u.get("index")) for u in m.get("units", []))
+        if live != units:
+            problems.append(f"the units on the board {live} are not the recorded ones {units}")
+        missions = m.get("missions", {})
+        for kind, cleared in saved["missions"].items():
+            if sum(1 for x in missions.get(kind, []) if x) < cleared:
+                problems.append(f"fewer {kind} missions cleared than the {cleared} saved")
+        if st.get("timeScale") != 1:
+            problems.append(f"time scale {st.get('timeScale')}")
         seen = {"mode": m.get("gameMode"), "hp": m.get("hp"), "wave": m.get("wave", {}).get("current"),
-                "units": units}
+                "units": units, "reinforce": [r.get("saved") for r in m.get("reinforce", [])],
+                "lucky": missions.get("luckyPacked") if saved["lucky"] is not None else None}
         for key, value in seen.items():
             if value != saved[key]:
                 problems.append(f"{key} is {value}, saved {saved[key]}")
