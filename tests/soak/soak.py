@@ -258,7 +258,15 @@ class Run:
         reply = self.send("state")
         if not reply["ok"]:
             raise Failure(f"state refused: {reply}")
-        return reply["state"]
+        st = reply["state"]
+        game = self.soak
+        if game.expect_locale is not None:
+            if st.get("locale") != game.expect_locale:
+                raise Failure(f"the run started in language {st.get('locale')}, the last one chosen was "
+                              f"{game.expect_locale}")
+            game.expect_locale = None
+        game.locale = st.get("locale")
+        return st
 
     def finish(self, how):
         """Ends the run: 'quit', 'eof', or 'asked' when the game was told to quit itself."""
@@ -321,12 +329,17 @@ class Game:
         self.env = env
         self.run = None
         self.wave = 0
+        self.locale = None
+        self.expect_locale = None
         self.leave_chance = leave
 
     def note(self, line):
         self.history.append(f"[{self.runs}] {line}")
 
     def start(self, resume):
+        if self.run is not None and self.locale is not None:
+            # The language chosen last is the one the next run starts in.
+            self.expect_locale = self.locale
         self.runs += 1
         args = ["--seed", str(self.rng.randrange(1, 1 << 31))]
         if resume:
@@ -372,7 +385,8 @@ class Game:
         for kind, cleared in saved["missions"].items():
             if sum(1 for x in missions.get(kind, []) if x) < cleared:
                 problems.append(f"fewer {kind} missions cleared than the {cleared} saved")
-        if st.get("timeScale") != 1:
+        # The chosen speed is kept, but a game is never continued paused.
+        if st.get("timeScale") not in (1, 2):
             problems.append(f"time scale {st.get('timeScale')}")
         seen = {"mode": m.get("gameMode"), "hp": m.get("hp"), "wave": m.get("wave", {}).get("current"),
                 "units": units, "reinforce": [r.get("saved") for r in m.get("reinforce", [])],
@@ -546,6 +560,8 @@ class Game:
             st = self.run.state()
             b = st.get("main", {}).get("boards", {})
             if flag(b, "detail"):
+                for _ in range(self.rng.randrange(0, 3)):
+                    self.drag_slider()
                 self.tap("Check", "Setting")
             if self.rng.random() < 0.5:
                 self.send("key Escape")
@@ -553,17 +569,29 @@ class Game:
                 self.tap("Continue", "Setting")
             # Language back to English half the time, so the other locales and the first both run.
             if st.get("locale", 0) != 0 and self.rng.random() < 0.5:
-                self.send("key Escape")
+                self.open_settings()
+                self.tap("DetailSetting", "Setting")
                 for _ in range(4):
-                    self.tap("DetailSetting", "Setting")
-                    self.tap("LanguageRight", "Setting")
                     if self.run.state().get("locale", 0) == 0:
                         break
+                    self.tap("LanguageRight", "Setting")
                 self.tap("Check", "Setting")
                 self.send("key Escape")
         else:
             self.tap("ButtonSkip", "Mission")
         self.stats["boards"] += 1
+
+    def drag_slider(self):
+        """A volume slider of the detail page dragged with the pointer (window pixels: the canvas
+        of 1920 by 1080 at two thirds)."""
+        y = self.rng.choice([213, 280]) + self.rng.uniform(-8, 8)
+        x = self.rng.uniform(560, 880)
+        self.send(f"pointer down {x:.0f} {y:.0f}")
+        for _ in range(self.rng.randrange(0, 4)):
+            x = self.rng.uniform(520, 920)
+            self.send(f"pointer down {x:.0f} {y:.0f}")
+        self.send(f"pointer up {x:.0f} {y:.0f}")
+        self.stats["slider"] += 1
 
     def open_settings(self):
         b = self.run.state().get("main", {}).get("boards", {})
