@@ -18,6 +18,7 @@ const Time& Behaviour::GetTime() const { return GetEngine().time; }
 void Behaviour::StartRoutine(std::string name, Routine routine) {
     if (!routine.Valid()) return;
     slots.push_back(std::make_unique<Slot>(Slot{std::move(name), std::move(routine)}));
+    if (!ownsRoutines) GetScene().AddRoutineOwner(this);
     // The slot may move when a routine starts another one; hold it by pointer.
     Slot* slot = slots.back().get();
     RunSlot(*slot, true, 0.0, 0.0);
@@ -42,12 +43,14 @@ void Behaviour::StopRoutine(std::string_view name) {
     for (auto& s : slots) {
         if (s->alive && s->name == name) {
             s->alive = false;
+            stopped = true;
             if (!s->running) s->routine = Routine();
         }
     }
 }
 
 void Behaviour::StopAllRoutines() {
+    stopped = stopped || !slots.empty();
     for (auto& s : slots) {
         s->alive = false;
         if (!s->running) s->routine = Routine();
@@ -63,11 +66,17 @@ bool Behaviour::IsRoutineRunning(std::string_view name) const {
 void Behaviour::StepRoutines(double gameDelta, double realDelta) {
     // Routines started during this step get their first step next frame.
     size_t count = slots.size();
+    bool ended = false;
     for (size_t i = 0; i < count && i < slots.size(); ++i) {
         Slot* slot = slots[i].get();
         if (slot->alive) RunSlot(*slot, false, gameDelta, realDelta);
+        ended = ended || !slot->alive;
     }
-    std::erase_if(slots, [](const std::unique_ptr<Slot>& s) { return !s->alive && !s->running; });
+    // Routines stopped from elsewhere since the last step are swept too.
+    if (ended || slots.size() != count || stopped) {
+        stopped = false;
+        std::erase_if(slots, [](const std::unique_ptr<Slot>& s) { return !s->alive && !s->running; });
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,7 +60,10 @@ private:
     bool started = false;
     bool hasUpdate = true;
     bool hasLateUpdate = true;
+    bool ownsRoutines = false;  // listed by the scene as a behaviour with routines
+    int64_t serial = 0;         // creation order within the scene
     std::vector<std::unique_ptr<Slot>> slots;
+    bool stopped = false;  // a routine was stopped since the last sweep
 };
 
 }  // namespace engine

@@ -18,6 +18,10 @@ Scene::Scene(Engine& e, std::string n) : engine(&e), name(std::move(n)) {
 Scene::~Scene() {
     // Behaviours may look at other nodes while being destroyed: stop everything first.
     behaviours.clear();
+    updaters.clear();
+    lateUpdaters.clear();
+    routineOwners.clear();
+    newRoutineOwners.clear();
     for (auto& n : nodes) n->behaviours.clear();
     nodes.clear();
 }
@@ -56,7 +60,12 @@ void Scene::DontDestroyOnLoad(Node& node) {
 void Scene::FlushDestroyed() {
     if (!pendingDestroy) return;
     pendingDestroy = false;
-    std::erase_if(behaviours, [](Behaviour* b) { return b->node->destroyed; });
+    auto gone = [](const Behaviour* b) { return b->node->destroyed; };
+    std::erase_if(behaviours, gone);
+    std::erase_if(updaters, gone);
+    std::erase_if(lateUpdaters, gone);
+    std::erase_if(routineOwners, gone);
+    std::erase_if(newRoutineOwners, gone);
     for (auto& n : nodes) {
         if (n->destroyed && n->parent && !n->parent->destroyed) n->SetParent(nullptr);
     }
@@ -103,7 +112,32 @@ std::vector<Node*> Scene::FindAllWithTag(std::string_view nodeTag) const {
     return out;
 }
 
-void Scene::RegisterBehaviour(Behaviour* behaviour) { behaviours.push_back(behaviour); }
+void Scene::RegisterBehaviour(Behaviour* behaviour) {
+    behaviour->serial = nextSerial++;
+    behaviours.push_back(behaviour);
+    updaters.push_back(behaviour);
+    lateUpdaters.push_back(behaviour);
+}
+
+void Scene::AddRoutineOwner(Behaviour* behaviour) {
+    behaviour->ownsRoutines = true;
+    if (steppingRoutines) {
+        newRoutineOwners.push_back(behaviour);
+        return;
+    }
+    auto at = std::upper_bound(routineOwners.begin(), routineOwners.end(), behaviour,
+                               [](const Behaviour* a, const Behaviour* b) { return a->serial < b->serial; });
+    routineOwners.insert(at, behaviour);
+}
+
+void Scene::JoinNewRoutineOwners() {
+    std::vector<Behaviour*> joined;
+    joined.swap(newRoutineOwners);
+    for (Behaviour* b : joined) {
+        b->ownsRoutines = false;
+        AddRoutineOwner(b);
+    }
+}
 
 namespace {
 // Where the stored part of a trimmed frame lands inside the rect of the whole frame.
@@ -292,30 +326,46 @@ void Scene::RunFrame() {
     if (!begun) Begin();
     HandleUiInput();
     const Time& t = engine->time;
-    size_t count = behaviours.size();
-    for (size_t i = 0; i < count && i < behaviours.size(); ++i) {
-        Behaviour* b = behaviours[i];
-        if (b->started && !b->hasUpdate) continue;
+    // Behaviours made during a phase wait for the next frame's turn of that phase.
+    size_t count = updaters.size();
+    bool prune = false;
+    for (size_t i = 0; i < count && i < updaters.size(); ++i) {
+        Behaviour* b = updaters[i];
         if (b->node->destroyed || !b->enabled || !b->node->ActiveInHierarchy()) continue;
         if (!b->started) {
             b->started = true;
             b->Start();
         }
         if (b->hasUpdate) b->Update();
+        prune = prune || !b->hasUpdate;
     }
-    count = behaviours.size();
-    for (size_t i = 0; i < count && i < behaviours.size(); ++i) {
-        Behaviour* b = behaviours[i];
+    if (prune) std::erase_if(updaters, [](const Behaviour* b) { return b->started && !b->hasUpdate; });
+
+    count = routineOwners.size();
+    steppingRoutines = true;
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = routineOwners[i];
         if (!b->slots.empty() && !b->node->destroyed) b->StepRoutines(t.deltaTime, t.unscaledDeltaTime);
     }
+    steppingRoutines = false;
+    std::erase_if(routineOwners, [](Behaviour* b) {
+        if (!b->slots.empty()) return false;
+        b->ownsRoutines = false;
+        return true;
+    });
+    if (!newRoutineOwners.empty()) JoinNewRoutineOwners();
+
     ProcessContacts();
-    count = behaviours.size();
-    for (size_t i = 0; i < count && i < behaviours.size(); ++i) {
-        Behaviour* b = behaviours[i];
-        if (!b->hasLateUpdate || b->node->destroyed || !b->enabled || !b->started || !b->node->ActiveInHierarchy())
-            continue;
+
+    count = lateUpdaters.size();
+    prune = false;
+    for (size_t i = 0; i < count && i < lateUpdaters.size(); ++i) {
+        Behaviour* b = lateUpdaters[i];
+        if (b->node->destroyed || !b->enabled || !b->started || !b->node->ActiveInHierarchy()) continue;
         b->LateUpdate();
+        prune = prune || !b->hasLateUpdate;
     }
+    if (prune) std::erase_if(lateUpdaters, [](const Behaviour* b) { return !b->hasLateUpdate; });
     FlushDestroyed();
 }
 
@@ -407,7 +457,17 @@ void Scene::Adopt(std::vector<std::unique_ptr<Node>> adopted) {
     }
     nodes.insert(nodes.begin(), std::make_move_iterator(adopted.begin()), std::make_move_iterator(adopted.end()));
     worldNodesStale = true;
+    // Kept objects come first, as they were made before anything of this scene.
+    int64_t serial = -static_cast<int64_t>(adoptedBehaviours.size());
+    std::vector<Behaviour*> adoptedOwners;
+    for (Behaviour* b : adoptedBehaviours) {
+        b->serial = serial++;
+        if (b->ownsRoutines) adoptedOwners.push_back(b);
+    }
     behaviours.insert(behaviours.begin(), adoptedBehaviours.begin(), adoptedBehaviours.end());
+    updaters.insert(updaters.begin(), adoptedBehaviours.begin(), adoptedBehaviours.end());
+    lateUpdaters.insert(lateUpdaters.begin(), adoptedBehaviours.begin(), adoptedBehaviours.end());
+    routineOwners.insert(routineOwners.begin(), adoptedOwners.begin(), adoptedOwners.end());
 }
 
 }  // namespace engine

@@ -77,6 +77,8 @@ public:
 
     // Behaviours register here in creation order.
     void RegisterBehaviour(Behaviour* behaviour);
+    void AddRoutineOwner(Behaviour* behaviour);
+    void JoinNewRoutineOwners();
 
 private:
     friend class Engine;
@@ -98,7 +100,16 @@ private:
     bool pendingDestroy = false;
     std::vector<std::unique_ptr<Node>> nodes;
     std::unordered_map<uint32_t, Node*> byId;
-    std::vector<Behaviour*> behaviours;
+    std::vector<Behaviour*> behaviours;  // every behaviour, in creation order
+    // The behaviours each phase of a frame visits, in creation order. Those whose Update or
+    // LateUpdate turned out empty leave their list; a behaviour joins the routine list when it
+    // starts a routine and leaves it when its last routine ends.
+    std::vector<Behaviour*> updaters;
+    std::vector<Behaviour*> lateUpdaters;
+    std::vector<Behaviour*> routineOwners;
+    std::vector<Behaviour*> newRoutineOwners;  // joined while the routines were stepped
+    bool steppingRoutines = false;
+    int64_t nextSerial = 0;
     std::vector<uint32_t> persistentRoots;
     mutable std::vector<Node*> worldNodes;
     mutable bool worldNodesStale = true;

@@ -34,6 +34,49 @@ TEST(Scene, HooksRunInCreationOrderAndLateBehavioursStartBeforeTheirFirstUpdate)
                                                "c.late"}));
 }
 
+TEST(Scene, RoutinesStepInCreationOrderWhenEverTheyStartedAndARoutineStartedByAnotherWaitsAFrame) {
+    std::vector<std::string> steps;
+    Probe* a = nullptr;
+    Probe* b = nullptr;
+    Probe* c = nullptr;
+    TestWorld world([&](Scene& s) {
+        a = &s.CreateNode("a").AddBehaviour<Probe>();
+        b = &s.CreateNode("b").AddBehaviour<Probe>();
+        c = &s.CreateNode("c").AddBehaviour<Probe>();
+    });
+    auto ticker = [&steps](std::string name) -> Routine {
+        for (;;) {
+            steps.push_back(name);
+            co_await NextFrame();
+        }
+    };
+    world.Frames(1);
+    c->StartRoutine("tick", ticker("c"));
+    a->StartRoutine("tick", ticker("a"));
+    steps.clear();
+    world.Frames(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"a", "c"}));
+    // a's routine starts one on b while the routines are being stepped: b runs up to its first wait
+    // at once, and its next step comes with the next frame, in b's place.
+    a->StopRoutine("tick");
+    a->StartRoutine("starter", [](Probe& on, std::vector<std::string>& log) -> Routine {
+        co_await NextFrame();
+        log.push_back("a");
+        on.StartRoutine("tick", [](std::vector<std::string>& l) -> Routine {
+            for (;;) {
+                l.push_back("b");
+                co_await NextFrame();
+            }
+        }(log));
+    }(*b, steps));
+    steps.clear();
+    world.Frames(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"a", "b", "c"}));
+    steps.clear();
+    world.Frames(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"b", "c"}));
+}
+
 TEST(Scene, InactiveNodesAreNotUpdatedAndDestroyedOnesVanishAtTheEndOfTheFrame) {
     int parentUpdates = 0, childUpdates = 0;
     Node* parent = nullptr;
