@@ -173,6 +173,7 @@ std::string App::Screenshot(const std::string& path) {
         if (!video) return "no video available for a screenshot";
         video->Renderer().LoadPages(resources.PagePaths());
     }
+    engine->Present();
     engine->Draw(video->Renderer());
     if (!video->Renderer().SaveScreenshot(path)) return "could not write " + path;
     return "";
@@ -227,6 +228,8 @@ int App::RunHeadless() {
     if (options.autoplay) {
         std::vector<std::array<float, 2>> centres;
         for (const engine::Vec2& t : content.board.tiles) centres.push_back({t.x, t.y});
+        // Nobody watches: the bars and digits are brought up to date only when the player looks.
+        engine->presentEveryFrame = false;
         AutoPlayer player(driver, std::move(centres));
         std::cout << player.Play(options.mode).dump() << std::endl;
         return 0;

@@ -104,6 +104,7 @@ uint64_t AutomationDriver::Frame() const { return host.engine->time.frameCount; 
 
 json AutomationDriver::State(bool summaryOnly) const {
     engine::Engine& e = *host.engine;
+    e.Present();  // what the player would see now
     json state;
     engine::Scene* scene = e.CurrentScene();
     state["scene"] = scene ? scene->Name() : "";

@@ -17,8 +17,8 @@ struct Time;
 
 // Game logic attached to a node. Hooks run in creation order: Awake when created, Start when the
 // scene begins (or before the first update of a behaviour made later), Update every frame,
-// LateUpdate after all updates and routines, OnTriggerEnter when its trigger area first touches
-// another one.
+// LateUpdate after all updates and routines, Present when the frame is shown, OnTriggerEnter when
+// its trigger area first touches another one.
 class Behaviour {
 public:
     virtual ~Behaviour();
@@ -28,6 +28,9 @@ public:
     // The scene stops calling a hook a behaviour does not override (the empty ones mark that).
     virtual void Update() { hasUpdate = false; }
     virtual void LateUpdate() { hasLateUpdate = false; }
+    // Shows the game's state (bars, digits): no game logic, so a frame nobody looks at may skip it.
+    // Runs after LateUpdate, at most once a frame, before the frame is drawn or observed.
+    virtual void Present() { hasPresent = false; }
     virtual void OnTriggerEnter(Node& /*other*/) {}
 
     Node& GetNode() const { return *node; }
@@ -60,6 +63,7 @@ private:
     bool started = false;
     bool hasUpdate = true;
     bool hasLateUpdate = true;
+    bool hasPresent = true;
     bool ownsRoutines = false;  // listed by the scene as a behaviour with routines
     int64_t serial = 0;         // creation order within the scene
     std::vector<std::unique_ptr<Slot>> slots;

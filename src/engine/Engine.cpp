@@ -91,6 +91,7 @@ void Engine::RunFrame() {
         scene->camera.screenHeight = screenHeight;
         inFrame = true;
         scene->RunFrame();
+        if (presentEveryFrame) scene->Present();
         inFrame = false;
     }
     input.EndFrame();
@@ -99,6 +100,10 @@ void Engine::RunFrame() {
         pendingScene.clear();
         DoLoad(next);
     }
+}
+
+void Engine::Present() {
+    if (scene) scene->Present();
 }
 
 void Engine::Draw() const {

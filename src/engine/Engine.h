@@ -51,6 +51,11 @@ public:
 
     // Runs one logical frame (1/60 s of real time, scaled game time).
     void RunFrame();
+    // Brings what the scene shows up to date with the game (health bars, digit displays...). It
+    // happens after every frame unless presentEveryFrame is off (a headless simulation nobody
+    // watches); then whoever looks at the scene asks for it first.
+    void Present();
+    bool presentEveryFrame = true;
     void Draw() const;
     void Draw(Renderer& renderer) const;
 

@@ -20,6 +20,7 @@ Scene::~Scene() {
     behaviours.clear();
     updaters.clear();
     lateUpdaters.clear();
+    presenters.clear();
     routineOwners.clear();
     newRoutineOwners.clear();
     for (auto& n : nodes) n->behaviours.clear();
@@ -64,6 +65,7 @@ void Scene::FlushDestroyed() {
     std::erase_if(behaviours, gone);
     std::erase_if(updaters, gone);
     std::erase_if(lateUpdaters, gone);
+    std::erase_if(presenters, gone);
     std::erase_if(routineOwners, gone);
     std::erase_if(newRoutineOwners, gone);
     for (auto& n : nodes) {
@@ -117,6 +119,7 @@ void Scene::RegisterBehaviour(Behaviour* behaviour) {
     behaviours.push_back(behaviour);
     updaters.push_back(behaviour);
     lateUpdaters.push_back(behaviour);
+    presenters.push_back(behaviour);
 }
 
 void Scene::AddRoutineOwner(Behaviour* behaviour) {
@@ -369,6 +372,21 @@ void Scene::RunFrame() {
     FlushDestroyed();
 }
 
+void Scene::Present() {
+    const uint64_t frame = engine->time.frameCount;
+    if (frame == presentedFrame) return;
+    presentedFrame = frame;
+    bool prune = false;
+    const size_t count = presenters.size();
+    for (size_t i = 0; i < count && i < presenters.size(); ++i) {
+        Behaviour* b = presenters[i];
+        if (b->node->destroyed || !b->enabled || !b->started || !b->node->ActiveInHierarchy()) continue;
+        b->Present();
+        prune = prune || !b->hasPresent;
+    }
+    if (prune) std::erase_if(presenters, [](const Behaviour* b) { return !b->hasPresent; });
+}
+
 void Scene::Draw(Renderer& r) const {
     r.BeginFrame(clearColor);
     Camera cam = camera;
@@ -467,6 +485,7 @@ void Scene::Adopt(std::vector<std::unique_ptr<Node>> adopted) {
     behaviours.insert(behaviours.begin(), adoptedBehaviours.begin(), adoptedBehaviours.end());
     updaters.insert(updaters.begin(), adoptedBehaviours.begin(), adoptedBehaviours.end());
     lateUpdaters.insert(lateUpdaters.begin(), adoptedBehaviours.begin(), adoptedBehaviours.end());
+    presenters.insert(presenters.begin(), adoptedBehaviours.begin(), adoptedBehaviours.end());
     routineOwners.insert(routineOwners.begin(), adoptedOwners.begin(), adoptedOwners.end());
 }
 

@@ -72,6 +72,8 @@ public:
     // Lifecycle, driven by the engine.
     void Begin();
     void RunFrame();
+    // Runs the behaviours' Present hooks, once a frame however often it is asked.
+    void Present();
     void Draw(Renderer& renderer) const;
     bool Begun() const { return begun; }
 
@@ -106,6 +108,8 @@ private:
     // starts a routine and leaves it when its last routine ends.
     std::vector<Behaviour*> updaters;
     std::vector<Behaviour*> lateUpdaters;
+    std::vector<Behaviour*> presenters;
+    uint64_t presentedFrame = ~0ull;
     std::vector<Behaviour*> routineOwners;
     std::vector<Behaviour*> newRoutineOwners;  // joined while the routines were stepped
     bool steppingRoutines = false;

@@ -10,7 +10,7 @@ void SliderPositionAutoSetter::Setup(engine::Node* target) {
     isPlaced = false;
 }
 
-void SliderPositionAutoSetter::LateUpdate() {
+void SliderPositionAutoSetter::Present() {
     if (!hasTarget) return;
     engine::Scene& scene = GetScene();
     engine::Node* target = scene.FindById(targetId);

@@ -12,7 +12,7 @@ namespace game {
 class SliderPositionAutoSetter : public engine::Behaviour {
 public:
     void Setup(engine::Node* target);
-    void LateUpdate() override;
+    void Present() override;
 
     // Screen offset from the object, halved (the bar sits at twice this distance).
     engine::Vec2 distance{0.0f, -20.0f};

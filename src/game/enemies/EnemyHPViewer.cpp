@@ -28,10 +28,10 @@ void EnemyHPViewer::Setup(EnemyHP* watched) {
         remainHP = 0;
         if (text && text->label) text->label->text.clear();
     }
-    Update();
+    Present();
 }
 
-void EnemyHPViewer::Update() {
+void EnemyHPViewer::Present() {
     if (!enemyHP) return;
     engine::Node* watched = GetScene().FindById(enemyId);
     if (!watched || watched->Destroyed()) {

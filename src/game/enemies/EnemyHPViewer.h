@@ -18,7 +18,7 @@ class EnemyHP;
 class EnemyHPViewer : public engine::Behaviour {
 public:
     void Setup(EnemyHP* watched);
-    void Update() override;
+    void Present() override;
 
     int remainHP = 0;
     float MaxHP = 100.0f;

@@ -18,7 +18,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override { printNum(printingNum); }
+    void Present() override { printNum(printingNum); }
 
     // Writes the digits from the right; leading digits that do not fit are lost, free slots stay
     // blank. Values below 0 show as 0.

@@ -17,7 +17,7 @@ void TowerMPViewer::Setup(TowerWeapon* tower, int mpBarNum) {
         mpBarImage->frame = spritesMPBar[static_cast<size_t>(mpBarNum)];
 }
 
-void TowerMPViewer::Update() {
+void TowerMPViewer::Present() {
     TowerWeapon* t = currentTower;
     if (!t || !mpSlider) return;
     float value = t->MaxMP() == 0.0f ? 0.0f : t->CurrentMP() / t->MaxMP() * 10.0f;

@@ -17,7 +17,7 @@ class TowerWeapon;
 class TowerMPViewer : public engine::Behaviour {
 public:
     void Setup(TowerWeapon* currentTower, int mpBarNum);
-    void Update() override;
+    void Present() override;
 
     std::array<const engine::Frame*, 4> spritesMPBar{};
     engine::Node* mpBarImage = nullptr;

@@ -77,6 +77,24 @@ TEST(Scene, RoutinesStepInCreationOrderWhenEverTheyStartedAndARoutineStartedByAn
     EXPECT_EQ(steps, (std::vector<std::string>{"b", "c"}));
 }
 
+TEST(Scene, PresentRunsAfterLateUpdateOnceAFrameOrOnlyWhenAskedWhenNobodyWatches) {
+    std::vector<std::string> calls;
+    TestWorld world([&](Scene& s) {
+        Probe& p = s.CreateNode("bar").AddBehaviour<Probe>();
+        p.onLate = [&calls](Probe&) { calls.push_back("late"); };
+        p.onPresent = [&calls](Probe&) { calls.push_back("present"); };
+    });
+    world.Frames(2);
+    world.engine->Present();  // already shown this frame
+    EXPECT_EQ(calls, (std::vector<std::string>{"late", "present", "late", "present"}));
+    calls.clear();
+    world.engine->presentEveryFrame = false;
+    world.Frames(3);
+    world.engine->Present();
+    world.engine->Present();
+    EXPECT_EQ(calls, (std::vector<std::string>{"late", "late", "late", "present"}));
+}
+
 TEST(Scene, InactiveNodesAreNotUpdatedAndDestroyedOnesVanishAtTheEndOfTheFrame) {
     int parentUpdates = 0, childUpdates = 0;
     Node* parent = nullptr;
