@@ -331,6 +331,7 @@ class Game:
         self.wave = 0
         self.locale = None
         self.expect_locale = None
+        self.perks = []
         self.leave_chance = leave
 
     def note(self, line):
@@ -411,8 +412,10 @@ class Game:
             problems.append(f"time scale {st.get('timeScale')}")
         if m.get("gold", 0) < 0:
             problems.append(f"gold {m['gold']}")
-        if not 0 <= m.get("hp", 0) <= max(m.get("maxHP", 0), 0):
-            problems.append(f"life {m.get('hp')} of {m.get('maxHP')}")
+        # Life starts at 20 and 5 more for each level of the life perk (perk 2), and never grows.
+        top = 20 + 5 * dict(self.perks).get(2, 0)
+        if not 0 <= m.get("hp", 0) <= top:
+            problems.append(f"life {m.get('hp')} of {top}")
         if not 0 <= m.get("mana", 0) <= 2000:
             problems.append(f"mana {m.get('mana')}")
         wave = m.get("wave", {})
@@ -828,8 +831,8 @@ class Game:
         self.send(f"cheat mode {mode}")
         # The title's perks (more redraws, cheaper exchanges, more life and gold...), applied when the
         # game starts.
-        for _ in range(self.rng.randrange(0, 5)):
-            self.send(f"cheat perk {self.rng.randrange(12)} {self.rng.randrange(4)}")
+        self.perks = [(self.rng.randrange(12), self.rng.randrange(4)) for _ in range(self.rng.randrange(0, 5))]
+        self.apply_perks()
         self.send("scene mainGame")
         self.stats[f"mode {mode}"] += 1
         self.equip_spells(mode)
@@ -870,6 +873,10 @@ class Game:
                         if self.rng.random() < 0.5:
                             self.send(f"cheat mode {mode}")
                         self.send("frames 5")
+                    if self.perks:
+                        # The perks belong to the player, not to the run: the game starts again with them.
+                        self.apply_perks()
+                        self.send("scene mainGame")
                     self.equip_spells(mode, mana=saved is None)
                 if saved is not None:
                     self.verify_continued(saved)
@@ -886,6 +893,12 @@ class Game:
         # Whatever happened, the program ends cleanly and its files hold.
         self.run.finish(self.rng.choice(["quit", "eof"]))
         return ended
+
+    def apply_perks(self):
+        """The title's perks (more redraws, cheaper exchanges, more life and gold...), which a game
+        takes when it starts."""
+        for index, level in self.perks:
+            self.send(f"cheat perk {index} {level}")
 
     def equip_spells(self, mode, mana=True):
         """The loadout a player would take from the title (spells are chosen there)."""
@@ -913,7 +926,8 @@ def main():
     seed = a.seed if a.seed is not None else random.SystemRandom().randrange(1, 1 << 31)
     work = os.path.abspath(a.work or os.path.join(os.getcwd(), "soak-work"))
     os.makedirs(work, exist_ok=True)
-    print(f"soak: seed {seed}, {a.games} game(s), work folder {work}", flush=True)
+    which = f"game {a.only_game}" if a.only_game is not None else f"{a.games} game(s)"
+    print(f"soak: seed {seed}, {which}, work folder {work}", flush=True)
     totals = collections.Counter()
     games = [a.only_game] if a.only_game is not None else range(a.games)
     for g in games:
