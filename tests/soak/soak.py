@@ -272,19 +272,25 @@ class Run:
         """Ends the run: 'quit', 'eof', or 'asked' when the game was told to quit itself."""
         if how == "quit":
             self.send("quit")
-        try:
-            self.proc.stdin.close()
-        except BrokenPipeError:
-            pass
+        if how != "asked":
+            # When the game quits by itself its input stays open: it must end without the EOF.
+            self.close_input()
         try:
             rc = self.proc.wait(EXIT_TIMEOUT)
         except subprocess.TimeoutExpired:
             self.proc.kill()
             self.proc.wait()
             raise Failure(f"the game did not end within {EXIT_TIMEOUT} s after '{how}'")
+        self.close_input()
         self.closed = True
         self.err.close()
         self.check(rc)
+
+    def close_input(self):
+        try:
+            self.proc.stdin.close()
+        except BrokenPipeError:
+            pass
 
     def check(self, rc):
         with open(self.stderr_path, "r", encoding="utf-8", errors="replace") as f:
