@@ -40,7 +40,7 @@ void BuildBusyScene(engine::Scene& s, const engine::Frame* frame, int nodes) {
         n.AddBehaviour<Walker>();
         if (i % 2 == 0) n.AddBehaviour<Ticker>();
         if (i % 5 == 0) {
-            n.trigger = engine::Rect{{0, 0}, {0.2f, 0.2f}};
+            n.SetTrigger(engine::Rect{{0, 0}, {0.2f, 0.2f}});
             n.AddBehaviour<Counter>();
         }
     }

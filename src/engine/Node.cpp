@@ -61,6 +61,12 @@ void Node::Attach(std::unique_ptr<Behaviour> behaviour) {
     b->Awake();
 }
 
+void Node::SetTrigger(Rect area) {
+    bool first = !trigger;
+    trigger = area;
+    if (first) scene->AddTriggerNode(this);
+}
+
 Label& Node::MakeLabel() {
     if (!label) label = std::make_unique<Label>();
     return *label;

@@ -52,7 +52,9 @@ public:
     // Optional parts.
     std::optional<Rect> pickArea;  // local rect hit by pointer picks (world nodes)
     bool pickEnabled = true;
-    std::optional<Rect> trigger;  // local rect for contacts with other trigger areas
+    // The local rect for contacts with other trigger areas (world nodes).
+    void SetTrigger(Rect area);
+    const std::optional<Rect>& Trigger() const { return trigger; }
     // Two trigger areas report a contact when either one's mask holds the other's layer
     // (by default every area meets every other).
     uint32_t triggerLayer = 1;
@@ -114,6 +116,7 @@ private:
     Space space;
     bool active = true;
     bool destroyed = false;
+    std::optional<Rect> trigger;
     Node* parent = nullptr;
     std::vector<Node*> children;
     std::vector<std::unique_ptr<Behaviour>> behaviours;

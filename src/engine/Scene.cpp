@@ -79,6 +79,7 @@ void Scene::FlushDestroyed() {
         }
     std::erase_if(nodes, [](const std::unique_ptr<Node>& n) { return !n; });
     if (!worldNodesStale) std::erase_if(worldNodes, [](const Node* n) { return n->destroyed; });
+    std::erase_if(triggerNodes, [](const Node* n) { return n->destroyed; });
     std::erase_if(persistentRoots, [this](uint32_t id) { return !byId.count(id); });
     for (auto& d : dead) d->behaviours.clear();
 }
@@ -120,6 +121,10 @@ void Scene::RegisterBehaviour(Behaviour* behaviour) {
     updaters.push_back(behaviour);
     lateUpdaters.push_back(behaviour);
     presenters.push_back(behaviour);
+}
+
+void Scene::AddTriggerNode(Node* node) {
+    if (!node->IsCanvas()) triggerNodes.push_back(node);
 }
 
 void Scene::AddRoutineOwner(Behaviour* behaviour) {
@@ -275,8 +280,8 @@ void Scene::HandleUiInput() {
 void Scene::ProcessContacts() {
     std::vector<ContactEntry>& list = contactScratch;
     list.clear();
-    for (Node* n : WorldNodes())
-        if (n->trigger && n->ActiveInHierarchy()) {
+    for (Node* n : triggerNodes)
+        if (n->ActiveInHierarchy()) {
             Rect area = WorldArea(*n, *n->trigger);
             list.push_back({n, area, area.Left(), area.Right()});
         }
@@ -459,6 +464,7 @@ std::unique_ptr<Node> Scene::Release(Node* node) {
             std::erase_if(nodes, [](const std::unique_ptr<Node>& x) { return !x; });
             byId.erase(node->Id());
             worldNodesStale = true;
+            std::erase(triggerNodes, node);
             return out;
         }
     return nullptr;
@@ -470,6 +476,7 @@ void Scene::Adopt(std::vector<std::unique_ptr<Node>> adopted) {
         n->scene = this;
         n->id = nextId++;
         byId[n->Id()] = n.get();
+        if (n->trigger && !n->IsCanvas()) triggerNodes.push_back(n.get());
         for (auto& b : n->behaviours) adoptedBehaviours.push_back(b.get());
         if (!n->parent) persistentRoots.push_back(n->Id());
     }

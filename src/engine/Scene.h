@@ -80,6 +80,7 @@ public:
     // Behaviours register here in creation order.
     void RegisterBehaviour(Behaviour* behaviour);
     void AddRoutineOwner(Behaviour* behaviour);
+    void AddTriggerNode(Node* node);
     void JoinNewRoutineOwners();
 
 private:
@@ -116,6 +117,7 @@ private:
     int64_t nextSerial = 0;
     std::vector<uint32_t> persistentRoots;
     mutable std::vector<Node*> worldNodes;
+    std::vector<Node*> triggerNodes;  // world nodes with a trigger area
     mutable bool worldNodesStale = true;
     struct ContactEntry {
         Node* node;

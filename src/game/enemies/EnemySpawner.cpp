@@ -202,7 +202,7 @@ Enemy* EnemySpawner::CreateEnemy(int index) {
     node.size = longer > 0.0f ? engine::Vec2{t->size * lookW / longer, t->size * lookH / longer}
                               : engine::Vec2{t->size, t->size};
     node.sortOrder = kEnemySortOrder;
-    node.trigger = engine::Rect{{0.0f, 0.0f}, {t->size * 0.7f, t->size * 0.7f}};
+    node.SetTrigger(engine::Rect{{0.0f, 0.0f}, {t->size * 0.7f, t->size * 0.7f}});
     node.triggerLayer = kEnemyContactLayer;
     node.triggerMask = 0;
     EnemyAnimator::Sequences seq;

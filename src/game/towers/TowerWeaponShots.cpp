@@ -22,7 +22,7 @@ engine::Node& TowerWeapon::MakeProjectile(const ProjectileTemplate& t, engine::V
     p.tag = Projectile::kTag;
     p.position = At(point);
     p.sortOrder = kProjectileSortOrder;
-    p.trigger = engine::Rect{{0.0f, 0.0f}, {t.size, t.size}};
+    p.SetTrigger(engine::Rect{{0.0f, 0.0f}, {t.size, t.size}});
     p.triggerLayer = kProjectileContactLayer;
     p.triggerMask = kEnemyContactLayer;
     const engine::Resources& res = GetEngine().resources;

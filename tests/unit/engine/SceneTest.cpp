@@ -186,12 +186,12 @@ TEST(Scene, TriggerContactsAreReportedOnceToBothSidesWhenTheyBegin) {
     TestWorld world([&](Scene& s) {
         a = &s.CreateNode("arrow");
         a->tag = "Projectile";
-        a->trigger = Rect{{0, 0}, {0.2f, 0.2f}};
+        a->SetTrigger(Rect{{0, 0}, {0.2f, 0.2f}});
         a->position = {-2, 0};
         a->AddBehaviour<Probe>().onTrigger = [&](Probe&, Node& o) { contacts.push_back("arrow>" + o.tag); };
         b = &s.CreateNode("goblin");
         b->tag = "Enemy";
-        b->trigger = Rect{{0, 0}, {0.4f, 0.4f}};
+        b->SetTrigger(Rect{{0, 0}, {0.4f, 0.4f}});
         b->AddBehaviour<Probe>().onTrigger = [&](Probe&, Node& o) { contacts.push_back("goblin>" + o.tag); };
     });
     world.Frames(2);

@@ -17,7 +17,7 @@ P& Shot(TowerWorld& w, engine::Vec2 at, float speed = 0.0f) {
     engine::Node& n = w.Scene().CreateNode("Projectile");
     n.tag = "Projectile";
     n.position = at;
-    n.trigger = engine::Rect{{0, 0}, {0.3f, 0.3f}};
+    n.SetTrigger(engine::Rect{{0, 0}, {0.3f, 0.3f}});
     n.AddBehaviour<game::Movement2D>(speed);
     return n.AddBehaviour<P>();
 }
