@@ -293,6 +293,8 @@ void ButtonManager::HotKeys() {
     } else if (in.KeyDown("F1")) {
         HotKeyRestart();
     } else if (in.KeyDown("F2")) {
+        // With the board closed, F2 opens it (pausing the game) at its detail page.
+        if (!checkOption) KeyDownEscape();
         keyOption();
     } else if (in.KeyDown("F3")) {
         StartMainGameFadeOut();

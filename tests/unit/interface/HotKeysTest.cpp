@@ -61,6 +61,12 @@ TEST(HotKeys, ActOnlyInTheStatesThatAllowThem) {
         {"settings open", {"Escape"}, "F1", {.reloaded = true}},
         {"settings open", {"Escape"}, "F2", detail},
         {"detail page open", {"Escape", "F2"}, "F2", settings},
+        // F2 with nothing open opens the board at its detail page; back on the board it is the
+        // open board, which Escape closes and F1 restarts from.
+        {"nothing open", {}, "F2", detail},
+        {"detail page open by F2", {"F2"}, "Escape", settings},
+        {"settings open by F2 twice", {"F2", "F2"}, "Escape", {}},
+        {"settings open by F2 twice", {"F2", "F2"}, "F1", {.reloaded = true}},
         {"nothing open", {}, "F3", {.fading = true}},
         {"nothing open", {}, "F4", {.warning = 3}},
         {"settings open", {"Escape"}, "F4", {.settings = true, .warning = 3, .paused = true}},
