@@ -218,8 +218,12 @@ class Run:
         self.err = open(self.stderr_path, "wb")
         cmd = [soak.game, "--headless", "--script", "-", "--data-dir", soak.data] + args
         soak.note(f"$ {' '.join(cmd[1:])}")
-        self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.err,
-                                     env=soak.env, bufsize=0)
+        try:
+            self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.err,
+                                         env=soak.env, bufsize=0)
+        except OSError as e:
+            self.err.close()
+            raise Failure(f"cannot start the game: {e}")
         self.buffer = b""
         self.closed = False
 
