@@ -29,6 +29,7 @@
 #include "platform/CsvStringTables.h"
 #include "platform/JsonPreferences.h"
 #include "platform/PosixFileStore.h"
+#include "platform/SdlAudio.h"
 #include "platform/SdlVideo.h"
 #include "scenes/SceneContext.h"
 
@@ -101,7 +102,7 @@ inline game::SaveGame FullBoardSave(const game::BoardContent& board, int wave, i
 class GameHarness {
 public:
     // headless: the software renderer on whatever driver SDL_VIDEODRIVER names (dummy for timing);
-    // otherwise the window the game opens (accelerated with vsync when it can be had).
+    // otherwise the window the game opens (accelerated with vsync when it can be had), with its sound.
     explicit GameHarness(bool headless, scenes::GameContent gameContent, const std::string& assetDir)
         : content(std::move(gameContent)),
           folder(std::filesystem::temp_directory_path() / ("deckbound_bench_" + std::to_string(::getpid()))) {
@@ -121,7 +122,14 @@ public:
         video->Renderer().LoadPages(resources.PagePaths());
         engine::Services services;
         services.renderer = &video->Renderer();
-        services.audio = &audio;
+        // The window plays sound as the game does (music and effects decoded for the device);
+        // the headless timing runs stay silent.
+        if (!headless)
+            sound = std::make_unique<platform::SdlAudio>([this](const std::string& clip) {
+                std::string file = resources.SoundFile(clip);
+                return file.empty() ? resources.MusicFile(clip) : file;
+            });
+        services.audio = sound ? static_cast<engine::AudioBackend*>(sound.get()) : &audio;
         services.prefs = prefs.get();
         services.strings = &strings;
         services.files = files.get();
@@ -139,6 +147,7 @@ public:
     ~GameHarness() {
         driver.reset();
         eng.reset();
+        sound.reset();
         video.reset();
         prefs.reset();
         writer.reset();
@@ -208,6 +217,7 @@ private:
     std::unique_ptr<platform::JsonPreferences> prefs;
     platform::CsvStringTables strings;
     engine::NullAudio audio;
+    std::unique_ptr<platform::SdlAudio> sound;
     QuietSystem system;
     std::unique_ptr<platform::SdlVideo> video;
     std::unique_ptr<engine::Engine> eng;
