@@ -68,12 +68,10 @@ void Scene::FlushDestroyed() {
     std::erase_if(presenters, gone);
     std::erase_if(routineOwners, gone);
     std::erase_if(newRoutineOwners, gone);
-    for (auto& n : nodes) {
-        if (n->destroyed && n->parent && !n->parent->destroyed) n->SetParent(nullptr);
-    }
     std::vector<std::unique_ptr<Node>> dead;
     for (auto& n : nodes)
         if (n->destroyed) {
+            if (n->parent && !n->parent->destroyed) n->SetParent(nullptr);
             byId.erase(n->Id());
             dead.push_back(std::move(n));
         }

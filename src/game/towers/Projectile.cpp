@@ -65,8 +65,11 @@ void Projectile::FaceTowards(const engine::Node& target) {
 }
 
 float Projectile::HealthOf(const engine::Node& enemy) const {
-    const EnemyHP* hp = enemy.GetBehaviour<EnemyHP>();
-    return hp ? hp->CurrentHP() : 0.0f;
+    if (enemy.Id() != healthOfId) {
+        healthOfId = enemy.Id();
+        healthOf = enemy.GetBehaviour<EnemyHP>();
+    }
+    return healthOf ? healthOf->CurrentHP() : 0.0f;
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 namespace game {
 
+class EnemyHP;
 class Movement2D;
 class TowerManager;
 
@@ -61,6 +62,9 @@ protected:
 
 private:
     uint32_t targetId = 0;
+    // The health of the node last asked about (node ids are never reused).
+    mutable const EnemyHP* healthOf = nullptr;
+    mutable uint32_t healthOfId = 0;
     double age = 0.0;
     double removeAt = std::numeric_limits<double>::infinity();
     std::string lastTrigger;
