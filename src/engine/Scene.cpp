@@ -284,7 +284,16 @@ void Scene::ProcessContacts() {
             list.push_back({n, area, area.Left(), area.Right()});
         }
     if (list.size() < 2 && touching.empty()) return;
-    std::sort(list.begin(), list.end(), [](const ContactEntry& a, const ContactEntry& b) { return a.left < b.left; });
+    // By left edge. Areas move little between frames and the trigger list keeps last frame's order,
+    // so an insertion sort has next to nothing to do.
+    for (size_t i = 1; i < list.size(); ++i) {
+        ContactEntry e = list[i];
+        size_t j = i;
+        for (; j > 0 && list[j - 1].left > e.left; --j) list[j] = list[j - 1];
+        list[j] = e;
+    }
+    if (list.size() == triggerNodes.size())
+        for (size_t i = 0; i < list.size(); ++i) triggerNodes[i] = list[i].node;
     std::vector<std::pair<uint32_t, uint32_t>>& now = touchingScratch;
     now.clear();
     std::vector<std::pair<Node*, Node*>> entered;
