@@ -461,6 +461,12 @@ class Game:
         self.stats["tap ok" if reply["ok"] else "tap refused"] += 1
         return reply
 
+    def key_or_tap(self, key, name, tag=None):
+        """The hot key or the control that does the same, either."""
+        if self.rng.random() < 0.5:
+            return self.send(f"key {key}")
+        return self.tap(name, tag)
+
     def tile(self, index):
         reply = self.send(f"tile {index}")
         if reply["ok"]:
@@ -514,17 +520,11 @@ class Game:
                 self.send("key Escape")
 
     def reinforce(self, m):
-        if self.rng.random() < 0.5:
-            self.tap("Reinforce", "ReinforceButton")
-        else:
-            self.send("key R")
+        self.key_or_tap("R", "Reinforce", "ReinforceButton")
         self.send(f"frames {self.rng.choice([1, 10, 45])}")
         for _ in range(self.rng.randrange(0, 5)):
             slot = self.rng.randrange(4)
-            if self.rng.random() < 0.5:
-                self.tap(REINFORCE[slot], "ReinforceButton")
-            else:
-                self.send(f"key {slot + 1}")
+            self.key_or_tap(str(slot + 1), REINFORCE[slot], "ReinforceButton")
             self.stats["reinforce"] += 1
         r = self.rng.random()
         if r < 0.45:
@@ -556,30 +556,28 @@ class Game:
         """The mission board, the settings board and its detail page, opened and closed again."""
         r = self.rng.random()
         if r < 0.35:
-            self.send("key Q") if self.rng.random() < 0.5 else self.tap("Mission", "Mission")
+            self.key_or_tap("Q", "Mission", "Mission")
             for _ in range(self.rng.randrange(0, 3)):
-                self.send("key Tab") if self.rng.random() < 0.5 else self.tap(str(self.rng.randrange(1, 4)), "Mission")
+                self.key_or_tap("Tab", str(self.rng.randrange(1, 4)), "Mission")
             self.send(f"frames {self.rng.randrange(1, 30)}")
-            self.send("key Q") if self.rng.random() < 0.5 else self.tap("Fold", "Mission")
+            self.key_or_tap("Q", "Fold", "Mission")
         elif r < 0.8:
-            self.send("key Escape") if self.rng.random() < 0.5 else self.tap("ButtonSetting")
+            self.key_or_tap("Escape", "ButtonSetting")
             for _ in range(self.rng.randrange(0, 4)):
                 name = self.rng.choice(["DetailSetting", "CameraShake", "LanguageLeft", "LanguageRight", "Check",
                                         "Restart", "Main", "Exit"])
                 self.tap(name, "Setting")
                 if name in ("Restart", "Main", "Exit"):
                     self.tap("ButtonCancel", "Warning")
-            self.send("key F2") if self.rng.random() < 0.2 else None
+            if self.rng.random() < 0.2:
+                self.send("key F2")
             st = self.run.state()
             b = st.get("main", {}).get("boards", {})
             if flag(b, "detail"):
                 for _ in range(self.rng.randrange(0, 3)):
                     self.drag_slider()
                 self.tap("Check", "Setting")
-            if self.rng.random() < 0.5:
-                self.send("key Escape")
-            else:
-                self.tap("Continue", "Setting")
+            self.key_or_tap("Escape", "Continue", "Setting")
             # Language back to English half the time, so the other locales and the first both run.
             if st.get("locale", 0) != 0 and self.rng.random() < 0.5:
                 self.open_settings()
@@ -613,7 +611,7 @@ class Game:
         if flag(b, "detail"):
             self.tap("Check", "Setting")
         elif not flag(b, "settings"):
-            self.send("key Escape") if self.rng.random() < 0.5 else self.tap("ButtonSetting")
+            self.key_or_tap("Escape", "ButtonSetting")
 
     def tidy(self, m):
         """A board left open by noise pauses the game; most of the time a player closes it."""
@@ -836,11 +834,9 @@ class Game:
     def play(self):
         shutil.rmtree(self.folder, ignore_errors=True)
         os.makedirs(self.data)
-        run = self.start(resume=False)
+        self.start(resume=False)
         mode = self.rng.randrange(MODES)
         self.send(f"cheat mode {mode}")
-        # The title's perks (more redraws, cheaper exchanges, more life and gold...), applied when the
-        # game starts.
         self.perks = [(self.rng.randrange(12), self.rng.randrange(4)) for _ in range(self.rng.randrange(0, 5))]
         self.apply_perks()
         self.send("scene mainGame")
@@ -873,23 +869,7 @@ class Game:
             if self.tidy(m):
                 continue
             if self.rng.random() < self.leave_chance:
-                saved, running = self.leave(st)
-                if not running:
-                    # Mostly the saved game is continued; sometimes a new game is started over it.
-                    resume = self.rng.random() < (0.85 if saved is not None else 0.3)
-                    self.start(resume=resume)
-                    if not resume:
-                        saved = None
-                        if self.rng.random() < 0.5:
-                            self.send(f"cheat mode {mode}")
-                        self.send("frames 5")
-                    if self.perks:
-                        # The perks belong to the player, not to the run: the game starts again with them.
-                        self.apply_perks()
-                        self.send("scene mainGame")
-                    self.equip_spells(mode, mana=saved is None)
-                if saved is not None:
-                    self.verify_continued(saved)
+                self.leave_and_come_back(st, mode)
                 continue
             if flag(m, "pokerActive") or flag(m, "pokerPlaying"):
                 self.in_hand(m)
@@ -903,6 +883,25 @@ class Game:
         # Whatever happened, the program ends cleanly and its files hold.
         self.run.finish(self.rng.choice(["quit", "eof"]))
         return ended
+
+    def leave_and_come_back(self, st, mode):
+        saved, running = self.leave(st)
+        if not running:
+            # Mostly the saved game is continued; sometimes a new game is started over it.
+            resume = self.rng.random() < (0.85 if saved is not None else 0.3)
+            self.start(resume=resume)
+            if not resume:
+                saved = None
+                if self.rng.random() < 0.5:
+                    self.send(f"cheat mode {mode}")
+                self.send("frames 5")
+            if self.perks:
+                # The perks belong to the player, not to the run: the game starts again with them.
+                self.apply_perks()
+                self.send("scene mainGame")
+            self.equip_spells(mode, mana=saved is None)
+        if saved is not None:
+            self.verify_continued(saved)
 
     def apply_perks(self):
         """The title's perks (more redraws, cheaper exchanges, more life and gold...), which a game
