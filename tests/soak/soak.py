@@ -6,7 +6,8 @@ reads the `state` reply to pick mostly valid actions (tiles, hands, exchanges, r
 reinforcement, spells, speed, unit panels, boards, hot keys, waiting through waves) with some
 random noise (controls that are hidden or unusable, keys at odd moments, pointer presses anywhere),
 and it leaves and comes back: quitting the program and starting it again with --continue, closing
-its input, confirming Exit, going to the title and back, reloading scenes, `cheat continue`.
+its input, confirming Exit, killing it with SIGKILL, going to the title and back, reloading scenes,
+`cheat continue`.
 
 After every run of the program: exit status 0, nothing from AddressSanitizer, LeakSanitizer or
 UndefinedBehaviorSanitizer, no broken-file message; every file in the data folder parses, nothing
@@ -24,6 +25,7 @@ import os
 import random
 import select
 import shutil
+import signal
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
@@ -191,14 +193,18 @@ def check_file(path):
     return "is a file the game should not leave behind"
 
 
-def check_folder(folder, running):
+def is_temporary(name):
+    return name.startswith(".") or ".tmp" in name
+
+
+def check_folder(folder, running, ignore=()):
     problems = []
     for name in sorted(os.listdir(folder)):
         path = os.path.join(folder, name)
-        if not os.path.isfile(path):
+        if not os.path.isfile(path) or name in ignore:
             continue
         # A temporary file is only expected while the writer is at work.
-        if running and (name.startswith(".") or ".tmp" in name):
+        if running and is_temporary(name):
             continue
         err = check_file(path)
         if err:
@@ -296,16 +302,33 @@ class Run:
         except BrokenPipeError:
             pass
 
-    def check(self, rc):
+    def cut(self):
+        """Ends the run as a power cut would: SIGKILL, whatever it is doing."""
+        self.proc.kill()
+        rc = self.proc.wait()
+        self.closed = True
+        self.close_input()
+        self.err.close()
+        # A write cut short may leave its temporary file; the game must not trip over it later.
+        self.soak.leftovers.update(n for n in os.listdir(self.soak.data) if is_temporary(n))
+        self.check(rc, cut=True)
+        # A language chosen just before may not have reached the disk: the next run starts in the stored one.
+        try:
+            with open(os.path.join(self.soak.data, "prefs.json"), encoding="utf-8") as f:
+                self.soak.locale = int(json.load(f).get("Language", "0"))
+        except FileNotFoundError:
+            self.soak.locale = 0
+
+    def check(self, rc, cut=False):
         with open(self.stderr_path, "r", encoding="utf-8", errors="replace") as f:
             log = f.read()
         problems = []
-        if rc != 0:
+        if rc != (-signal.SIGKILL if cut else 0):
             problems.append(f"exit status {rc}")
         for mark in SANITIZER_MARKS + BROKEN_FILE_MARKS:
             if mark in log:
                 problems.append(f"'{mark}' in its log")
-        problems += check_folder(self.soak.data, running=False)
+        problems += check_folder(self.soak.data, running=cut, ignore=self.soak.leftovers)
         if problems:
             tail = "\n".join(log.splitlines()[-60:])
             raise Failure(f"run {self.label}: " + "; ".join(problems) + f"\n--- end of its log ---\n{tail}")
@@ -342,6 +365,7 @@ class Game:
         self.locale = None
         self.expect_locale = None
         self.perks = []
+        self.leftovers = set()  # temporary files of writes cut short by a SIGKILL
         self.leave_chance = leave
 
     def note(self, line):
@@ -760,10 +784,15 @@ class Game:
         it starts anew or the moment of its file is not known) and whether the program still runs."""
         loading = st["gameInfo"].get("loadState")
         how = self.pick([(3, "quit"), (1.5, "eof"), (1, "exit"), (1, "title"), (1, "scene"), (1.2, "cheat"),
-                         (0.3, "restart"), (0.4, "reload")])
+                         (0.3, "restart"), (0.4, "reload"), (0.6, "cut")])
         self.stats[f"leave {how}"] += 1
         if how in ("quit", "eof"):
             self.run.finish(how)
+            return self.saved_now(), False
+        if how == "cut":
+            # What reached the disk before the cut is whole, and the game continues from it.
+            self.send(f"frames {self.rng.randrange(0, 3)}")
+            self.run.cut()
             return self.saved_now(), False
         if how == "exit":
             if self.rng.random() < 0.5:
@@ -863,7 +892,7 @@ class Game:
                 self.send(f"screenshot {os.path.join(self.folder, 'frame.png')}")
                 self.stats["drawn"] += 1
             if steps % 60 == 0:
-                problems = check_folder(self.data, running=True)
+                problems = check_folder(self.data, running=True, ignore=self.leftovers)
                 if problems:
                     raise Failure("while the game runs: " + "; ".join(problems))
             if self.tidy(m):
