@@ -160,7 +160,7 @@ public:
     void Do(const std::string& line) {
         std::optional<nlohmann::json> reply = driver->Execute(line);
         if (reply && !reply->value("ok", false))
-            throw std::runtime_error(line + ": " + reply->dump() + "\nstate: " + driver->State(true).dump());
+            throw std::runtime_error(line + ": " + reply->dump() + "\nstate: " + driver->State(engine::Scene::StateDetail::Summary).dump());
     }
 
     // Puts the saved full board in the data folder and continues it, as the title's load does: the

@@ -29,8 +29,8 @@ json AutoPlayer::Command(const std::string& line) {
     return reply ? *reply : json{{"ok", false}};
 }
 
-json AutoPlayer::Main(bool full) {
-    json s = driver.State(!full);
+json AutoPlayer::Main(Detail detail) {
+    json s = driver.State(detail);
     return s.contains("main") ? std::move(s["main"]) : json::object();
 }
 
@@ -112,7 +112,7 @@ bool AutoPlayer::PlayHand() {
 }
 
 void AutoPlayer::Reinforce() {
-    json main = Main(true);
+    json main = Main(Detail::Full);
     if (!main.contains("units") || !main.contains("reinforce") || !main["reinforce"].is_array() ||
         main["reinforce"].size() != 4)
         return;
@@ -158,12 +158,12 @@ void AutoPlayer::CastSpell(const json& main) {
 
 json AutoPlayer::WaitForScore() {
     // The end board counts its score up; a player waits for the total.
-    json main = Main(true);
+    json main = Main(Detail::Full);
     for (int look = 0; look < kScoreLooks; ++look) {
         const json* score = main.contains("score") ? &main["score"] : nullptr;
         if (score && score->value("board", "") != "" && !score->value("counting", true)) break;
         Command("frames " + std::to_string(kWaveFramesBetweenLooks));
-        main = Main(true);
+        main = Main(Detail::Full);
     }
     return main;
 }
@@ -183,7 +183,8 @@ json AutoPlayer::Play(int mode) {
     double lastProgress = 0;
     int lastWave = -1;
     for (;;) {
-        main = Main();
+        // While a wave runs the player only follows the status; between waves it looks at more.
+        main = Main(Detail::Status);
         if (Flag(main, "gameClear")) {
             result = "clear";
             break;
@@ -204,9 +205,10 @@ json AutoPlayer::Play(int mode) {
                                 {"hp", Number(main, "hp")}});
         }
         if (now - lastProgress > kGiveUpSeconds / 8 || now > kGiveUpSeconds || driver.Finished()) break;
+        if (!Flag(main, "gamePlaying")) main = Main();  // between waves: the hand board too
         if (!Flag(main, "gamePlaying") && !Flag(main, "pokerPlaying") && !Flag(main, "pokerActive")) {
             Reinforce();
-            if (StartHand(Main(true))) PlayHand();
+            if (StartHand(Main(Detail::Full))) PlayHand();
             else Command("frames " + std::to_string(kWaveFramesBetweenLooks));
             continue;
         }
@@ -218,7 +220,7 @@ json AutoPlayer::Play(int mode) {
         Command("frames " + std::to_string(kWaveFramesBetweenLooks));
     }
     if (result != "stuck") main = WaitForScore();
-    else main = Main(true);
+    else main = Main(Detail::Full);
     json units = json::object();
     if (main.contains("towerInfo"))
         for (const auto& t : main["towerInfo"]) {

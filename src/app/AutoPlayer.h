@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AutoPlayStrategy.h"
+#include "engine/Scene.h"
 
 namespace app {
 
@@ -26,8 +27,9 @@ public:
 
 private:
     nlohmann::json Command(const std::string& line);
-    // The "main" section of the state: the summary, or with the long lists when `full`.
-    nlohmann::json Main(bool full = false);
+    // The "main" section of the state in the detail asked for.
+    using Detail = engine::Scene::StateDetail;
+    nlohmann::json Main(Detail detail = Detail::Summary);
     double Seconds() const;
     bool PlayHand();
     // Lets the end board count the score; returns the full main state then.

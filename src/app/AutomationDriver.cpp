@@ -102,7 +102,7 @@ std::optional<bool> CompareState(const json& value, const std::string& op, const
 
 uint64_t AutomationDriver::Frame() const { return host.engine->time.frameCount; }
 
-json AutomationDriver::State(bool summaryOnly) const {
+json AutomationDriver::State(engine::Scene::StateDetail detail) const {
     engine::Engine& e = *host.engine;
     e.Present();  // what the player would see now
     json state;
@@ -111,9 +111,8 @@ json AutomationDriver::State(bool summaryOnly) const {
     state["frame"] = e.time.frameCount;
     state["timeScale"] = e.TimeScale();
     state["locale"] = e.services.strings ? e.services.strings->Locale() : 0;
-    if (host.writeState) host.writeState(state);
-    if (scene)
-        scene->WriteState(state, summaryOnly ? engine::Scene::StateDetail::Summary : engine::Scene::StateDetail::Full);
+    if (host.writeState && detail != engine::Scene::StateDetail::Status) host.writeState(state);
+    if (scene) scene->WriteState(state, detail);
     return state;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Scene.h"
+
 namespace engine {
 class Engine;
 }
@@ -35,8 +37,8 @@ public:
     int Run(std::istream& in, std::ostream& out);
     bool Finished() const { return finished; }
 
-    // The observable state; the summary leaves out the long lists (units, enemies, tiles, missions).
-    nlohmann::json State(bool summaryOnly = false) const;
+    // The observable state, in full or in less detail (see Scene::StateDetail).
+    nlohmann::json State(engine::Scene::StateDetail detail = engine::Scene::StateDetail::Full) const;
     uint64_t Frame() const;
 
 private:

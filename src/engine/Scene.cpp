@@ -453,7 +453,7 @@ void Scene::AddStateSection(std::string key, StateWriter writer, StateDetail det
 
 void Scene::WriteState(nlohmann::json& state, StateDetail detail) const {
     for (auto& section : stateSections)
-        if (detail == StateDetail::Full || section.detail == StateDetail::Summary) section.writer(state[section.key]);
+        if (section.detail <= detail) section.writer(state[section.key]);
 }
 
 void Scene::AddCheat(std::string cheatName, Cheat cheat) { cheats.emplace_back(std::move(cheatName), std::move(cheat)); }

@@ -59,9 +59,10 @@ public:
 
     // Automation: named sections of the observable state and cheats, added by scene builders.
     using StateWriter = std::function<void(nlohmann::json& section)>;
-    // Long lists (every unit, every enemy) are details: a reader that only needs the summary
-    // (the automatic player between its looks at the board) can leave them out.
-    enum class StateDetail { Summary, Full };
+    // How much a reader wants: the status (the game's flags, gold, life, mana, the wave, the
+    // spells), the summary (everything but the long lists) or the full state with every unit,
+    // enemy, tile and mission. The automatic player reads the status while a wave runs.
+    enum class StateDetail { Status, Summary, Full };
     void AddStateSection(std::string key, StateWriter writer, StateDetail detail = StateDetail::Summary);
     void WriteState(nlohmann::json& state, StateDetail detail = StateDetail::Full) const;
     // A cheat returns an empty string on success or an error message.

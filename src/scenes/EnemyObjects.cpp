@@ -94,7 +94,7 @@ void AddEnemyStateAndCheats(engine::Scene& scene, game::EnemyManager& enemies) {
         }
         wave["enemiesLeft"] = spawner ? spawner->GetCurrentEnemyCount() : 0;
         wave["enemiesMax"] = spawner ? spawner->MaxEnemyCount() : 0;
-    });
+    }, engine::Scene::StateDetail::Status);
     scene.AddStateSection("main", [&enemies](nlohmann::json& main) {
         game::EnemySpawner* spawner = enemies.GetSpawner();
         game::EnemyAdapter* list = enemies.GetAdapter();

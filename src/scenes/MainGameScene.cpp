@@ -164,7 +164,7 @@ void AddMainState(engine::Scene& scene, game::GameManager& gm) {
                 if (const game::NumManager* num = n->GetBehaviour<game::NumManager>()) shown[display.Name()] = num->Shown();
         main["displays"] = std::move(shown);
         // The hand board adds its own fields in its own state section.
-    });
+    }, engine::Scene::StateDetail::Status);
     scene.AddStateSection("main", [&gm](nlohmann::json& main) {
         const game::GameManager::Links& l = gm.GetLinks();
         nlohmann::json tiles = nlohmann::json::array();

@@ -119,7 +119,7 @@ game::ActivePerkWeapon& BuildSpells(engine::Scene& scene, const SceneContext& co
 }
 
 void AddState(engine::Scene& scene, game::ReinforceManager& manager, game::ActivePerkWeapon& weapon) {
-    scene.AddStateSection("main", [&scene, &manager, &weapon, board = engine::NodeHandle("ReinforceBoard")](nlohmann::json& main) {
+    scene.AddStateSection("main", [&scene, &manager, board = engine::NodeHandle("ReinforceBoard")](nlohmann::json& main) {
         nlohmann::json reinforce = nlohmann::json::array();
         const game::ReinforceAdapter* adapter = manager.GetAdapter();
         for (int i = 0; i < game::ReinforceAdapter::kPatterns; ++i) {
@@ -137,6 +137,8 @@ void AddState(engine::Scene& scene, game::ReinforceManager& manager, game::Activ
                                   {"shown", panel && panel->ActiveSelf()},
                                   {"x", panel ? panel->position.x : 0.0f},
                                   {"discount", manager.GetPerkDiscount()}};
+    });
+    scene.AddStateSection("main", [&weapon](nlohmann::json& main) {
         nlohmann::json spells = nlohmann::json::array();
         for (int i = 0; i < game::ActivePerkWeapon::kSlots; ++i)
             if (const game::ActivePerkButton* b = weapon.GetActivePerkButton(i))
@@ -147,7 +149,7 @@ void AddState(engine::Scene& scene, game::ReinforceManager& manager, game::Activ
                               {"flags", weapon.GetActivePerkCheck()},
                               {"meteorsLanded", weapon.GetMeteorsLanded()},
                               {"poisonAreas", weapon.GetPoisonAreas()}};
-    });
+    }, engine::Scene::StateDetail::Status);
 }
 
 }  // namespace
