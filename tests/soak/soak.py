@@ -28,6 +28,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import time
 import xml.etree.ElementTree as ET
 
 # A reply that does not come within this many seconds means the game hangs.
@@ -970,6 +971,7 @@ def main():
     games = [a.only_game] if a.only_game is not None else range(a.games)
     for g in games:
         game = Game(os.path.abspath(a.game), os.path.join(work, f"game{g}"), seed, g, a.steps, a.fast, a.leave)
+        began = time.monotonic()
         try:
             ended = game.play()
         except Failure as e:
@@ -983,8 +985,8 @@ def main():
             print(f"data folder and logs kept in {game.folder}", file=sys.stderr)
             return 1
         summary = ", ".join(f"{k} {v}" for k, v in sorted(game.stats.items()) if not k.startswith("tap"))
-        print(f"game {g}: {'ended' if ended else 'stopped'} at wave {game.wave} after {game.runs} run(s); {summary}",
-              flush=True)
+        print(f"game {g}: {'ended' if ended else 'stopped'} at wave {game.wave} after {game.runs} run(s) "
+              f"in {time.monotonic() - began:.0f} s; {summary}", flush=True)
         totals.update(game.stats)
         if not a.keep:
             shutil.rmtree(game.folder, ignore_errors=True)
