@@ -28,7 +28,10 @@ void Behaviour::RunSlot(Slot& slot, bool begin, double gameDelta, double realDel
     slot.running = true;
     bool more = false;
     try {
-        more = begin ? BeginRoutine(slot.routine) : StepRoutine(slot.routine, gameDelta, realDelta);
+        // A timed wait the slot has counted out resumes at once; other waits are checked by the routine.
+        const bool timed = slot.waitKind == RoutineWait::Kind::GameTime || slot.waitKind == RoutineWait::Kind::RealTime;
+        more = begin ? BeginRoutine(slot.routine)
+                     : (timed ? ResumeRoutine(slot.routine) : StepRoutine(slot.routine, gameDelta, realDelta));
     } catch (const std::exception& e) {
         Log::Line("Routine " + slot.name + " on " + node->name + " failed: " + e.what());
     } catch (...) {
@@ -36,7 +39,15 @@ void Behaviour::RunSlot(Slot& slot, bool begin, double gameDelta, double realDel
     }
     slot.running = false;
     if (!more) slot.alive = false;
-    if (!slot.alive) slot.routine = Routine();
+    if (!slot.alive) {
+        slot.routine = Routine();
+        slot.waitKind = RoutineWait::Kind::None;
+        return;
+    }
+    const RoutineWait* wait = CurrentWait(slot.routine);
+    slot.waitKind = wait ? wait->kind : RoutineWait::Kind::None;
+    slot.waitDuration = wait ? wait->duration : 0.0;
+    slot.waitElapsed = wait ? wait->elapsed : 0.0;
 }
 
 void Behaviour::StopRoutine(std::string_view name) {
@@ -69,7 +80,15 @@ void Behaviour::StepRoutines(double gameDelta, double realDelta) {
     bool ended = false;
     for (size_t i = 0; i < count && i < slots.size(); ++i) {
         Slot* slot = slots[i].get();
-        if (slot->alive) RunSlot(*slot, false, gameDelta, realDelta);
+        if (!slot->alive) {
+            ended = true;
+            continue;
+        }
+        if (slot->waitKind == RoutineWait::Kind::GameTime || slot->waitKind == RoutineWait::Kind::RealTime) {
+            slot->waitElapsed += slot->waitKind == RoutineWait::Kind::GameTime ? gameDelta : realDelta;
+            if (slot->waitElapsed + kTimeEpsilon < slot->waitDuration) continue;
+        }
+        RunSlot(*slot, false, gameDelta, realDelta);
         ended = ended || !slot->alive;
     }
     // Routines stopped from elsewhere since the last step are swept too.

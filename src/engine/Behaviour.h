@@ -55,6 +55,10 @@ private:
         Routine routine;
         bool alive = true;
         bool running = false;
+        // A timed wait is counted here, so a waiting routine costs no visit to its frame.
+        RoutineWait::Kind waitKind = RoutineWait::Kind::None;
+        double waitDuration = 0.0;
+        double waitElapsed = 0.0;
     };
     void StepRoutines(double gameDelta, double realDelta);
     void RunSlot(Slot& slot, bool begin, double gameDelta, double realDelta);

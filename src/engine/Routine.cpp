@@ -2,7 +2,6 @@
 
 namespace engine {
 namespace {
-constexpr double kTimeEpsilon = 1e-7;
 
 Routine::Handle Leaf(Routine::Handle h) {
     while (h.promise().child && !h.promise().child.done()) h = h.promise().child;
@@ -18,6 +17,19 @@ bool Finish(Routine& routine) {
     return true;
 }
 }  // namespace
+
+const RoutineWait* CurrentWait(const Routine& routine) {
+    if (routine.Done()) return nullptr;
+    return &Leaf(routine.GetHandle()).promise().wait;
+}
+
+bool ResumeRoutine(Routine& routine) {
+    if (routine.Done()) return false;
+    Routine::Handle leaf = Leaf(routine.GetHandle());
+    leaf.promise().wait = RoutineWait{};
+    leaf.resume();
+    return Finish(routine);
+}
 
 bool BeginRoutine(Routine& routine) {
     if (!routine.Valid()) return false;

@@ -116,9 +116,17 @@ inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {{RoutineWait::Kind::Until, 0.0, 0.0, std::move(condition)}};
 }
 
+// A timed wait is over once its elapsed time plus this reaches its duration.
+inline constexpr double kTimeEpsilon = 1e-7;
+
 // Advances the innermost waiting routine of a chain by one frame. Returns false once the routine
 // has ended. Errors thrown inside routines are rethrown to the caller.
 bool StepRoutine(Routine& routine, double gameDelta, double realDelta);
+// What the innermost routine of a chain waits for, or null once it has ended.
+const RoutineWait* CurrentWait(const Routine& routine);
+// Resumes the innermost routine of a chain now, whatever it waits for (a scheduler that counted
+// the wait itself). Returns false once the routine has ended; errors are rethrown.
+bool ResumeRoutine(Routine& routine);
 // Runs a freshly created routine up to its first wait.
 bool BeginRoutine(Routine& routine);
 
