@@ -677,12 +677,12 @@ class Game:
         self.tap("ButtonBuildTower")
 
     def fast_forward(self, m):
-        """Shortens a game: skips to a later wave or takes life, as the long soak needs only sometimes."""
+        """Shortens a game: skips a few waves or takes some life."""
         wave, top = m.get("wave", {}).get("current", 0), m.get("wave", {}).get("max", 40)
-        if self.rng.random() < 0.7 and wave < top - 1:
-            self.send(f"cheat wave {self.rng.randrange(wave + 1, top)}")
+        if self.rng.random() < 0.8 and wave < top - 1:
+            self.send(f"cheat wave {min(top - 1, wave + self.rng.randrange(1, 6))}")
         else:
-            self.send(f"cheat damage {self.rng.randrange(1, max(2, m.get('hp', 1)))}")
+            self.send(f"cheat damage {self.rng.randrange(1, max(2, m.get('hp', 1) // 2))}")
         self.stats["fast forward"] += 1
 
     def in_hand(self, m):
