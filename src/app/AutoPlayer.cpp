@@ -58,12 +58,12 @@ bool AutoPlayer::StartHand(const json& main) {
 
 json AutoPlayer::WaitForCards() {
     // Looking every few frames is plenty for a player and far cheaper than every frame.
-    json main = Main();
-    for (int i = 0; i < 100 && Flag(main, "cardTurning"); ++i) {
+    json status = Main(Detail::Status);
+    for (int i = 0; i < 100 && Flag(status, "cardTurning"); ++i) {
         Command("frames 10");
-        main = Main();
+        status = Main(Detail::Status);
     }
-    return main;
+    return Main();
 }
 
 bool AutoPlayer::PlayHand() {

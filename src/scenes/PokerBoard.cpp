@@ -154,6 +154,10 @@ void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::Ga
     gm.SetUIManager(&ui);
 
     scene.AddCheat("hand", [&cards](const std::vector<std::string>& args) { return CheatHand(cards, args); });
+    scene.AddStateSection("main", [&buttons, &effects](nlohmann::json& main) {
+        main["pokerActive"] = buttons.GetCheckPokerIsActive();
+        main["cardTurning"] = effects.IsCardTurning();
+    }, engine::Scene::StateDetail::Status);
     scene.AddStateSection("main", [&cards, &buttons, &effects, info](nlohmann::json& main) {
         WriteHand(main, cards, buttons, effects, info);
     });

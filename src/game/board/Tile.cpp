@@ -32,8 +32,14 @@ void Tile::Update() {
 // the next pass begins a frame later, until the tile is blocked.
 engine::Routine Tile::Animation() {
     for (;;) {
-        engine::Routine pass = isBuildTower ? UnitAnimation() : SelectAnimation();
-        co_await std::move(pass);
+        if (!isBuildTower && !select) {
+            // The idle pass, the commonest by far, without a routine of its own.
+            Show(idleImage);
+            co_await engine::WaitGame(kFrameStep);
+        } else {
+            engine::Routine pass = isBuildTower ? UnitAnimation() : SelectAnimation();
+            co_await std::move(pass);
+        }
         if (banned) co_return;
         isAnimation = true;  // this routine goes on; Update must not start another
         co_await engine::NextFrame();
