@@ -11,8 +11,11 @@ its input, confirming Exit, killing it with SIGKILL, going to the title and back
 
 After every run of the program: exit status 0, nothing from AddressSanitizer, LeakSanitizer or
 UndefinedBehaviorSanitizer, no broken-file message; every file in the data folder parses, nothing
-was set aside as .corrupt and no temporary file was left. A continued game must come back with the
-wave, life, gold, mode and units of its saved file.
+was set aside as .corrupt and no temporary file was left (the files are also checked while the game
+runs). A continued game must come back with the wave, life, gold, mana, mode, units, reinforcement,
+lucky choice and cleared missions of its saved file; a run starts in the language chosen last; an
+ended game leaves no saved game. At every step the state must be possible (gold, life, mana and
+wave in range, one unit per built tile). Now and then a frame is drawn, to run the drawing code.
 
 usage: soak.py DECKBOUND [--games N] [--seed S] [--only-game G] [--work DIR] [--steps N]
                          [--fast P] [--leave P] [--keep]
