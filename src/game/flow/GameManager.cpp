@@ -46,10 +46,11 @@ void Resolve(T*& link, const engine::Scene& scene, std::string_view nodeName) {
     if (!link) link = FindOn<T>(scene, nodeName);
 }
 
+// Drawing multiplies a label's alpha by its node's, so the fade is given to one of them only.
 void SetAlpha(engine::Node& node, int alpha) {
     float a = static_cast<float>(alpha) / 255.0f;
     if (node.label) node.label->color.a = a;
-    node.color.a = a;
+    else node.color.a = a;
 }
 
 }  // namespace

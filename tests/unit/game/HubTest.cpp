@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "HubTestSupport.h"
 
 using hubtest::HubWorld;
@@ -184,8 +186,17 @@ TEST(HubGuide, TheGuideTextBlinksBetweenWavesAndHidesForASelectedTile) {
     w.Started();
     engine::Node& guide = *w.Scene().Find("GuideText");
     EXPECT_TRUE(guide.ActiveSelf());
-    w.Seconds(0.65);  // into the fade-out
-    EXPECT_LT(guide.label->color.a, 0.5f);
+    // The text is drawn with its label's alpha times its node's; over one blink it fades to an
+    // eighth of full strength and comes back.
+    float faintest = 1.0f, brightest = 0.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        w.Frames(1);
+        const float drawn = guide.label->color.a * guide.color.a;
+        faintest = std::min(faintest, drawn);
+        brightest = std::max(brightest, drawn);
+    }
+    EXPECT_NEAR(faintest, 31.0f / 255.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(brightest, 1.0f);
     w.Hub().SetCurrentTile(&w.TileAt(3));
     w.Frames(1);
     EXPECT_FALSE(guide.ActiveSelf());
