@@ -223,7 +223,8 @@ engine::Node* GameManager::GuideText() const { return GetScene().Find("GuideText
 
 void GameManager::Update() {
     if (manaDisplay) manaDisplay->setPrintingNum(GetCurrentMana());
-    if (!InMainGame() || gamePlaying || GetCurrentWave() >= maxWave) return;
+    // Once the game has ended the guide stays hidden under the end board.
+    if (!InMainGame() || gamePlaying || GetCurrentWave() >= maxWave || checkGameOver || checkGameClear) return;
     if (engine::Node* guide = GuideText()) guide->SetActive(currentTile == nullptr);
     if (!guideCheck) StartRoutine("GuideTextAnimation", GuideTextAnimation());
 }
@@ -261,7 +262,7 @@ void GameManager::SetGamePlaying(bool playing) {
 }
 
 void GameManager::SetGuideMsg(bool show) {
-    if (!InMainGame() || GetCurrentWave() >= maxWave) return;
+    if (!InMainGame() || GetCurrentWave() >= maxWave || checkGameOver || checkGameClear) return;
     if (engine::Node* guide = GuideText()) guide->SetActive(show);
 }
 
@@ -455,6 +456,7 @@ void GameManager::GameOver() {
     SetElement("failed");
     int wave = GetCurrentWave();
     if (gameMode > 1 && wave >= maxWave - 1) SetElement("B5");
+    if (engine::Node* guide = GuideText()) guide->SetActive(false);
     if (engine::Node* board = GetScene().Find("GameOver")) board->SetActive(true);
     engine::Log::Line("GameOver: wave " + std::to_string(wave));
     PlayerClearScore* score = FindOn<PlayerClearScore>(GetScene(), "GameOver");
@@ -477,6 +479,7 @@ void GameManager::GameOver() {
 void GameManager::GameClear() {
     if (checkGameOver || checkGameClear) return;
     checkGameClear = true;
+    if (engine::Node* guide = GuideText()) guide->SetActive(false);
     if (engine::Node* board = GetScene().Find("GameClear")) board->SetActive(true);
     engine::Log::Line("GameClear: mode " + std::to_string(gameMode));
     PlayerClearScore* score = FindOn<PlayerClearScore>(GetScene(), "GameClear");
