@@ -281,7 +281,7 @@ void Scene::ProcessContacts() {
     for (Node* n : triggerNodes)
         if (n->ActiveInHierarchy()) {
             Rect area = WorldArea(*n, *n->trigger);
-            list.push_back({n, area, area.Left(), area.Right()});
+            list.push_back({n, area, area.Left(), area.Right(), n->triggerLayer, n->triggerMask, n->Id()});
         }
     if (list.size() < 2 && touching.empty()) return;
     // By left edge. Areas move little between frames and the trigger list keeps last frame's order,
@@ -294,18 +294,18 @@ void Scene::ProcessContacts() {
     }
     if (list.size() == triggerNodes.size())
         for (size_t i = 0; i < list.size(); ++i) triggerNodes[i] = list[i].node;
-    std::vector<std::pair<uint32_t, uint32_t>>& now = touchingScratch;
+    std::vector<uint64_t>& now = touchingScratch;
     now.clear();
     std::vector<std::pair<Node*, Node*>> entered;
     for (size_t i = 0; i < list.size(); ++i) {
-        const Node* ni = list[i].node;
-        for (size_t j = i + 1; j < list.size() && list[j].left <= list[i].right; ++j) {
-            const Node* nj = list[j].node;
+        const ContactEntry& ei = list[i];
+        for (size_t j = i + 1; j < list.size() && list[j].left <= ei.right; ++j) {
+            const ContactEntry& ej = list[j];
             // Only pairs where at least one side listens for the other's layer.
-            if (!(ni->triggerLayer & nj->triggerMask) && !(nj->triggerLayer & ni->triggerMask)) continue;
-            if (!list[i].area.Overlaps(list[j].area)) continue;
-            uint32_t a = ni->Id(), b = nj->Id();
-            std::pair<uint32_t, uint32_t> key{std::min(a, b), std::max(a, b)};
+            if (!(ei.layer & ej.mask) && !(ej.layer & ei.mask)) continue;
+            if (!ei.area.Overlaps(ej.area)) continue;
+            uint32_t a = ei.id, b = ej.id;
+            const uint64_t key = uint64_t{std::min(a, b)} << 32 | std::max(a, b);
             now.push_back(key);
             if (!std::binary_search(touching.begin(), touching.end(), key)) {
                 // The earlier-made node hears first, so runs repeat exactly.

@@ -120,13 +120,14 @@ private:
     mutable std::vector<Node*> worldNodes;
     std::vector<Node*> triggerNodes;  // world nodes with a trigger area
     mutable bool worldNodesStale = true;
-    struct ContactEntry {
+    struct ContactEntry {  // what the sweep reads, copied out of the node
         Node* node;
         Rect area;
         float left, right;
+        uint32_t layer, mask, id;
     };
-    std::vector<std::pair<uint32_t, uint32_t>> touching;  // sorted
-    std::vector<std::pair<uint32_t, uint32_t>> touchingScratch;
+    std::vector<uint64_t> touching;  // pairs of ids (lower id in the high half), sorted
+    std::vector<uint64_t> touchingScratch;
     std::vector<ContactEntry> contactScratch;
     uint32_t pressedControlId = 0;
     uint32_t draggingSliderId = 0;
