@@ -11,8 +11,6 @@ constexpr int kStraight = 5;
 constexpr int kTriple = 4;
 constexpr int kTopFrom = 6;      // queen, king, ace
 constexpr const char* kLuckyNums[] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
-constexpr const char* kLuckyTowers[] = {"Infantry", "Preist",    "Archer",       "Mage",         "Assassin",
-                                        "Knight",   "Warlock",   "Elementalist", "Machinegunner"};
 
 void SetText(engine::Node* node, const std::string& text) {
     if (node && node->label) node->label->text = text;
@@ -52,11 +50,11 @@ int MissionBoard::GetLucky() const {
 
 std::array<int, 3> MissionBoard::UnpackLucky(int n) { return {n / 100, n / 10 - (n / 100) * 10, n % 10}; }
 
-void MissionBoard::SetLuckyTexts(const std::string& patternWord) {
+void MissionBoard::SetLuckyTexts(const std::string& patternWord, const std::string& unitWord) {
     if (!HasLucky()) return;
     luckyPattern = patternWord;
     luckyNum = kLuckyNums[lucky[1]];
-    luckyTower = kLuckyTowers[lucky[2]];
+    luckyTower = unitWord;
     luckyText = luckyPattern + ", " + luckyNum + ", " + luckyTower;
 }
 

@@ -33,8 +33,9 @@ public:
     int GetLucky() const;
     // The three parts of a packed lucky value, whether in range or not.
     static std::array<int, 3> UnpackLucky(int n);
-    // The lucky notice's parts for the chosen values; the pattern word is given localized.
-    void SetLuckyTexts(const std::string& patternWord);
+    // The lucky notice's parts for the chosen values; the pattern and unit words are given
+    // localized.
+    void SetLuckyTexts(const std::string& patternWord, const std::string& unitWord);
 
     // Posting a notice: written to the panel's lines at once when free, else queued in order.
     void WriteLines(const std::string& type, const std::string& name);

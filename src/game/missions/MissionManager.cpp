@@ -163,9 +163,14 @@ engine::Routine MissionManager::LuckyMission() {
     MissionAlarmMovement();
 }
 
+void MissionManager::WriteLuckyTexts() {
+    const auto& luck = missionBoard.lucky;
+    missionBoard.SetLuckyTexts(UpdateString("etc", kPatternKeys[luck[0]]), UpdateString("Poker", "Unit" + std::to_string(luck[2])));
+}
+
 void MissionManager::SetLuckyMission() {
     if (!missionBoard.HasLucky()) return;
-    missionBoard.SetLuckyTexts(UpdateString("etc", kPatternKeys[missionBoard.lucky[0]]));
+    WriteLuckyTexts();
     SetBonus(missionBoard.lucky[0], missionBoard.lucky[1], missionBoard.lucky[2]);
 }
 
@@ -279,7 +284,11 @@ void MissionManager::UpdateAllText() {
     lucky(missionNormal.TextNode(MissionNormal::TimeMission1), "Time_mission_1_" + std::to_string(luck[0] + 1));
     lucky(missionNormal.TextNode(MissionNormal::TimeMission2), "Time_mission_2_" + std::to_string(luck[1] + 1));
     lucky(missionHard.TextNode(MissionHard::BonusMission), "Bonus_mission_" + std::to_string(luck[2] + 1));
-    missionBoard.SetLuckyTexts(UpdateString("etc", kPatternKeys[luck[0]]));
+    const std::string before = missionBoard.luckyText;
+    WriteLuckyTexts();
+    // The lucky notice on the panel reads in the new language too.
+    if (!before.empty() && missionBoard.shownName == before && before != missionBoard.luckyText)
+        missionBoard.WriteLines(UpdateString("MissionType", "lucky"), missionBoard.luckyText);
 }
 
 // ---- end of the game and the hub -----------------------------------------------------------------

@@ -107,6 +107,8 @@ private:
     engine::Routine LuckyMission();
     engine::Routine AlarmMovement();
     void SetLuckyMission();
+    // The lucky notice's words in the current language.
+    void WriteLuckyTexts();
     void CheckCategory(MissionCategory& category, const MissionView& view);
     void ClearMission(MissionCategory& category, int i);
     std::string NoticeName(const MissionCategory& category, int i) const;

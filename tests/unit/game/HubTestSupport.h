@@ -34,12 +34,15 @@ struct HubWorld {
     engine::Resources resources;
     std::unique_ptr<engine::Engine> engine;
 
-    explicit HubWorld(int mode = 0, std::array<int, 12> perks = {}) {
+    // Without string tables every text is its key.
+    explicit HubWorld(int mode = 0, std::array<int, 12> perks = {}, engine::StringTables* strings = nullptr) {
         engine::Log::SetQuiet(true);
         game::TitleState::ResetData();
         game::TitleState::Data().perkLevels = perks;
         AddPictures();
-        engine = std::make_unique<engine::Engine>(engine::Services{}, resources, 1);
+        engine::Services services;
+        services.strings = strings;
+        engine = std::make_unique<engine::Engine>(services, resources, 1);
         engine->RegisterScene("mainGame", [mode](engine::Scene& s) { Build(s, mode); });
         engine->LoadScene("mainGame");
     }

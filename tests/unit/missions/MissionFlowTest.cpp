@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "HubTestSupport.h"
 #include "game/missions/MissionManager.h"
@@ -13,7 +15,8 @@ using hubtest::HubWorld;
 // A main game with the hub; the lucky choice is fixed to Heart, seven, Archer (212) unless a test
 // lets the game draw it, and the notice panel rests at y = -100.
 struct MissionWorld : HubWorld {
-    explicit MissionWorld(std::array<int, 12> perks = {}, bool fixLucky = true) : HubWorld(0, perks) {
+    explicit MissionWorld(std::array<int, 12> perks = {}, bool fixLucky = true, engine::StringTables* strings = nullptr)
+        : HubWorld(0, perks, strings) {
         engine::Node& panel = Scene().CreateNode("MissionAlarm", nullptr, engine::Space::Canvas);
         panel.position = {960, -100};
         Missions().Alarm().SetPanel(&panel);
@@ -158,6 +161,37 @@ TEST(MissionFlow, TheLuckyChoiceIsDrawnHalfASecondInAndAnnounced) {
     EXPECT_EQ(again.Missions().GetLucky(), lucky);
 }
 
+// Every text reads "table.key@locale".
+struct TaggedStrings : engine::StringTables {
+    int locale = 0;
+    std::string Get(std::string_view table, std::string_view key) const override {
+        return std::string(table) + "." + std::string(key) + "@" + std::to_string(locale);
+    }
+    bool Has(std::string_view, std::string_view) const override { return true; }
+    int Locale() const override { return locale; }
+    void SetLocale(int l) override { locale = l; }
+};
+
+TEST(MissionFlow, TheLuckyNoticeNamesSuitAndUnitInThePlayersLanguageAndFollowsAChange) {
+    TaggedStrings strings;
+    strings.locale = 1;
+    MissionWorld w({}, false, &strings);
+    w.Seconds(0.35);
+    ASSERT_GE(w.Missions().GetLucky(), 0);
+    const auto parts = game::MissionBoard::UnpackLucky(w.Missions().GetLucky());
+    const std::string suit = std::string("etc.") + std::array{"spade", "diamond", "heart", "clover"}[parts[0]] + "_key";
+    const std::string number = std::array{"6", "7", "8", "9", "10", "J", "Q", "K", "A"}[parts[1]];
+    const std::string unit = "Poker.Unit" + std::to_string(parts[2]);
+    EXPECT_EQ(w.Notices().luckyText, suit + "@1, " + number + ", " + unit + "@1");
+    EXPECT_EQ(w.Notices().shownType, "MissionType.lucky@1");
+    EXPECT_EQ(w.Notices().shownName, w.Notices().luckyText);
+    strings.locale = 3;
+    w.Frames(1);
+    EXPECT_EQ(w.Notices().luckyText, suit + "@3, " + number + ", " + unit + "@3");
+    EXPECT_EQ(w.Notices().shownType, "MissionType.lucky@3");
+    EXPECT_EQ(w.Notices().shownName, w.Notices().luckyText);
+}
+
 TEST(MissionFlow, RestoredFlagsAreNotClearedOrPaidAgainAndManyClearsReportB1) {
     MissionWorld w;
     const int gold = w.Gold().CurrentGold();
@@ -181,7 +215,7 @@ TEST(MissionFlow, ASavedLuckyChoiceAndSavedFlagsComeBackThroughTheHubAndAreNotDr
     EXPECT_EQ(w.Hub().GetLucky(), 212);
     EXPECT_EQ(w.Hub().GetMissionChecker(), (std::array<int, 3>{9, 128, 1}));
     // A restored choice writes its notice lines but does not slide the panel in.
-    EXPECT_EQ(w.Notices().shownName, "heart_key, 7, Archer");
+    EXPECT_EQ(w.Notices().shownName, "heart_key, 7, Unit2");
     EXPECT_FALSE(w.Panel().checkMissionMove);
 }
 

@@ -77,8 +77,6 @@ TEST(MissionPacking, LuckyValuesUnpackAndOutOfRangeOnesAreRefused) {
     EXPECT_EQ(board.GetLucky(), -1);
     EXPECT_TRUE(board.SetLucky(2, 1, 2));
     EXPECT_EQ(board.GetLucky(), 212);
-    board.SetLuckyTexts("Heart");
-    EXPECT_EQ(board.luckyText, "Heart, 7, Archer");
     for (auto [p, n, u] : {std::tuple{4, 0, 0}, std::tuple{0, 9, 0}, std::tuple{0, 0, 9}, std::tuple{-1, -1, -1}}) {
         EXPECT_FALSE(board.SetLucky(p, n, u));
         EXPECT_EQ(board.GetLucky(), 212);
