@@ -278,11 +278,16 @@ void Scene::HandleUiInput() {
 void Scene::ProcessContacts() {
     std::vector<ContactEntry>& list = contactScratch;
     list.clear();
+    float widest = 0.0f;
+    bool listening = false;
     for (Node* n : triggerNodes)
         if (n->ActiveInHierarchy()) {
             Rect area = WorldArea(*n, *n->trigger);
             list.push_back({n, area, area.Left(), area.Right(), n->triggerLayer, n->triggerMask, n->Id()});
+            widest = std::max(widest, area.Right() - area.Left());
+            listening = listening || n->triggerMask != 0;
         }
+    if (!listening) list.clear();  // no area listens for any other: no contact can begin
     if (list.size() < 2 && touching.empty()) return;
     // By left edge. Areas move little between frames and the trigger list keeps last frame's order,
     // so an insertion sort has next to nothing to do.
@@ -297,11 +302,18 @@ void Scene::ProcessContacts() {
     std::vector<uint64_t>& now = touchingScratch;
     now.clear();
     std::vector<std::pair<Node*, Node*>> entered;
+    // Each listening area looks at the areas whose left edge lies between its own left edge less
+    // the widest area's width and its right edge: no other can overlap it.
     for (size_t i = 0; i < list.size(); ++i) {
         const ContactEntry& ei = list[i];
-        for (size_t j = i + 1; j < list.size() && list[j].left <= ei.right; ++j) {
+        if (ei.mask == 0) continue;
+        auto from = std::lower_bound(list.begin(), list.end(), ei.left - widest,
+                                     [](const ContactEntry& e, float x) { return e.left < x; });
+        for (size_t j = static_cast<size_t>(from - list.begin()); j < list.size() && list[j].left <= ei.right; ++j) {
             const ContactEntry& ej = list[j];
-            // Only pairs where at least one side listens for the other's layer.
+            // Only pairs where at least one side listens for the other's layer; a pair of two
+            // listeners is taken by the first of them in the list.
+            if (j == i || (ej.mask != 0 && j < i)) continue;
             if (!(ei.layer & ej.mask) && !(ej.layer & ei.mask)) continue;
             if (!ei.area.Overlaps(ej.area)) continue;
             uint32_t a = ei.id, b = ej.id;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EngineTestSupport.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
@@ -204,6 +206,32 @@ TEST(Scene, TriggerContactsAreReportedOnceToBothSidesWhenTheyBegin) {
     a->position = {0, 0};
     world.Frames(1);
     EXPECT_EQ(contacts.size(), 4u);
+}
+
+TEST(Scene, OnlyAreasThatListenCauseContactsWhateverTheirSizesAndPlaces) {
+    // Enemies listen to nothing; a projectile listens for enemies. A wide area far to the left must
+    // still be found by a listener whose own left edge lies right of it.
+    std::vector<std::string> contacts;
+    TestWorld world([&](Scene& s) {
+        auto area = [&](const char* name, Vec2 at, Vec2 size, uint32_t layer, uint32_t mask) {
+            Node& n = s.CreateNode(name);
+            n.position = at;
+            n.SetTrigger(Rect{{0, 0}, size});
+            n.triggerLayer = layer;
+            n.triggerMask = mask;
+            n.AddBehaviour<Probe>().onTrigger = [&contacts, name](Probe&, Node& o) {
+                contacts.push_back(std::string(name) + ">" + o.name);
+            };
+        };
+        constexpr uint32_t kEnemy = 2, kShot = 4;
+        area("slime", {0, 0}, {0.4f, 0.4f}, kEnemy, 0);
+        area("golem", {0.1f, 0}, {3.0f, 0.4f}, kEnemy, 0);  // wide, overlapping the slime
+        area("arrow", {1.2f, 0}, {0.1f, 0.1f}, kShot, kEnemy);
+        area("bolt", {1.25f, 0}, {0.1f, 0.1f}, kShot, kEnemy);  // overlaps the arrow: neither listens for shots
+    });
+    world.Frames(2);
+    std::sort(contacts.begin(), contacts.end());
+    EXPECT_EQ(contacts, (std::vector<std::string>{"arrow>golem", "bolt>golem", "golem>arrow", "golem>bolt"}));
 }
 
 TEST(Scene, ButtonsActivateOnPressAndReleaseOverThemAndHideTheBoard) {
