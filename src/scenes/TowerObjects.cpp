@@ -45,7 +45,8 @@ engine::Node& Text(engine::Scene& scene, const char* name, engine::Node* parent,
     return n;
 }
 
-void BuildPanel(engine::Scene& scene, const engine::Resources& res, game::TowerManager& manager) {
+void BuildPanel(engine::Scene& scene, const engine::Resources& res, const engine::StringTables* strings,
+                game::TowerManager& manager) {
     engine::Node& panel = scene.CreateNode("TowerDataViewer", nullptr, engine::Space::Canvas);
     panel.position = kPanelAt;
     panel.size = {440.0f, 640.0f};
@@ -57,12 +58,18 @@ void BuildPanel(engine::Scene& scene, const engine::Resources& res, game::TowerM
     parts.imageTower = &Part(scene, "ImageTower", &panel, {-90, -115}, {160, 160});
     parts.imageNum = &Part(scene, "ImageNum", &panel, {80, -140}, {70, 90});
     parts.imagePattern = &Part(scene, "ImagePattern", &panel, {160, -140}, {70, 70});
-    const char* labels[] = {"Damage", "Skill", "Range", "Rate"};
-    float y = 0.0f;
-    for (const char* label : labels) {
-        engine::Node& caption = Text(scene, "Caption", &panel, {-110, y}, {180, 40}, 30);
-        caption.label->text = label;
-        y += label == labels[1] || label == labels[0] ? 90.0f : 60.0f;
+    // The captions come from the string tables and follow a language change like the layout's labels.
+    struct Caption {
+        const char* name;
+        const char* key;
+        float y;
+    };
+    for (const Caption& c : {Caption{"CaptionDamage", "UnitDamage", 0.0f}, Caption{"CaptionSkill", "UnitSkill", 90.0f},
+                             Caption{"CaptionRange", "UnitRange", 180.0f}, Caption{"CaptionRate", "UnitRate", 240.0f}}) {
+        engine::Label& label = *Text(scene, c.name, &panel, {-110, c.y}, {180, 40}, 30).label;
+        label.table = "etc";
+        label.key = c.key;
+        label.text = strings ? strings->Get(label.table, label.key) : label.key;
     }
     parts.textDamage = &Text(scene, "TextDamage", &panel, {90, 0}, {200, 84}, 30);
     parts.textSkillDamage = &Text(scene, "TextSkillDamage", &panel, {90, 90}, {200, 84}, 30);
@@ -88,7 +95,7 @@ game::TowerManager& BuildTowerObjects(engine::Scene& scene, const SceneContext& 
     const engine::Resources& res = context.engine->resources;
     engine::Node& node = scene.CreateNode("TowerManager");
     auto& manager = node.AddBehaviour<game::TowerManager>(&gm, &context.content->units);
-    BuildPanel(scene, res, manager);
+    BuildPanel(scene, res, context.engine->services.strings, manager);
     engine::Node& rend = scene.CreateNode("SpacialRend");
     rend.sortOrder = kSpacialRendSort;
     manager.SetSpacialRend(&rend);
@@ -131,7 +138,8 @@ void AddTowerStateAndCheats(engine::Scene& scene, game::TowerManager& towers) {
         main["projectiles"] = towers.GetScene().FindAllWithTag("Projectile").size();
     }, engine::Scene::StateDetail::Full);
     std::vector<engine::NodeHandle> texts;
-    for (const char* name : {"TextTowerName", "TextDeckName", "TextDamage", "TextSkillDamage", "TextRange", "TextRate"})
+    for (const char* name : {"TextTowerName", "TextDeckName", "TextDamage", "TextSkillDamage", "TextRange", "TextRate",
+                             "CaptionDamage", "CaptionSkill", "CaptionRange", "CaptionRate"})
         texts.emplace_back(name);
     scene.AddStateSection("main", [&towers, texts = std::move(texts)](nlohmann::json& main) {
         engine::Node* open = towers.OpenPanel();

@@ -1,19 +1,21 @@
 #include "game/towers/TowerDataViewer.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "engine/Engine.h"
+#include "game/poker/DeckResult.h"
 #include "game/towers/TowerManager.h"
 #include "game/towers/TowerWeapon.h"
 
 namespace game {
 namespace {
 
+// By hand rank: the unit's kind and the colours of its suit picture and of its hand's name. The
+// names are the string tables' "Unit<rank>" and the hand's own key in the "Poker" table.
 struct NameRow {
     ProjectileType kind;
-    const char* towerName;
-    const char* deckName;
     engine::Color pattern;
     engine::Color label;
 };
@@ -28,24 +30,37 @@ constexpr engine::Color kGold{1, 0.8823f, 0, 1};
 constexpr engine::Color kTop{1, 0, 0, 1};
 
 constexpr NameRow kNames[] = {
-    {ProjectileType::Infantry, "Infantry", "High Card", kWhite, kWhite},
-    {ProjectileType::Priest, "Priest", "J High Card", kRed, kWhite},
-    {ProjectileType::Archer, "Archer", "One Pair", kYellow, kWhite},
-    {ProjectileType::Mage, "Mage", "Two Pairs", kViolet, kBlue},
-    {ProjectileType::Assassin, "Assassin", "Three of a Kind", kYellow, kBlue},
-    {ProjectileType::Knight, "Knight", "Straight", kWhite, kPurple},
-    {ProjectileType::Warlock, "Warlock", "Full House", kViolet, kPurple},
-    {ProjectileType::Elementalist, "Elementalist", "Back Straight", kViolet, kPurple},
-    {ProjectileType::Machinegunner, "Machinegunner", "Mountain", kYellow, kPurple},
-    {ProjectileType::Knightcommander, "Knightcommander", "Flush", kWhite, kGold},
-    {ProjectileType::Monk, "Monk", "Four of a Kind", kRed, kGold},
-    {ProjectileType::Mercenaryleader, "Mercenaryleader", "Straight Flush", kYellow, kGold},
-    {ProjectileType::Swordmaster, "Swordmaster", "Back Straight Flush", kWhite, kTop},
-    {ProjectileType::Emperor, "Emperor", "Royal Straight Flush", kViolet, kTop},
+    {ProjectileType::Infantry, kWhite, kWhite},
+    {ProjectileType::Priest, kRed, kWhite},
+    {ProjectileType::Archer, kYellow, kWhite},
+    {ProjectileType::Mage, kViolet, kBlue},
+    {ProjectileType::Assassin, kYellow, kBlue},
+    {ProjectileType::Knight, kWhite, kPurple},
+    {ProjectileType::Warlock, kViolet, kPurple},
+    {ProjectileType::Elementalist, kViolet, kPurple},
+    {ProjectileType::Machinegunner, kYellow, kPurple},
+    {ProjectileType::Knightcommander, kWhite, kGold},
+    {ProjectileType::Monk, kRed, kGold},
+    {ProjectileType::Mercenaryleader, kYellow, kGold},
+    {ProjectileType::Swordmaster, kWhite, kTop},
+    {ProjectileType::Emperor, kViolet, kTop},
 };
+static_assert(std::size(kNames) == kHandRankCount);
 
 void SetText(engine::Node* node, const std::string& text) {
-    if (node) node->MakeLabel().text = text;
+    if (!node) return;
+    engine::Label& label = node->MakeLabel();
+    label.text = text;
+    label.key.clear();
+}
+
+// A text from the string tables, kept with its table and key so that a language change rewrites it.
+void SetLocalised(engine::Node* node, const engine::StringTables* strings, const char* table, const std::string& key) {
+    if (!node) return;
+    engine::Label& label = node->MakeLabel();
+    label.table = table;
+    label.key = key;
+    label.text = strings ? strings->Get(table, key) : key;
 }
 
 }  // namespace
@@ -92,10 +107,12 @@ void TowerDataViewer::OffPanel() {
 void TowerDataViewer::SetTowerName() {
     TowerWeapon* t = CurrentTower();
     if (!t) return;
-    for (const NameRow& row : kNames) {
+    const engine::StringTables* strings = GetEngine().services.strings;
+    for (int rank = 0; rank < kHandRankCount; ++rank) {
+        const NameRow& row = kNames[rank];
         if (row.kind != t->AtkProjectile()) continue;
-        SetText(parts.textTowerName, row.towerName);
-        SetText(parts.textDeckName, row.deckName);
+        SetLocalised(parts.textTowerName, strings, "Poker", "Unit" + std::to_string(rank));
+        SetLocalised(parts.textDeckName, strings, "Poker", DeckResultName(rank));
         if (parts.imagePattern) parts.imagePattern->color = row.pattern;
         if (parts.textDeckName) parts.textDeckName->MakeLabel().color = row.label;
         return;
@@ -115,7 +132,12 @@ void TowerDataViewer::UpdateTowerData() {
     if (parts.imagePattern && p >= 0) parts.imagePattern->frame = spritesPattern[static_cast<size_t>(p)];
     SetText(parts.textDamage, Plain(t->DamageOrigin()) + "\n(+" + Plain(t->Damage() - t->DamageOrigin()) + ")");
     SetText(parts.textSkillDamage, Plain(t->SkillOrigin()) + "\n(+" + Plain(t->SkillDamage() - t->SkillOrigin()) + ")");
-    SetText(parts.textRange, numTowerRange == 10 ? "Inf" : std::to_string(numTowerRange));
+    if (numTowerRange == 10) {
+        if (parts.textRange && (!parts.textRange->label || parts.textRange->label->key != "UnitRangeAll"))
+            SetLocalised(parts.textRange, GetEngine().services.strings, "etc", "UnitRangeAll");
+    } else {
+        SetText(parts.textRange, std::to_string(numTowerRange));
+    }
     SetText(parts.textRate, Plain(t->Rate()));
 }
 

@@ -105,8 +105,17 @@ TEST(UnitPanel, ABuffShowsAsTheBracketOverTheUnitsOwnDamage) {
     t.StartBuff(game::BuffSkill::Bless, 0.0f);
     viewer.OnPanel(&t);
     EXPECT_EQ(parts.textDamage->label->text, "20\n(+10)");
-    EXPECT_EQ(parts.textRange->label->text, "Inf");
-    EXPECT_EQ(parts.textTowerName->label->text, "Archer");
+    // Without string tables a text is its key; the key stays on the label for language changes.
+    EXPECT_EQ(parts.textRange->label->text, "UnitRangeAll");
+    EXPECT_EQ(parts.textTowerName->label->text, "Unit2");
+    EXPECT_EQ(parts.textTowerName->label->table, "Poker");
+    // A listed range is a plain number again, no longer tied to a key.
+    w.Towers().towerTemplates[1].attackRange = 1.9f;
+    game::TowerWeapon& near = w.Place(1, {1, 5});
+    viewer.OnPanel(&near);
+    EXPECT_EQ(parts.textRange->label->text, "5");
+    EXPECT_TRUE(parts.textRange->label->key.empty());
+    EXPECT_EQ(parts.textTowerName->label->key, "Unit1");
     viewer.OffPanel();
     viewer.OffPanel();  // closing a closed panel does nothing
     EXPECT_FALSE(viewer.IsOpen());
