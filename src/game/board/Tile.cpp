@@ -20,10 +20,7 @@ void Tile::Awake() {
 
 void Tile::Start() {
     if (engine::Node* hub = GetScene().Find("GameManager")) gameManager = hub->GetBehaviour<GameManager>();
-}
-
-void Tile::Update() {
-    if (isAnimation) return;
+    if (isAnimation) return;  // blocked before it began
     isAnimation = true;
     StartRoutine("Animation", Animation());
 }

@@ -14,7 +14,6 @@ class Tile : public engine::Behaviour {
 public:
     void Awake() override;
     void Start() override;
-    void Update() override;
 
     // Highlights the tile and enables the build control.
     void OnSelect();
