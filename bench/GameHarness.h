@@ -122,13 +122,12 @@ public:
         video->Renderer().LoadPages(resources.PagePaths());
         engine::Services services;
         services.renderer = &video->Renderer();
-        // The window plays sound as the game does (music and effects decoded for the device);
+        // The window plays sound as the game does (effects loaded for the device, music streamed);
         // the headless timing runs stay silent.
         if (!headless)
-            sound = std::make_unique<platform::SdlAudio>([this](const std::string& clip) {
-                std::string file = resources.SoundFile(clip);
-                return file.empty() ? resources.MusicFile(clip) : file;
-            });
+            sound = std::make_unique<platform::SdlAudio>(
+                [this](const std::string& clip) { return resources.SoundFile(clip); },
+                [this](const std::string& clip) { return resources.MusicFile(clip); });
         services.audio = sound ? static_cast<engine::AudioBackend*>(sound.get()) : &audio;
         services.prefs = prefs.get();
         services.strings = &strings;

@@ -255,10 +255,9 @@ int App::RunWindowed() {
     }
     video->Renderer().LoadPages(resources.PagePaths());
     system = std::make_unique<platform::SdlSystem>(video.get());
-    audio = std::make_unique<platform::SdlAudio>([this](const std::string& clip) {
-        std::string file = resources.SoundFile(clip);
-        return file.empty() ? resources.MusicFile(clip) : file;
-    });
+    audio = std::make_unique<platform::SdlAudio>(
+        [this](const std::string& clip) { return resources.SoundFile(clip); },
+        [this](const std::string& clip) { return resources.MusicFile(clip); });
     MakeEngine();
     engine->SetScreenSize(video->Renderer().Width(), video->Renderer().Height());
     engine->LoadScene(options.startScene);

@@ -34,14 +34,17 @@ int MixVolume(float volume) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(ClipLookup clipLookup) : lookup(std::move(clipLookup)), generations(kChannels, 0) {
+SdlAudio::SdlAudio(ClipLookup effects, ClipLookup music)
+    : effectLookup(std::move(effects)), musicLookup(std::move(music)), generations(kChannels + 1, 0) {
     SilenceAlsaDiagnostics();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Log::Line(std::string("Audio: no sound device (") + SDL_GetError() + "); the game goes on silently");
         return;
     }
     audioStarted = true;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+    // 512 frames at 22050 Hz wait as long as 1024 at 44100 Hz. The mixer takes the device's own
+    // rate or channel count when it cannot give these, and converts the clips to it.
+    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 512) != 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         engine::Log::Line(std::string("Audio: no sound device (") + Mix_GetError() + "); the game goes on silently");
         return;
     }
@@ -51,34 +54,49 @@ SdlAudio::SdlAudio(ClipLookup clipLookup) : lookup(std::move(clipLookup)), gener
 
 SdlAudio::~SdlAudio() {
     if (open) {
+        Mix_HaltMusic();
         Mix_HaltChannel(-1);
-        chunks.clear();
+        clips.clear();
         Mix_CloseAudio();
     }
     if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudio::Chunk(const std::string& clip) {
-    auto [it, inserted] = chunks.try_emplace(clip);
-    if (!inserted) return it->second.get();
-    std::string file = lookup ? lookup(clip) : std::string();
+const SdlAudio::Clip& SdlAudio::Find(const std::string& name) {
+    auto [it, inserted] = clips.try_emplace(name);
+    Clip& clip = it->second;
+    if (!inserted) return clip;
+    std::string file = musicLookup ? musicLookup(name) : std::string();
+    const bool music = !file.empty();
+    if (!music && effectLookup) file = effectLookup(name);
     if (file.empty()) {
-        engine::Log::Once("Audio: no clip named " + clip);
-        return nullptr;
+        engine::Log::Once("Audio: no clip named " + name);
+        return clip;
     }
-    // The file is closed here: the mixer does not free it when it cannot tell the format.
-    if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
-        it->second.reset(Mix_LoadWAV_RW(source, 0));
+    if (music) {
+        // Streamed: the file stays open and is decoded a little at a time as it plays.
+        clip.music.reset(Mix_LoadMUS(file.c_str()));
+    } else if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
+        // The file is closed here: the mixer does not free it when it cannot tell the format.
+        clip.chunk.reset(Mix_LoadWAV_RW(source, 0));
         SDL_RWclose(source);
     }
-    if (!it->second) engine::Log::Once("Audio: cannot load " + clip + " from " + file + " (" + Mix_GetError() + ")");
-    return it->second.get();
+    if (!clip.chunk && !clip.music)
+        engine::Log::Once("Audio: cannot load " + name + " from " + file + " (" + Mix_GetError() + ")");
+    return clip;
 }
 
-int SdlAudio::Play(const std::string& clip, float volume, bool loop) {
+int SdlAudio::NextVoice(int slot) {
+    int& generation = generations[slot];
+    generation = generation >= std::numeric_limits<int>::max() / kVoiceStride - 1 ? 0 : generation + 1;
+    return slot + generation * kVoiceStride;
+}
+
+int SdlAudio::Play(const std::string& name, float volume, bool loop) {
     if (!open) return -1;
-    Mix_Chunk* chunk = Chunk(clip);
-    if (!chunk) return -1;
+    const Clip& clip = Find(name);
+    if (clip.music) return PlayMusic(clip.music.get(), volume, loop);
+    if (!clip.chunk) return -1;
     int channel = Mix_GroupAvailable(-1);
     if (channel < 0 || channel >= kChannels) {
         engine::Log::Once("Audio: all channels are busy; some sounds are dropped");
@@ -86,32 +104,49 @@ int SdlAudio::Play(const std::string& clip, float volume, bool loop) {
     }
     // The volume is set before the sound starts so its first samples are not too loud.
     Mix_Volume(channel, MixVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return -1;
-    int& generation = generations[channel];
-    generation = generation >= std::numeric_limits<int>::max() / kVoiceStride - 1 ? 0 : generation + 1;
-    return channel + generation * kVoiceStride;
+    if (Mix_PlayChannel(channel, clip.chunk.get(), loop ? -1 : 0) < 0) return -1;
+    return NextVoice(channel);
 }
 
-int SdlAudio::Channel(int voice) const {
+int SdlAudio::PlayMusic(Mix_Music* music, float volume, bool loop) {
+    // The track playing, if any, stops here, and its voice with it.
+    Mix_HaltMusic();
+    const int voice = NextVoice(kMusicSlot);
+    Mix_VolumeMusic(MixVolume(volume));
+    if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
+        engine::Log::Once(std::string("Audio: cannot play music (") + Mix_GetError() + ")");
+        return -1;
+    }
+    return voice;
+}
+
+int SdlAudio::Slot(int voice) const {
     if (!open || voice < 0) return -1;
-    int channel = voice % kVoiceStride;
-    if (channel >= kChannels || generations[channel] != voice / kVoiceStride) return -1;
-    return channel;
+    int slot = voice % kVoiceStride;
+    if (slot > kMusicSlot || generations[slot] != voice / kVoiceStride) return -1;
+    return slot;
 }
 
 void SdlAudio::Stop(int voice) {
-    int channel = Channel(voice);
-    if (channel >= 0) Mix_HaltChannel(channel);
+    int slot = Slot(voice);
+    if (slot == kMusicSlot)
+        Mix_HaltMusic();
+    else if (slot >= 0)
+        Mix_HaltChannel(slot);
 }
 
 void SdlAudio::SetVolume(int voice, float volume) {
-    int channel = Channel(voice);
-    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    int slot = Slot(voice);
+    if (slot == kMusicSlot)
+        Mix_VolumeMusic(MixVolume(volume));
+    else if (slot >= 0)
+        Mix_Volume(slot, MixVolume(volume));
 }
 
 bool SdlAudio::IsPlaying(int voice) const {
-    int channel = Channel(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    int slot = Slot(voice);
+    if (slot == kMusicSlot) return Mix_PlayingMusic() != 0;
+    return slot >= 0 && Mix_Playing(slot) != 0;
 }
 
 }  // namespace platform

@@ -527,6 +527,12 @@ TEST_F(SdlAudioTest, ClipsPlayByNameAndUnknownOrBrokenOnesAreLoggedOnceAndGiveNo
         return clip == "tone" ? tone : clip == "broken" ? broken : std::string();
     });
     ASSERT_TRUE(audio.Open());
+    // The device takes the clips' own format, so effects stay as small as in their files.
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    EXPECT_EQ(rate, platform::SdlAudio::kRate);
+    EXPECT_EQ(channels, 1);
 
     int voice = audio.Play("tone", 0.5f, false);
     ASSERT_GE(voice, 0);
@@ -560,6 +566,47 @@ TEST_F(SdlAudioTest, AnEndedVoiceCannotTouchTheNextSoundOnItsChannel) {
         EXPECT_FALSE(audio.IsPlaying(bogus));
     }
     EXPECT_TRUE(audio.IsPlaying(next));
+}
+
+TEST_F(SdlAudioTest, MusicIsStreamedOneTrackAtATimeAndAReplacedTrackCannotTouchTheNext) {
+    std::string tone = WriteTone("SdlBackendsTest_tone.wav");
+    std::string broken = TempPath("SdlBackendsTest_broken_music.wav").string();
+    std::ofstream(broken) << "not a sound";
+    LogCapture log;
+    platform::SdlAudio audio([&](const std::string& clip) { return clip == "click" ? tone : std::string(); },
+                             [&](const std::string& clip) {
+                                 return clip == "broken" ? broken : clip.starts_with("track") ? tone : std::string();
+                             });
+    ASSERT_TRUE(audio.Open());
+
+    int first = audio.Play("trackA", 0.25f, true);
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(first % platform::SdlAudio::kVoiceStride, platform::SdlAudio::kMusicSlot);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    int click = audio.Play("click", 1, false);
+    ASSERT_GE(click, 0);
+    EXPECT_LT(click % platform::SdlAudio::kVoiceStride, platform::SdlAudio::kChannels);  // an effect channel
+    EXPECT_TRUE(audio.IsPlaying(first));
+
+    int second = audio.Play("trackB", 1, true);
+    ASSERT_GE(second, 0);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(audio.IsPlaying(first));
+    audio.SetVolume(first, 0);
+    audio.Stop(first);
+    EXPECT_TRUE(audio.IsPlaying(second));
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+
+    audio.SetVolume(second, 0.5f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    audio.Stop(second);
+    EXPECT_FALSE(audio.IsPlaying(second));
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_TRUE(audio.IsPlaying(click));  // stopping the music leaves the effects alone
+
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(audio.Play("broken", 1, true), -1);
+    EXPECT_EQ(log.Count("Audio: cannot load broken"), 1);
 }
 
 TEST_F(SdlAudioTest, WithoutASoundDeviceTheGameGoesOnSilently) {
