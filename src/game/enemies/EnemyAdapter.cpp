@@ -164,10 +164,12 @@ void EnemyAdapter::TakeDotDamageEnemyIndex(int i, int count) {
 }
 
 void EnemyAdapter::TakeDamageAllEnemy(float damage) {
-    // A hit may split or summon; the new entries are left for the next blow.
-    size_t n = enemyList.size();
-    for (size_t i = 0; i < n && i < enemyList.size(); ++i)
-        if (EnemyHP* hp = enemyList[i]->GetHP()) hp->TakeDamage(damage);
+    // The blow reaches the enemies listed when it began, each once: a death may add an enemy to
+    // the list (at its front, for a merged golem), and new entries are left for the next blow.
+    // Entries are only destroyed by the wave's clean-up, so the pointers stay good meanwhile.
+    const std::vector<Enemy*> targets = enemyList;
+    for (Enemy* e : targets)
+        if (EnemyHP* hp = e->GetHP()) hp->TakeDamage(damage);
 }
 
 void EnemyAdapter::PauseAllEnemy() {

@@ -271,7 +271,14 @@ void EnemyManager::SumGolem() {
             if ((k == EnemyKinds::Golem1 || k == EnemyKinds::Golem2) && e->IsGone()) e->FadeOut();
         }
     CheckGolemDie = false;
-    if (enemySpawner) enemySpawner->MakeEnemy(2, transformGolem, moveCountGolem, 0);
+    StartRoutine("MergeGolem", MergeGolem(transformGolem, moveCountGolem));
+}
+
+// The merged golem joins the front of the list a frame after the second half died, so that a blow
+// walking the list by position, which that death happened in, does not see it shift.
+engine::Routine EnemyManager::MergeGolem(engine::Vec2 at, int moveCount) {
+    co_await engine::NextFrame();
+    if (enemySpawner) enemySpawner->MakeEnemy(2, at, moveCount, 0);
 }
 
 // The golems' skills reach the units through the hub; each request is also counted.

@@ -125,6 +125,7 @@ public:
 private:
     void ResolveLinks();
     engine::Routine RemovePerkMark(uint32_t enemyId, double seconds);
+    engine::Routine MergeGolem(engine::Vec2 at, int moveCount);
 
     GameManager* GM;
     EnemyAdapter* enemyAdapter = nullptr;

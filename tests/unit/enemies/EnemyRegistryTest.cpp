@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "EnemyTestSupport.h"
 
 using namespace game;
@@ -43,6 +45,45 @@ TEST(EnemyList, AnEnemyThatCatchesUpSwapsPlacesUnlessTheReorderingIsBlocked) {
         EXPECT_EQ(&w.At(0), blocked ? &slow : &fast) << blocked;
         for (int i = 0; i < 2; ++i) EXPECT_EQ(w.At(i).GetListIndex(), i);
         EXPECT_EQ(w.Manager().GetFrontEnemyWayPointCount(), w.At(0).GetWayPointCount());
+    }
+}
+
+// Two golem pairs and two goblins behind them. A blow that kills both halves of a pair makes the
+// merged golem, which goes to the front of the list; the blow still reaches every enemy that was
+// there when it began exactly once, and the merged golems, whole, join after it.
+TEST(EnemyBlows, ABlowOnEveryEnemyHitsEachOnceThoughMergedGolemsJoinTheList) {
+    const EnemyTemplate g1 = Template(EnemyKinds::Golem1, EnemyType::Boss, 50);
+    const EnemyTemplate g2 = Template(EnemyKinds::Golem2, EnemyType::Boss, 50);
+    const EnemyTemplate g3 = Template(EnemyKinds::Golem3, EnemyType::Boss, 5000);
+    struct Case {
+        const char* blow;
+        void (*deal)(EnemyManager&);
+    };
+    const Case cases[] = {
+        {"every enemy", [](EnemyManager& m) { m.TakeDamageAllEnemy(60); }},
+        // The units' area hits walk the list by position.
+        {"by position", [](EnemyManager& m) {
+             const int n = m.GetEnemyListCount();
+             for (int i = 0; i < n; ++i)
+                 if (m.getTargetHP(i) > 0.0f) m.TakeDamageEnemyIndex(i, 60);
+         }},
+    };
+    for (const Case& c : cases) {
+        EnemyWorld w(3);
+        w.Started();
+        std::vector<Enemy*> before;
+        for (const EnemyTemplate* t : {&g1, &g2, &g1, &g2}) before.push_back(&w.Make(*t));
+        for (int i = 0; i < 2; ++i) before.push_back(&w.Make(Goblin(1000)));
+        w.Spawner().currentWave = enemytest::MakeWave(1000, {g1, g2, g3});
+        c.deal(w.Manager());
+        for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(before[i]->GetHP()->IsDie()) << c.blow << " golem " << i;
+        for (size_t i = 4; i < 6; ++i) EXPECT_FLOAT_EQ(before[i]->GetHP()->CurrentHP(), 940) << c.blow << " goblin " << i;
+        w.Frames(2);
+        ASSERT_EQ(w.List().GetEnemyListCount(), 8) << c.blow;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(w.At(i).GetEnemyKinds(), EnemyKinds::Golem3) << c.blow;
+            EXPECT_FLOAT_EQ(w.At(i).GetHP()->CurrentHP(), 5000) << c.blow;
+        }
     }
 }
 

@@ -170,6 +170,8 @@ TEST(WaveCount, TheFirstGolemWaitsForTheSecondAndTheMergedOneAssemblesAtItsPlace
     EXPECT_FLOAT_EQ(first.GetNode().color.a, 1.0f);  // stays visible until the second dies
     EXPECT_TRUE(w.Manager().GetCheckGolemDie());
     w.Manager().TakeTrueDamageEnemyIndex(1, 1000);
+    EXPECT_FALSE(w.Manager().GetCheckGolemDie());
+    w.Frames(1);  // the merged one joins at the next frame
     ASSERT_EQ(w.List().GetEnemyListCount(), 3);
     Enemy& merged = w.At(0);
     EXPECT_EQ(merged.GetEnemyKinds(), EnemyKinds::Golem3);
