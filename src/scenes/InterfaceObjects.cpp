@@ -111,7 +111,9 @@ void WriteBoards(nlohmann::json& main, const engine::Scene& scene, const game::B
         {"warningState", buttons.GetCheckWarningState()},
         {"warningText", warning},
         {"missionTab", buttons.GetCheckMissionTab()},
-        {"endWindowShown", buttons.GetCheckFold()},
+        // An end board's window on screen; the fold control's state is kept while no board is up.
+        {"endWindowShown", shown(b.windowGameOver) || shown(b.windowGameClear)},
+        {"endWindowUnfolded", buttons.GetCheckFold()},
         {"savedSpeed", buttons.GetTScale()},
         {"soundSlider", sliderValue("SoundSlider")},
         {"musicSlider", sliderValue("MusicSlider")},
