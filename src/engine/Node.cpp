@@ -13,6 +13,7 @@ Node::Node(Scene& s, uint32_t i, std::string n, Space sp) : name(std::move(n)), 
 Node::~Node() = default;
 
 void Node::SetParent(Node* newParent) {
+    scene->ActivityChanged();
     if (parent) {
         auto& siblings = parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -48,9 +49,20 @@ Vec2 Node::ParentedWorldScale() const {
 }
 
 bool Node::ActiveInHierarchy() const {
-    for (const Node* n = this; n; n = n->parent)
-        if (!n->active || n->destroyed) return false;
-    return true;
+    const uint64_t now = scene->ActivityCount();
+    if (activeKnownAt == now) return activeKnown;
+    bool on = true;
+    for (const Node* n = this; n && on; n = n->parent)
+        if (!n->active || n->destroyed) on = false;
+    activeKnown = on;
+    activeKnownAt = now;
+    return on;
+}
+
+void Node::SetActive(bool on) {
+    if (active == on) return;
+    active = on;
+    scene->ActivityChanged();
 }
 
 void Node::Attach(std::unique_ptr<Behaviour> behaviour) {

@@ -77,7 +77,7 @@ public:
 
     // Active state of this node; a node is shown and updated only when it and all its
     // ancestors are active.
-    void SetActive(bool on) { active = on; }
+    void SetActive(bool on);
     bool ActiveSelf() const { return active; }
     bool ActiveInHierarchy() const;
 
@@ -115,6 +115,9 @@ private:
     uint32_t id;
     Space space;
     bool active = true;
+    // ActiveInHierarchy as last worked out, good while the scene's activity count is unchanged.
+    mutable uint64_t activeKnownAt = 0;
+    mutable bool activeKnown = false;
     bool destroyed = false;
     std::optional<Rect> trigger;
     Node* parent = nullptr;

@@ -42,6 +42,7 @@ Node& Scene::CreateNode(std::string nodeName, Node* parent, Space space) {
 void Scene::MarkDestroyed(Node* node) {
     if (node->destroyed) return;
     node->destroyed = true;
+    ActivityChanged();
     for (Node* c : node->children) MarkDestroyed(c);
 }
 
@@ -493,6 +494,7 @@ void Scene::Adopt(std::vector<std::unique_ptr<Node>> adopted) {
     std::vector<Behaviour*> adoptedBehaviours;
     for (auto& n : adopted) {
         n->scene = this;
+        n->activeKnownAt = 0;
         n->id = nextId++;
         byId[n->Id()] = n.get();
         if (n->trigger && !n->IsCanvas()) triggerNodes.push_back(n.get());
@@ -500,6 +502,7 @@ void Scene::Adopt(std::vector<std::unique_ptr<Node>> adopted) {
         if (!n->parent) persistentRoots.push_back(n->Id());
     }
     nodes.insert(nodes.begin(), std::make_move_iterator(adopted.begin()), std::make_move_iterator(adopted.end()));
+    ActivityChanged();
     worldNodesStale = true;
     // Kept objects come first, as they were made before anything of this scene.
     int64_t serial = -static_cast<int64_t>(adoptedBehaviours.size());

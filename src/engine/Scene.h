@@ -82,6 +82,10 @@ public:
     void RegisterBehaviour(Behaviour* behaviour);
     void AddRoutineOwner(Behaviour* behaviour);
     void AddTriggerNode(Node* node);
+    // Counts changes of any node's switch, parent or removal; nodes keep their ActiveInHierarchy
+    // answer while it stands still.
+    void ActivityChanged() { ++activityCount; }
+    uint64_t ActivityCount() const { return activityCount; }
     void JoinNewRoutineOwners();
 
 private:
@@ -115,6 +119,7 @@ private:
     std::vector<Behaviour*> routineOwners;
     std::vector<Behaviour*> newRoutineOwners;  // joined while the routines were stepped
     bool steppingRoutines = false;
+    uint64_t activityCount = 1;
     int64_t nextSerial = 0;
     std::vector<uint32_t> persistentRoots;
     mutable std::vector<Node*> worldNodes;
