@@ -1,10 +1,12 @@
 #include "platform/PosixFileStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -79,7 +81,32 @@ int ReadFile(const std::filesystem::path& path, std::string& out) {
 
 }  // namespace
 
-PosixFileStore::PosixFileStore(std::filesystem::path dataFolder) : folder(std::move(dataFolder)) {}
+PosixFileStore::PosixFileStore(std::filesystem::path dataFolder) : folder(std::move(dataFolder)) {
+    RemoveOrphanTemporaries();
+}
+
+// A write cut short (the program killed, the power gone) leaves its temporary file behind; the
+// files of a process that no longer runs are removed. A live process's are its own business.
+void PosixFileStore::RemoveOrphanTemporaries() {
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const size_t at = name.rfind(".tmp-");
+        if (at == std::string::npos || !entry.is_regular_file(ec)) continue;
+        const std::string rest = name.substr(at + 5);  // PID-N
+        const size_t dash = rest.find('-');
+        if (dash == std::string::npos || dash == 0 ||
+            rest.find_first_not_of("0123456789", 0) != dash || rest.find_first_not_of("0123456789", dash + 1) != std::string::npos)
+            continue;
+        const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;  // still running
+        if (std::filesystem::remove(entry.path(), ec)) ++removed;
+    }
+    if (removed > 0)
+        engine::Log::Line("Files: removed " + std::to_string(removed) + " unfinished temporary file" + (removed == 1 ? "" : "s"));
+}
 
 std::string PosixFileStore::DataDir() const {
     return folder.string();

@@ -41,6 +41,7 @@ public:
     void SetFaultHook(FaultHook hook) { faultHook = std::move(hook); }
 
 private:
+    void RemoveOrphanTemporaries();
     std::filesystem::path PathOf(const std::string& name) const { return folder / name; }
     bool CheckName(const std::string& name, std::string_view operation) const;
     std::string TempName(const std::string& name);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "PlatformTestSupport.h"
 #include "platform/PosixFileStore.h"
 
@@ -33,6 +35,20 @@ TEST(PosixFileStore, EachWriteReplacesTheFileAndKeepsThePreviousOneAsBak) {
     ASSERT_TRUE(files.WriteAtomic("empty", ""));
     EXPECT_EQ(files.Read("empty"), "");
     EXPECT_EQ(files.Read("missing"), std::nullopt);
+}
+
+TEST(PosixFileStore, TemporariesOfProcessesThatAreGoneAreRemovedWhenTheFolderIsOpened) {
+    TempFolder folder;
+    auto make = [&](const std::string& name) { std::ofstream(folder.path / name) << "part"; };
+    const std::string mine = "SaveData.xml.tmp-" + std::to_string(::getpid()) + "-1";
+    make("SaveData.xml");
+    make("SaveData.xml.tmp-4194999-3");  // above the largest process id: long gone
+    make(mine);                          // this process: maybe writing right now
+    make("notes.tmp-x-1");               // not one of ours
+    LogCapture log;
+    PosixFileStore files(folder.path);
+    EXPECT_THAT(folder.Names(), UnorderedElementsAre("SaveData.xml", mine, "notes.tmp-x-1"));
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("removed 1 unfinished temporary file")));
 }
 
 TEST(PosixFileStore, AFailedStepLeavesTheOldFileAndNoTemporary) {
