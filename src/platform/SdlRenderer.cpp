@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/Log.h"
 
@@ -90,11 +91,38 @@ void SdlRenderer::DrawFrame(const engine::Frame& frame, engine::ScreenRect dst, 
     SDL_Rect src{frame.x, frame.y, frame.w, frame.h};
     SDL_FRect to{dst.x, dst.y, dst.w, dst.h};
     auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    if (transforms) {
+        if (angleDegrees == 0.0f && FillSolid(page, frame, dst, tint)) return;
+        if (transforms->Draw(page, frame, to, angleDegrees, flip)) return;
+    }
     // The plain copy is much cheaper than the turning one on the software renderer.
     if (flip == SDL_FLIP_NONE && angleDegrees == 0.0f)
         SDL_RenderCopyF(renderer, page, &src, &to);
-    else if (!transforms || !transforms->Draw(page, frame, to, angleDegrees, flip))
+    else
         SDL_RenderCopyExF(renderer, page, &src, &to, angleDegrees, nullptr, flip);
+}
+
+// A one-colour swatch stretched over a bar or the screen costs the software renderer a stretch and
+// a blend of every pixel; a filled rectangle of the modulated colour gives the same pixels for much
+// less. Only white swatches take a tint (and any swatch the untinted colour), where modulating is
+// exact; the rectangle is cut to whole pixels the way the renderer cuts a copy's.
+bool SdlRenderer::FillSolid(SDL_Texture* page, const engine::Frame& frame, engine::ScreenRect dst,
+                            engine::Color tint) {
+    std::optional<SDL_Color> solid = transforms->Solid(page, frame);
+    if (!solid) return false;
+    SDL_Color colour{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    bool white = solid->r == 255 && solid->g == 255 && solid->b == 255;
+    if (!white) {
+        if (colour.r != 255 || colour.g != 255 || colour.b != 255) return false;
+        colour.r = solid->r, colour.g = solid->g, colour.b = solid->b;
+    }
+    SDL_Rect rect{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (rect.w > 0 && rect.h > 0) {
+        SDL_SetRenderDrawBlendMode(renderer, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRect(renderer, &rect);
+    }
+    return true;
 }
 
 void SdlRenderer::FillRect(engine::ScreenRect dst, engine::Color color) {

@@ -42,10 +42,13 @@ public:
 
     void Present();
     SdlText& Text() { return text; }
+    // The software renderer's kept copies of scaled, flipped and turned pictures; null otherwise.
+    const SdlTransformCache* Transforms() const { return transforms.get(); }
 
 private:
     SDL_Renderer* renderer;
     SDL_Texture* Page(int index);
+    bool FillSolid(SDL_Texture* page, const engine::Frame& frame, engine::ScreenRect dst, engine::Color tint);
 
     std::vector<TexturePtr> pages;
     std::vector<std::string> pagePathList;

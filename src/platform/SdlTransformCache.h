@@ -2,30 +2,39 @@
 
 #include <cstddef>
 #include <list>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/Frames.h"
 #include "platform/SdlHandles.h"
 
 namespace platform {
 
-// The software renderer makes a fresh flipped or turned copy of a picture on every draw, which
-// costs many times a plain copy. This keeps those copies, one per frame, flip, size and angle
-// (to a quarter degree), so a unit facing left or an arrow in flight costs a plain copy. A copy is
-// made when it is asked for in two frames running, so the ever-changing angles of a spinning
-// sprite cost no more than drawing them directly; the least recently used copies go when the
-// pixel budget is spent. The accelerated
-// renderers do not need it.
+// The software renderer remakes a scaled, flipped or turned picture on every draw: it stretches
+// the picture into a fresh surface of the drawn size and blends that, which costs many times a
+// plain copy. Nearly every picture is drawn scaled (the art is made for 1920x1080). This keeps
+// those copies, one per frame, drawn size, flip and angle (to a quarter degree), so drawing one
+// costs a plain copy. A copy is made when it is asked for in two frames running, so the
+// ever-changing sizes and angles of a growing or spinning sprite cost no more than drawing them
+// directly; the least recently used copies go when the pixel budget is spent. A copy without a
+// single translucent pixel is copied without blending unless it is faded.
+//
+// A plain scaled copy holds exactly the pixels the renderer would have stretched for that draw,
+// so keeping it changes nothing on screen. The accelerated renderers do not need any of this.
 class SdlTransformCache {
 public:
-    explicit SdlTransformCache(SDL_Renderer* renderer, std::size_t pixelBudget = 8u << 20);
+    explicit SdlTransformCache(SDL_Renderer* renderer, std::size_t pixelBudget = 6u << 20);
 
     // Draws the frame of the page into dst, flipped and turned clockwise about dst's centre, in
-    // the page's current colour and alpha modulation. Returns false when no copy could be made;
+    // the page's current colour and alpha modulation. Returns false when no copy is kept (yet);
     // the caller then draws the usual way.
     bool Draw(SDL_Texture* page, const engine::Frame& frame, const SDL_FRect& dst, float angleDegrees,
               SDL_RendererFlip flip);
+    // The colour of a small frame that is one opaque colour throughout (a swatch stretched into
+    // bars and overlays), which can be drawn as a filled rectangle instead; nothing otherwise.
+    std::optional<SDL_Color> Solid(SDL_Texture* page, const engine::Frame& frame);
     // Call at the start of each drawn frame.
     void NextFrame();
     // Forgets every copy; needed when the pages change.
@@ -33,11 +42,14 @@ public:
     std::size_t Size() const { return entries.size(); }
     std::size_t Pixels() const { return pixels; }
 
+    // Frames up to this many pixels are looked at for Solid.
+    static constexpr int kSolidMaxPixels = 32 * 32;
+
 private:
     struct Key {
         SDL_Texture* page;
         int x, y, w, h;
-        int dstW, dstH;  // 0 when not turned: a flipped copy is kept at the frame's own size
+        int dstW, dstH;  // the drawn size; for a turned copy the size before turning
         int quarterDegrees;
         int flip;
         bool operator==(const Key&) const = default;
@@ -49,8 +61,21 @@ private:
         Key key;
         TexturePtr texture;
         int w, h;
+        bool opaque;
+    };
+    struct Source {
+        SDL_Texture* page;
+        int x, y, w, h;
+        bool operator==(const Source&) const = default;
+    };
+    struct SourceHash {
+        std::size_t operator()(const Source& s) const;
     };
     const Entry* Make(const Key& key, SDL_Texture* page);
+    // Renders the picture into a new target texture, unmodulated and unblended, and reads its
+    // pixels back when asked.
+    TexturePtr Render(SDL_Texture* page, const SDL_Rect& src, int w, int h, const SDL_FRect& inner, double angle,
+                      SDL_RendererFlip flip, std::vector<Uint32>* readBack);
 
     SDL_Renderer* renderer;
     std::size_t budget;
@@ -59,6 +84,7 @@ private:
     std::list<Entry> entries;  // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index;
     std::unordered_set<Key, KeyHash> askedThisFrame, askedLastFrame;  // not yet kept
+    std::unordered_map<Source, std::optional<SDL_Color>, SourceHash> solids;
 };
 
 }  // namespace platform
