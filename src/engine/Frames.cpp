@@ -74,6 +74,12 @@ const FrameSequence& Resources::Frames(std::string_view path) const {
     return it->second;
 }
 
+const FrameSequence& Resources::OptionalFrames(std::string_view path) const {
+    static const FrameSequence empty;
+    auto it = sequences.find(Normalise(path));
+    return it == sequences.end() ? empty : it->second;
+}
+
 const Frame* Resources::First(std::string_view path) const {
     const FrameSequence& seq = Frames(path);
     return seq.empty() ? nullptr : seq.front();

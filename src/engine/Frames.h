@@ -36,6 +36,8 @@ public:
     // The sequence at a resource path ("unit/Select"); a trailing "/" is ignored. An unknown path
     // gives an empty sequence and logs one line.
     const FrameSequence& Frames(std::string_view path) const;
+    // The same for pictures that may not exist (an optional clip): no log line when missing.
+    const FrameSequence& OptionalFrames(std::string_view path) const;
     // The first frame of a sequence, or nullptr.
     const Frame* First(std::string_view path) const;
     bool Has(std::string_view path) const;

@@ -15,9 +15,9 @@ void AnimatorModule::Setup(const std::string& nameTower) {
     pathSkillAfter = path + nameTower + "_sklafter";
     spritesIdle = Load(pathIdle);
     spritesAttack = Load(pathAttack);
-    spritesAttackSub = Load(pathAttackSub);
+    spritesAttackSub = GetEngine().resources.OptionalFrames(pathAttackSub);  // only some units have one
     spritesSkill = Load(pathSkill);
-    spritesSkillAfter = Load(pathSkillAfter);
+    spritesSkillAfter = GetEngine().resources.OptionalFrames(pathSkillAfter);
     if (!spritesIdle.empty()) GetNode().frame = spritesIdle.front();
 }
 
@@ -30,7 +30,7 @@ void AnimatorModule::ChangeForm(const std::string& nameTower, int form) {
     pathSkill = path + nameTower + "_skl";
     spritesIdle = Load(pathIdle);
     spritesAttack = Load(pathAttack);
-    spritesAttackSub = Load(pathAttackSub);
+    spritesAttackSub = GetEngine().resources.OptionalFrames(pathAttackSub);  // only some units have one
     spritesSkill = Load(pathSkill);
 }
 
