@@ -76,7 +76,7 @@ void CloverProjectile::Update() {
 
 void CloverProjectile::OnTriggerEnter(engine::Node& other) {
     if (onHit || !IsOwnTarget(other) || !towerManager) return;
-    onHit = true;
+    MarkHit();
     PlaceOn(other);
     if (projectileType == ProjectileType::WarlockSkill) {
         AttackToTargetInProjRange(damage);

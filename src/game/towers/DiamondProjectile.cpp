@@ -58,7 +58,7 @@ void DiamondProjectile::Update() {
 
 void DiamondProjectile::OnTriggerEnter(engine::Node& other) {
     if (onHit || IsVisualOnly() || !IsOwnTarget(other) || !towerManager) return;
-    onHit = true;
+    MarkHit();
     towerManager->StealGold(perkDiamond);
     if (perkDiamond) damage = damage * (towerManager->GetCurrentGold() / 100 + 100) / 100;
     towerManager->TakeDamageToTarget(other, damage);

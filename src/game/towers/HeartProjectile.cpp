@@ -24,7 +24,7 @@ void HeartProjectile::Update() {
 
 void HeartProjectile::OnTriggerEnter(engine::Node& other) {
     if (onHit || !IsOwnTarget(other) || !towerManager) return;
-    onHit = true;
+    MarkHit();
     FireTrigger("atkTrigger");
     if (projectileType == ProjectileType::MonkSkill) {
         SlowAround(0.0f, 1.4f);

@@ -41,6 +41,11 @@ public:
     ProjectileType projectileType = ProjectileType::Infantry;
 
 protected:
+    // The projectile has struck: it hits nothing more, so its area stops listening for contacts.
+    void MarkHit() {
+        onHit = true;
+        GetNode().triggerMask = 0;
+    }
     void SetTarget(engine::Node* target) { targetId = target ? target->Id() : 0; }
     void DropTarget() { targetId = 0; }
     bool IsOwnTarget(const engine::Node& other) const;

@@ -38,7 +38,7 @@ void SpadeProjectile::Update() {
 
 void SpadeProjectile::OnTriggerEnter(engine::Node& other) {
     if (onHit || !IsOwnTarget(other)) return;
-    onHit = true;
+    MarkHit();
     FaceTowards(other);
     PlaceOn(other);
     if (towerManager) {
