@@ -9,13 +9,13 @@
 namespace assetgen {
 
 // Finds the lowest (then leftmost) spot on the skyline for a w x h box and raises the skyline.
-bool AtlasPacker::Place(Page& page, int w, int h, int& outX, int& outY) const {
+bool AtlasPacker::Place(Page& page, int w, int h, int width, int& outX, int& outY) const {
     auto& sky = page.skyline;
     int bestY = INT_MAX, bestX = 0;
     size_t bestIndex = sky.size();
     for (size_t i = 0; i < sky.size(); ++i) {
         int x = sky[i].x;
-        if (x + w > maxSize) break;
+        if (x + w > width) break;
         int y = 0, covered = 0;
         for (size_t j = i; j < sky.size() && covered < w; ++j) {
             y = std::max(y, sky[j].y);
@@ -54,7 +54,49 @@ bool AtlasPacker::Place(Page& page, int w, int h, int& outX, int& outY) const {
     return true;
 }
 
+AtlasPacker::Packing AtlasPacker::PackAt(const std::vector<Size>& sizes, const std::vector<size_t>& order,
+                                         int width) const {
+    std::vector<Page> pages;
+    Packing out;
+    out.placed.resize(sizes.size());
+    for (size_t index : order) {
+        const Size& s = sizes[index];
+        // The padding may be left out at the page's right and bottom edges.
+        int w = std::min(width, s.w + padding), h = std::min(maxSize, s.h + padding);
+        bool placed = false;
+        for (size_t p = 0; p < pages.size() && !placed; ++p) {
+            int x, y;
+            if (Place(pages[p], w, h, width, x, y)) {
+                out.placed[index] = {static_cast<int>(p), x, y};
+                pages[p].usedW = std::max(pages[p].usedW, x + s.w);
+                pages[p].usedH = std::max(pages[p].usedH, y + s.h);
+                placed = true;
+            }
+        }
+        if (!placed) {
+            pages.push_back({{{0, 0, width}}, 0, 0});
+            int x, y;
+            Place(pages.back(), w, h, width, x, y);
+            out.placed[index] = {static_cast<int>(pages.size() - 1), x, y};
+            pages.back().usedW = x + s.w;
+            pages.back().usedH = y + s.h;
+        }
+    }
+    for (const Page& p : pages) {
+        out.pageSizes.push_back({p.usedW, p.usedH});
+        out.area += static_cast<int64_t>(p.usedW) * p.usedH;
+    }
+    return out;
+}
+
 std::vector<PackedRect> AtlasPacker::Pack(const std::vector<Size>& sizes) {
+    int widest = 1;
+    for (const Size& s : sizes) {
+        if (s.w <= 0 || s.h <= 0 || s.w > maxSize || s.h > maxSize)
+            throw std::invalid_argument("picture of " + std::to_string(s.w) + "x" + std::to_string(s.h) +
+                                        " does not fit an atlas page of " + std::to_string(maxSize));
+        widest = std::max(widest, s.w);
+    }
     std::vector<size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -62,36 +104,18 @@ std::vector<PackedRect> AtlasPacker::Pack(const std::vector<Size>& sizes) {
         return sizes[a].w > sizes[b].w;
     });
 
-    std::vector<Page> pages;
-    std::vector<PackedRect> out(sizes.size());
-    for (size_t index : order) {
-        const Size& s = sizes[index];
-        if (s.w <= 0 || s.h <= 0 || s.w > maxSize || s.h > maxSize)
-            throw std::invalid_argument("picture of " + std::to_string(s.w) + "x" + std::to_string(s.h) +
-                                        " does not fit an atlas page of " + std::to_string(maxSize));
-        int w = std::min(maxSize, s.w + padding), h = std::min(maxSize, s.h + padding);
-        bool placed = false;
-        for (size_t p = 0; p < pages.size() && !placed; ++p) {
-            int x, y;
-            if (Place(pages[p], w, h, x, y)) {
-                out[index] = {static_cast<int>(p), x, y};
-                pages[p].usedW = std::max(pages[p].usedW, x + s.w);
-                pages[p].usedH = std::max(pages[p].usedH, y + s.h);
-                placed = true;
-            }
-        }
-        if (!placed) {
-            pages.push_back({{{0, 0, maxSize}}, 0, 0});
-            int x, y;
-            Place(pages.back(), w, h, x, y);
-            out[index] = {static_cast<int>(pages.size() - 1), x, y};
-            pages.back().usedW = x + s.w;
-            pages.back().usedH = y + s.h;
-        }
+    // Full-width rows often leave most of the last row empty; narrower pages, taller for it, may
+    // hold the same pictures in less area. Widths go down in steps of a 64th of the page.
+    Packing best = PackAt(sizes, order, maxSize);
+    const int step = std::max(1, maxSize / 64);
+    for (int width = maxSize - step; width >= widest; width -= step) {
+        Packing candidate = PackAt(sizes, order, width);
+        if (candidate.pageSizes.size() < best.pageSizes.size() ||
+            (candidate.pageSizes.size() == best.pageSizes.size() && candidate.area < best.area))
+            best = std::move(candidate);
     }
-    pageSizes.clear();
-    for (const Page& p : pages) pageSizes.push_back({p.usedW, p.usedH});
-    return out;
+    pageSizes = std::move(best.pageSizes);
+    return std::move(best.placed);
 }
 
 }  // namespace assetgen

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace assetgen {
@@ -10,7 +12,9 @@ struct PackedRect {
 
 // Places rectangles on as few pages as it can (skyline, lowest position first, tallest
 // rectangles first). Every rectangle keeps `padding` empty pixels to its right and below it
-// from any other rectangle. Pages are shrunk to what they use.
+// from any other rectangle. Pages are shrunk to what they use, and narrower rows are tried as
+// well as full-width ones, keeping the packing with the fewest pages and then the least area:
+// a decoded page costs memory for every pixel, used or not.
 class AtlasPacker {
 public:
     struct Size {
@@ -33,8 +37,15 @@ private:
         std::vector<Segment> skyline;
         int usedW = 0, usedH = 0;
     };
+    struct Packing {
+        std::vector<PackedRect> placed;
+        std::vector<Size> pageSizes;
+        int64_t area = 0;
+    };
 
-    bool Place(Page& page, int w, int h, int& outX, int& outY) const;
+    // Packs in the given order on pages no wider than `width` (and no taller than the page size).
+    Packing PackAt(const std::vector<Size>& sizes, const std::vector<std::size_t>& order, int width) const;
+    bool Place(Page& page, int w, int h, int width, int& outX, int& outY) const;
 
     int maxSize, padding;
     std::vector<Size> pageSizes;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <map>
 #include <regex>
@@ -49,27 +50,6 @@ RenderedFrame RenderOne(const SequenceEntry& entry, int frame) {
 // what a scene's first frame waits for.
 constexpr const char* kPageExtension = ".bmp";
 
-// Pictures that are shown together share pages, and pictures that may never be shown in a game
-// (other skins, other enemy kinds) have pages of their own, which are then never loaded. The
-// interface comes first: the title needs nothing else.
-std::string PageGroup(const std::string& path) {
-    auto starts = [&](const char* prefix) { return path.rfind(prefix, 0) == 0; };
-    // What the opening and title screens show first gets a small page of its own.
-    if (path == "ui/logo" || path == "ui/button" || path == "ui/button_off" || path == "ui/white") return "0 title";
-    if (starts("ui/") || starts("num/") || starts("ui_animation/")) return "0 interface";
-    if (starts("unit/Tower/") || starts("unit/Enemy/") || starts("unit/Projectile/")) {
-        // One group per unit, enemy or projectile folder: "unit/Tower/archer2/...".
-        size_t third = path.find('/', path.find('/', 5) + 1);
-        return "2 " + path.substr(0, third);
-    }
-    if (starts("map/")) return "1 " + path;  // one map a game
-    if (starts("cards/")) {
-        size_t second = path.find('/', 6);
-        return "1 " + path.substr(0, second);
-    }
-    return "1 board";
-}
-
 // atlasN pages left over from a run that needed more pages (or wrote another format).
 void RemoveStalePages(const fs::path& dir, size_t pageCount) {
     static const std::regex pageName("atlas([0-9]+)\\.(png|bmp)");
@@ -83,6 +63,44 @@ void RemoveStalePages(const fs::path& dir, size_t pageCount) {
 }
 
 }  // namespace
+
+std::string Generator::PageGroup(const std::string& path) {
+    auto starts = [&](const char* prefix) { return path.rfind(prefix, 0) == 0; };
+    // The path up to its n-th slash (all of it when it has fewer): folder(3) is "unit/Tower/archer".
+    auto folder = [&](int n) {
+        size_t at = 0;
+        for (int i = 0; i < n && at != std::string::npos; ++i) at = path.find('/', i == 0 ? 0 : at + 1);
+        return path.substr(0, at);
+    };
+    // What the opening and title screens show first gets a small page of its own.
+    if (path == "ui/logo" || path == "ui/button" || path == "ui/button_off" || path == "ui/white") return "0 title";
+    // Big interface pictures that only some moments show (a board opened, a reinforcement, a life
+    // lost) are kept apart, so the interface every game shows (digits, icons, bars, buttons, the
+    // poker board) stays one small page.
+    for (const char* occasional : {"ui/mission_board", "ui/mission_tab/", "ui/stamp_cleared"})
+        if (starts(occasional)) return "0 interface missions";
+    if (path == "ui/panel") return "0 interface panel";
+    if (starts("ui/reinforce_flash")) return "0 interface reinforce";
+    if (starts("ui_animation/ui_hp")) return "0 interface life";
+    if (starts("ui/") || starts("num/") || starts("ui_animation/")) return "0 interface";
+    if (starts("unit/Tower/") || starts("unit/Enemy/") || starts("unit/Projectile/")) {
+        // One group per unit, enemy or projectile folder ("unit/Tower/archer2/..."); a portal's map
+        // skins ("unit/Enemy/enemy_portal/enemy_portal_on/summer") each have their own.
+        std::string group = "2 " + folder(3);
+        if (std::count(path.begin(), path.end(), '/') >= 4) group += " " + path.substr(path.rfind('/') + 1);
+        return group;
+    }
+    if (starts("map/")) return "1 " + path;  // one map a game
+    // One card set a game; each frame tier is shown only on hands of its rank.
+    if (starts("cards/border/")) return "1 " + path;
+    if (starts("cards/")) return "1 " + folder(2);
+    // The end banners, shown once a game, are big: one page each, away from the board's markers.
+    if (starts("GameComplete/")) return "3 " + path;
+    // The range markers (a unit picked) and the spells' effects (a spell cast) show only at times.
+    if (starts("unit/TowerRange/")) return "1 board ranges";
+    if (starts("unit/Perk/")) return "1 board spells";
+    return "1 board";
+}
 
 std::vector<RenderedFrame> Generator::RenderFrames(const std::vector<const SequenceEntry*>& which) const {
     std::vector<std::pair<const SequenceEntry*, int>> jobs;

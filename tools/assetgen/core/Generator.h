@@ -29,6 +29,12 @@ public:
     // Writes atlas pages, sounds, music and, last, atlas.json into outDir.
     void Run(const std::string& outDir) const;
 
+    // The group of pages a sequence goes on. Pictures shown together share pages, and pictures
+    // that may not be shown in a game (other skins, other enemy kinds, rare boards and banners)
+    // have pages of their own, which are then never loaded. The interface comes first: the title
+    // needs nothing else.
+    static std::string PageGroup(const std::string& path);
+
     // Every frame of the given sequences, in order.
     std::vector<RenderedFrame> RenderFrames(const std::vector<const SequenceEntry*>& which) const;
 

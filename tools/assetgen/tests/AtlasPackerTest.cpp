@@ -69,6 +69,31 @@ TEST(AtlasPacker, KeepsPicturesApartInsidePages) {
     }
 }
 
+// A decoded page costs memory for every pixel, so a page must not be much bigger than what it
+// holds: full-width rows that leave the last row mostly empty are beaten by narrower ones.
+TEST(AtlasPacker, PagesAreNotMuchBiggerThanTheirPictures) {
+    struct Case {
+        const char* name;
+        std::vector<AtlasPacker::Size> sizes;
+        double maxWaste;  // page area over picture area (padding included), less one
+    };
+    std::vector<AtlasPacker::Size> frames(10, {300, 100});  // six fit a full row, four are left over
+    std::vector<AtlasPacker::Size> mixed;
+    Prng rng(11);
+    for (int i = 0; i < 40; ++i) mixed.push_back({rng.Int(60, 200), rng.Int(60, 200)});
+    for (const Case& c : std::vector<Case>{{"ten frames", frames, 0.02}, {"mixed frames", mixed, 0.25}}) {
+        SCOPED_TRACE(c.name);
+        AtlasPacker packer(2048, 2);
+        packer.Pack(c.sizes);
+        ASSERT_EQ(packer.PageSizes().size(), 1u);
+        double pictures = 0;
+        for (const auto& s : c.sizes) pictures += double(s.w + 2) * (s.h + 2);
+        const auto& page = packer.PageSizes()[0];
+        EXPECT_LE(double(page.w) * page.h, pictures * (1 + c.maxWaste)) << page.w << "x" << page.h;
+        PackChecked(c.sizes, 2048, 2);
+    }
+}
+
 TEST(AtlasPacker, SameInputSamePlacement) {
     std::vector<AtlasPacker::Size> sizes;
     Prng rng(3);
