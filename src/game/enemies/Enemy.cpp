@@ -106,8 +106,11 @@ engine::Routine Enemy::Walk() {
         if (!onMoveStop) break;
         float d = DistanceToTarget();
         // Never snapped: the enemy turns from wherever it is once the distance starts to grow.
-        if (d > preDistanceOfEnemyFromWayPoint && !(movement2D && movement2D->GetCheckKnockback())) NextMoveTo();
-        preDistanceOfEnemyFromWayPoint = DistanceToTarget();
+        if (d > preDistanceOfEnemyFromWayPoint && !(movement2D && movement2D->GetCheckKnockback())) {
+            NextMoveTo();
+            d = DistanceToTarget();
+        }
+        preDistanceOfEnemyFromWayPoint = d;
     }
 }
 
