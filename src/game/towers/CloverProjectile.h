@@ -9,6 +9,7 @@ namespace game {
 // target instead of flying.
 class CloverProjectile : public Projectile {
 public:
+    using Projectile::Projectile;
     void Setup(engine::Node* target, int damage, ProjectileType projectileType);
     void Setup(engine::Node* target, int damage, ProjectileType projectileType, int perkClover);
     void Start() override;

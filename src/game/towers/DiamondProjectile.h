@@ -9,6 +9,7 @@ namespace game {
 // times; its gun and spear flashes are pictures only.
 class DiamondProjectile : public Projectile {
 public:
+    using Projectile::Projectile;
     void Setup(engine::Node* target, int targetIndex, int damage, ProjectileType projectileType, bool perkDiamond);
     void Setup(engine::Node* target, int targetIndex, int damage, ProjectileType projectileType, bool perkDiamond,
                bool checkKnockback);

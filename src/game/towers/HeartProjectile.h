@@ -8,6 +8,7 @@ namespace game {
 // around the hit with a delayed blow.
 class HeartProjectile : public Projectile {
 public:
+    using Projectile::Projectile;
     void Setup(engine::Node* target, int damage, ProjectileType projectileType);
     void Update() override;
     void OnTriggerEnter(engine::Node& other) override;

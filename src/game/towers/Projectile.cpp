@@ -12,7 +12,8 @@
 namespace game {
 
 void Projectile::Awake() {
-    if (engine::Node* n = GetScene().Find("TowerManager")) towerManager = n->GetBehaviour<TowerManager>();
+    if (!towerManager)
+        if (engine::Node* n = GetScene().Find("TowerManager")) towerManager = n->GetBehaviour<TowerManager>();
     movement2D = GetNode().GetBehaviour<Movement2D>();
 }
 

@@ -20,6 +20,8 @@ class TowerManager;
 // (the earliest scheduled removal wins).
 class Projectile : public engine::Behaviour {
 public:
+    // The unit side that fired it; found in the scene when not given.
+    explicit Projectile(TowerManager* manager = nullptr) : towerManager(manager) {}
     static constexpr const char* kTag = "Projectile";
 
     void Awake() override;

@@ -8,6 +8,7 @@ namespace game {
 // Infantry cut and the Knightcommander's skill appear on the target instead of flying.
 class SpadeProjectile : public Projectile {
 public:
+    using Projectile::Projectile;
     void Setup(engine::Node* target, int damage, ProjectileType projectileType, int perkSpade);
     void Update() override;
     void OnTriggerEnter(engine::Node& other) override;

@@ -40,13 +40,13 @@ engine::Node& TowerWeapon::MakeProjectile(const ProjectileTemplate& t, engine::V
 void TowerWeapon::Spade(const ProjectileTemplate& t, engine::Vec2 point, ProjectileType kind, int damage,
                         int perkLevel, uint32_t target) {
     engine::Node& p = MakeProjectile(t, point);
-    p.AddBehaviour<SpadeProjectile>().Setup(GetScene().FindById(target), damage, kind, perkLevel);
+    p.AddBehaviour<SpadeProjectile>(towerManager).Setup(GetScene().FindById(target), damage, kind, perkLevel);
 }
 
 void TowerWeapon::Diamond(const ProjectileTemplate& t, engine::Vec2 point, ProjectileType kind, int damage,
                           uint32_t target, bool checkKnockback, float volume) {
     engine::Node& p = MakeProjectile(t, point);
-    auto& d = p.AddBehaviour<DiamondProjectile>();
+    auto& d = p.AddBehaviour<DiamondProjectile>(towerManager);
     engine::Node* aim = GetScene().FindById(target);
     if (volume >= 0.0f) d.Setup(aim, targetIndex, damage, kind, perk[1], volume);
     else d.Setup(aim, targetIndex, damage, kind, perk[1], checkKnockback);
@@ -55,13 +55,13 @@ void TowerWeapon::Diamond(const ProjectileTemplate& t, engine::Vec2 point, Proje
 void TowerWeapon::Heart(const ProjectileTemplate& t, engine::Vec2 point, ProjectileType kind, int damage,
                         uint32_t target) {
     engine::Node& p = MakeProjectile(t, point);
-    p.AddBehaviour<HeartProjectile>().Setup(GetScene().FindById(target), damage, kind);
+    p.AddBehaviour<HeartProjectile>(towerManager).Setup(GetScene().FindById(target), damage, kind);
 }
 
 void TowerWeapon::Clover(const ProjectileTemplate& t, engine::Vec2 point, ProjectileType kind, int damage,
                          uint32_t target, int perkLevel) {
     engine::Node& p = MakeProjectile(t, point);
-    auto& c = p.AddBehaviour<CloverProjectile>();
+    auto& c = p.AddBehaviour<CloverProjectile>(towerManager);
     engine::Node* aim = GetScene().FindById(target);
     if (perkLevel >= 0) c.Setup(aim, damage, kind, perkLevel);
     else c.Setup(aim, damage, kind);
