@@ -134,22 +134,25 @@ void AddCheats(engine::Scene& scene, game::GameManager& gm) {
 void AddMainState(engine::Scene& scene, game::GameManager& gm) {
     std::vector<engine::NodeHandle> displays;
     for (const auto& [name, slots] : kDigitDisplays) displays.emplace_back(name);
-    scene.AddStateSection("main", [&gm, build = engine::NodeHandle("ButtonBuildTower"), guide = engine::NodeHandle("GuideText"),
-                                   displays = std::move(displays)](nlohmann::json& main) {
+    scene.AddStateSection("main", [&gm](nlohmann::json& main) {
         const game::GameManager::Links& l = gm.GetLinks();
         main["gameMode"] = gm.GetGameMode();
         main["gold"] = gm.GetCurrentGold();
         main["hp"] = gm.GetCurrentPlayerHP();
         main["maxHP"] = l.playerHP ? l.playerHP->MaxHP() : 0;
-        main["maxHPforAchieve"] = gm.GetMaxHP();
         main["mana"] = gm.GetCurrentMana();
         main["gamePlaying"] = gm.GetGamePlaying();
         main["gameOver"] = gm.GetCheckGameOver();
         main["gameClear"] = gm.GetCheckGameClear();
+        main["pokerPlaying"] = gm.isPokerPlaying;
+        main["wave"] = {{"current", gm.GetCurrentWave()}, {"max", gm.GetMaxWave()}};
+    }, engine::Scene::StateDetail::Status);
+    scene.AddStateSection("main", [&gm, build = engine::NodeHandle("ButtonBuildTower"), guide = engine::NodeHandle("GuideText"),
+                                   displays = std::move(displays)](nlohmann::json& main) {
+        main["maxHPforAchieve"] = gm.GetMaxHP();
         main["redShardShown"] = gm.GetRedShardShown();
         main["selectedTile"] = gm.GetCurrentTileIndex();
         main["readyToBuild"] = gm.GetReadyToBuildTowerStatus();
-        main["pokerPlaying"] = gm.isPokerPlaying;
         // The build control itself when the screen has one, else the hub's record of it.
         engine::Node* buildControl = build.Get(gm.GetScene());
         main["buildEnabled"] = buildControl ? buildControl->Interactable() : gm.GetBuildEnabled();
@@ -157,14 +160,13 @@ void AddMainState(engine::Scene& scene, game::GameManager& gm) {
         main["activePerks"] = gm.GetActivePerks();
         engine::Node* guideText = guide.Get(gm.GetScene());
         main["guideShown"] = guideText && guideText->ActiveSelf();
-        main["wave"] = {{"current", gm.GetCurrentWave()}, {"max", gm.GetMaxWave()}};
         nlohmann::json shown = nlohmann::json::object();
         for (const engine::NodeHandle& display : displays)
             if (engine::Node* n = display.Get(gm.GetScene()))
                 if (const game::NumManager* num = n->GetBehaviour<game::NumManager>()) shown[display.Name()] = num->Shown();
         main["displays"] = std::move(shown);
         // The hand board adds its own fields in its own state section.
-    }, engine::Scene::StateDetail::Status);
+    });
     scene.AddStateSection("main", [&gm](nlohmann::json& main) {
         const game::GameManager::Links& l = gm.GetLinks();
         nlohmann::json tiles = nlohmann::json::array();
