@@ -68,7 +68,8 @@ private:
     bool hasUpdate = true;
     bool hasLateUpdate = true;
     bool hasPresent = true;
-    bool ownsRoutines = false;  // listed by the scene as a behaviour with routines
+    bool ownsRoutines = false;
+    bool gone = false;  // its node is being removed  // listed by the scene as a behaviour with routines
     int64_t serial = 0;         // creation order within the scene
     std::vector<std::unique_ptr<Slot>> slots;
     bool stopped = false;  // a routine was stopped since the last sweep

@@ -43,6 +43,8 @@ void Scene::MarkDestroyed(Node* node) {
     if (node->destroyed) return;
     node->destroyed = true;
     ActivityChanged();
+    for (auto& b : node->behaviours) b->gone = true;
+    goneBehaviours += node->behaviours.size();
     for (Node* c : node->children) MarkDestroyed(c);
 }
 
@@ -62,13 +64,16 @@ void Scene::DontDestroyOnLoad(Node& node) {
 void Scene::FlushDestroyed() {
     if (!pendingDestroy) return;
     pendingDestroy = false;
-    auto gone = [](const Behaviour* b) { return b->node->destroyed; };
-    std::erase_if(behaviours, gone);
-    std::erase_if(updaters, gone);
-    std::erase_if(lateUpdaters, gone);
-    std::erase_if(presenters, gone);
-    std::erase_if(routineOwners, gone);
-    std::erase_if(newRoutineOwners, gone);
+    if (goneBehaviours > 0) {
+        goneBehaviours = 0;
+        auto gone = [](const Behaviour* b) { return b->gone; };
+        std::erase_if(behaviours, gone);
+        std::erase_if(updaters, gone);
+        std::erase_if(lateUpdaters, gone);
+        std::erase_if(presenters, gone);
+        std::erase_if(routineOwners, gone);
+        std::erase_if(newRoutineOwners, gone);
+    }
     std::vector<std::unique_ptr<Node>> dead;
     for (auto& n : nodes)
         if (n->destroyed) {
@@ -116,6 +121,10 @@ std::vector<Node*> Scene::FindAllWithTag(std::string_view nodeTag) const {
 
 void Scene::RegisterBehaviour(Behaviour* behaviour) {
     behaviour->serial = nextSerial++;
+    if (behaviour->node->destroyed) {  // added to a node already on its way out
+        behaviour->gone = true;
+        ++goneBehaviours;
+    }
     behaviours.push_back(behaviour);
     updaters.push_back(behaviour);
     lateUpdaters.push_back(behaviour);

@@ -120,6 +120,7 @@ private:
     std::vector<Behaviour*> newRoutineOwners;  // joined while the routines were stepped
     bool steppingRoutines = false;
     uint64_t activityCount = 1;
+    size_t goneBehaviours = 0;  // behaviours of nodes marked for removal since the last sweep
     int64_t nextSerial = 0;
     std::vector<uint32_t> persistentRoots;
     mutable std::vector<Node*> worldNodes;
