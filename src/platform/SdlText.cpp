@@ -34,7 +34,7 @@ SdlText::SdlText(SDL_Renderer* r, const std::vector<std::string>& fontPaths, std
         FontPtr probe(TTF_OpenFontIndex(path.c_str(), 16, 0));
         if (probe) {
             fontPath = path;
-            fonts[{16, 0}] = std::move(probe);
+            fill = {std::move(probe), 16, 0, true};
             return;
         }
     }
@@ -46,7 +46,8 @@ SdlText::SdlText(SDL_Renderer* r, const std::vector<std::string>& fontPaths, std
 SdlText::~SdlText() {
     index.clear();
     entries.clear();
-    fonts.clear();
+    fill.font.reset();
+    outlined.font.reset();
     if (ttfReady) TTF_Quit();
 }
 
@@ -55,16 +56,30 @@ int SdlText::OutlinePixels(int pixelSize) {
 }
 
 TTF_Font* SdlText::Font(int pixelSize, int outline) {
-    auto [it, inserted] = fonts.try_emplace({pixelSize, outline});
-    if (inserted) {
-        it->second.reset(TTF_OpenFontIndex(fontPath.c_str(), pixelSize, 0));
-        if (!it->second)
-            engine::Log::Once("Text: cannot open " + fontPath + " at size " + std::to_string(pixelSize) + " (" +
-                              TTF_GetError() + ")");
-        else if (outline > 0)
-            TTF_SetFontOutline(it->second.get(), outline);
+    Face& face = outline > 0 ? outlined : fill;
+    if (!face.tried) {
+        face.tried = true;
+        face.font.reset(TTF_OpenFontIndex(fontPath.c_str(), pixelSize, 0));
+        face.size = pixelSize;
+        if (!face.font)
+            engine::Log::Once("Text: cannot open " + fontPath + " (" + TTF_GetError() + ")");
     }
-    return it->second.get();
+    if (!face.font) return nullptr;
+    // Either change empties the face's glyph cache; the texts themselves stay cached as textures.
+    if (face.size != pixelSize) {
+        if (TTF_SetFontSize(face.font.get(), pixelSize) != 0) {
+            engine::Log::Once("Text: cannot set " + fontPath + " to size " + std::to_string(pixelSize) + " (" +
+                              TTF_GetError() + ")");
+            face.size = 0;
+            return nullptr;
+        }
+        face.size = pixelSize;
+    }
+    if (face.outline != outline) {
+        TTF_SetFontOutline(face.font.get(), outline);
+        face.outline = outline;
+    }
+    return face.font.get();
 }
 
 const SdlText::Entry* SdlText::Find(const std::string& key) {

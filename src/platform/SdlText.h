@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <list>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,9 +15,11 @@
 
 namespace platform {
 
-// Text drawing with SDL2_ttf. One font covers all four locales and the suit symbols; each whole
-// pixel size gets its own TTF_Font. Rasterised texts are kept in a bounded most-recently-used
-// cache, so a label that does not change costs one texture copy a frame.
+// Text drawing with SDL2_ttf. One font covers all four locales and the suit symbols. It is opened
+// twice, once for fills and once for outlines, and each is set to the pixel size of the text being
+// rasterised (a face per size would hold some 200 KB of font tables each). Rasterised texts are
+// kept in a bounded most-recently-used cache, so a label that does not change costs one texture
+// copy a frame.
 class SdlText {
 public:
     // WenQuanYi Micro Hei first (Latin, Hangul, kana, kanji, suits), then DejaVu Sans.
@@ -57,6 +58,7 @@ private:
         int wrap = 0;          // the width it was wrapped to, 0 when not wrapped
     };
 
+    // The fill face (outline 0) or the outline face, set to the size and outline width.
     TTF_Font* Font(int pixelSize, int outline);
     const Entry* Find(const std::string& key);
     // Lays out and renders the text at the end of the key, replacing any entry with that key.
@@ -71,7 +73,12 @@ private:
     std::string fontPath;
     std::size_t capacity;
     bool ttfReady = false;
-    std::map<std::pair<int, int>, FontPtr> fonts;
+    struct Face {
+        FontPtr font;
+        int size = 0, outline = 0;
+        bool tried = false;
+    };
+    Face fill, outlined;
     std::list<Entry> entries;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index;
     int rasterised = 0;

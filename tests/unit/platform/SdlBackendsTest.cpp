@@ -218,6 +218,32 @@ TEST_F(SdlVideoTest, TextIsAlignedInItsBoxCentredVerticallyAndWrappedWhenTooWide
     EXPECT_GT(wrapped.h, 80);  // more than one line
 }
 
+// The font is set to each text's size as it is rasterised: a size or an outline must not stay
+// behind for the next text. (Changing the alignment makes a new text of the same ink.)
+TEST_F(SdlVideoTest, TextsOfDifferentSizesAndOutlinesTakeTurnsWithoutLeavingTheirSizeBehind) {
+    // The height of what differs from a grey ground: the white fill and the dark outline.
+    auto inkHeight = [&](float size, TextAlign align, bool outline) {
+        R().BeginFrame({0.5f, 0.5f, 0.5f, 1});
+        R().DrawText("Deckbound", size, {20, 20, 1200, 400}, align, Color::White(), outline);
+        const Pixels p = Pixels::Read(Sdl());
+        int top = p.h, bottom = -1;
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x) {
+                Rgb c = p.At(x, y);
+                if (std::abs(c.r - 128) + std::abs(c.g - 128) + std::abs(c.b - 128) > 150)
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        return bottom - top + 1;
+    };
+    const int small = inkHeight(20, TextAlign::Left, false);
+    const int large = inkHeight(60, TextAlign::Left, false);
+    EXPECT_NEAR(large, 3 * small, 4);
+    EXPECT_NEAR(inkHeight(20, TextAlign::Right, false), small, 1);
+    EXPECT_NEAR(inkHeight(60, TextAlign::Right, true), large + 2 * platform::SdlText::OutlinePixels(60), 2);
+    EXPECT_NEAR(inkHeight(60, TextAlign::Centre, false), large, 1);
+    EXPECT_NEAR(inkHeight(20, TextAlign::Centre, true), small + 2 * platform::SdlText::OutlinePixels(20), 2);
+}
+
 TEST_F(SdlVideoTest, ColourAndFadingAreAppliedWhenDrawingSoTheCacheIsReusedAndBounded) {
     auto redAt = [&](Color c) {
         R().BeginFrame(Color::Black());
