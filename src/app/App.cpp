@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "app/AutoPlayer.h"
 #include "app/AutomationDriver.h"
@@ -245,10 +247,6 @@ int App::RunHeadless() {
 }
 
 int App::RunWindowed() {
-    platform::VideoOptions vo;
-    vo.width = options.width;
-    vo.height = options.height;
-    video = platform::SdlVideo::Create(vo);
     if (!video) {
         std::cerr << "deckbound: no display available. Run with --headless for a run without a window.\n";
         return 1;
@@ -300,12 +298,35 @@ int App::RunWindowed() {
 int App::Run() {
     if (options.checkContent) return CheckContent();
     std::vector<std::string> errors, warnings;
-    if (!LoadContent(errors, warnings)) {
+    bool loaded = false;
+    std::exception_ptr failure;
+    auto read = [&] {
+        try {
+            loaded = LoadContent(errors, warnings);
+            if (loaded) resources.LoadIndex(AssetDir());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    };
+    if (options.headless) {
+        read();
+    } else {
+        // Opening the window takes a while (the graphics driver loads), so the content and the
+        // picture index are read meanwhile; neither touches SDL.
+        std::thread reader(read);
+        platform::VideoOptions vo;
+        vo.width = options.width;
+        vo.height = options.height;
+        video = platform::SdlVideo::Create(vo);
+        reader.join();
+    }
+    if (failure) std::rethrow_exception(failure);
+    if (!loaded) {
+        video.reset();
         for (auto& e : errors) std::cerr << "deckbound: content error: " << e << "\n";
         std::cerr << "deckbound: fix the content files (deckbound --check-content lists every problem)\n";
         return 1;
     }
-    resources.LoadIndex(AssetDir());
     if (!MakeServices()) return 1;
     return options.headless ? RunHeadless() : RunWindowed();
 }
