@@ -382,7 +382,7 @@ void Scene::RunFrame() {
     steppingRoutines = true;
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = routineOwners[i];
-        if (!b->slots.empty() && !b->node->destroyed) b->StepRoutines(t.deltaTime, t.unscaledDeltaTime);
+        if (!b->slots.empty() && !b->gone) b->StepRoutines(t.deltaTime, t.unscaledDeltaTime);
     }
     steppingRoutines = false;
     std::erase_if(routineOwners, [](Behaviour* b) {
