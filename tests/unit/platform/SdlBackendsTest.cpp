@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -110,8 +111,9 @@ void ExpectColour(const Pixels& p, int x, int y, Rgb want, int tolerance = 3) {
     EXPECT_NEAR(got.b, want.b, tolerance) << "at " << x << "," << y;
 }
 
+// Tests run side by side in separate processes: each process gets its own file names.
 std::filesystem::path TempPath(const std::string& name) {
-    return std::filesystem::path(::testing::TempDir()) / name;
+    return std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "_" + name);
 }
 
 // One decoded UTF-8 code point at a time.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,8 @@ std::string WritePage(const std::string& extension) {
             put(56 + x, y, 255, 255, 255, 128);
         }
     std::string path =
-        (std::filesystem::path(::testing::TempDir()) / ("SdlTransformCacheTest_page" + extension)).string();
+        (std::filesystem::path(::testing::TempDir()) /
+         (std::to_string(::getpid()) + "_SdlTransformCacheTest_page" + extension)).string();  // one per test process
     if (extension == ".png")
         IMG_SavePNG(s, path.c_str());
     else
