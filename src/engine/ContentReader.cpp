@@ -13,7 +13,7 @@ nlohmann::json ContentReader::ParseFile(const std::string& path, const std::stri
     ss << in.rdbuf();
     try {
         return nlohmann::json::parse(ss.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // bad syntax, or a number too large to hold
         throw ContentError(displayName, "", std::string("is not valid JSON (") + e.what() + ")");
     }
 }
