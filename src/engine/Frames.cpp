@@ -65,13 +65,10 @@ void Resources::AddSequence(const std::string& path, std::vector<Frame> frames) 
 }
 
 const FrameSequence& Resources::Frames(std::string_view path) const {
-    static const FrameSequence empty;
-    auto it = sequences.find(Normalise(path));
-    if (it == sequences.end()) {
+    const FrameSequence& found = OptionalFrames(path);
+    if (found.empty() && !sequences.contains(Normalise(path)))
         Log::Once("Assets: no frames for resource path \"" + std::string(path) + "\"");
-        return empty;
-    }
-    return it->second;
+    return found;
 }
 
 const FrameSequence& Resources::OptionalFrames(std::string_view path) const {
