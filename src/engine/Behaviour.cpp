@@ -15,23 +15,38 @@ Scene& Behaviour::GetScene() const { return node->GetScene(); }
 Engine& Behaviour::GetEngine() const { return node->GetScene().GetEngine(); }
 const Time& Behaviour::GetTime() const { return GetEngine().time; }
 
+namespace {
+bool Timed(RoutineWait::Kind kind) { return kind == RoutineWait::Kind::GameTime || kind == RoutineWait::Kind::RealTime; }
+}  // namespace
+
+RoutineWake Behaviour::Slot::Wake() const {
+    RoutineWake w;
+    if (!alive || !Timed(waitKind))
+        w.everyFrame = true;  // waits for a frame or a condition, or is over and waits for the sweep
+    else if (waitKind == RoutineWait::Kind::GameTime)
+        w.game = due;
+    else
+        w.real = due;
+    return w;
+}
+
 void Behaviour::StartRoutine(std::string name, Routine routine) {
     if (!routine.Valid()) return;
     slots.push_back(std::make_unique<Slot>(Slot{std::move(name), std::move(routine)}));
-    if (!ownsRoutines) GetScene().AddRoutineOwner(this);
     // The slot may move when a routine starts another one; hold it by pointer.
     Slot* slot = slots.back().get();
     RunSlot(*slot, true, 0.0, 0.0);
+    GetScene().ScheduleRoutines(this, slot->Wake());
 }
 
 void Behaviour::RunSlot(Slot& slot, bool begin, double gameDelta, double realDelta) {
     slot.running = true;
     bool more = false;
     try {
-        // A timed wait the slot has counted out resumes at once; other waits are checked by the routine.
-        const bool timed = slot.waitKind == RoutineWait::Kind::GameTime || slot.waitKind == RoutineWait::Kind::RealTime;
+        // A timed wait the scheduler found due resumes at once; other waits are checked by the routine.
         more = begin ? BeginRoutine(slot.routine)
-                     : (timed ? ResumeRoutine(slot.routine) : StepRoutine(slot.routine, gameDelta, realDelta));
+                     : (Timed(slot.waitKind) ? ResumeRoutine(slot.routine)
+                                             : StepRoutine(slot.routine, gameDelta, realDelta));
     } catch (const std::exception& e) {
         Log::Line("Routine " + slot.name + " on " + node->name + " failed: " + e.what());
     } catch (...) {
@@ -46,26 +61,36 @@ void Behaviour::RunSlot(Slot& slot, bool begin, double gameDelta, double realDel
     }
     const RoutineWait* wait = CurrentWait(slot.routine);
     slot.waitKind = wait ? wait->kind : RoutineWait::Kind::None;
-    slot.waitDuration = wait ? wait->duration : 0.0;
-    slot.waitElapsed = wait ? wait->elapsed : 0.0;
+    if (Timed(slot.waitKind)) {
+        const Scene& scene = GetScene();
+        const double clock = slot.waitKind == RoutineWait::Kind::GameTime ? scene.RoutineGameClock() : scene.RoutineRealClock();
+        slot.due = clock + (wait->duration - wait->elapsed);
+    }
 }
 
 void Behaviour::StopRoutine(std::string_view name) {
+    bool any = false;
     for (auto& s : slots) {
         if (s->alive && s->name == name) {
             s->alive = false;
-            stopped = true;
+            any = true;
             if (!s->running) s->routine = Routine();
         }
+    }
+    if (any) {
+        stopped = true;
+        GetScene().ScheduleRoutines(this, RoutineWake{.everyFrame = true});  // to be swept
     }
 }
 
 void Behaviour::StopAllRoutines() {
-    stopped = stopped || !slots.empty();
+    if (slots.empty()) return;
+    stopped = true;
     for (auto& s : slots) {
         s->alive = false;
         if (!s->running) s->routine = Routine();
     }
+    GetScene().ScheduleRoutines(this, RoutineWake{.everyFrame = true});
 }
 
 bool Behaviour::IsRoutineRunning(std::string_view name) const {
@@ -74,7 +99,7 @@ bool Behaviour::IsRoutineRunning(std::string_view name) const {
     return false;
 }
 
-void Behaviour::StepRoutines(double gameDelta, double realDelta) {
+RoutineWake Behaviour::StepRoutines(double gameClock, double realClock, double gameDelta, double realDelta) {
     // Routines started during this step get their first step next frame.
     size_t count = slots.size();
     bool ended = false;
@@ -84,9 +109,9 @@ void Behaviour::StepRoutines(double gameDelta, double realDelta) {
             ended = true;
             continue;
         }
-        if (slot->waitKind == RoutineWait::Kind::GameTime || slot->waitKind == RoutineWait::Kind::RealTime) {
-            slot->waitElapsed += slot->waitKind == RoutineWait::Kind::GameTime ? gameDelta : realDelta;
-            if (slot->waitElapsed + kTimeEpsilon < slot->waitDuration) continue;
+        if (Timed(slot->waitKind)) {
+            const double clock = slot->waitKind == RoutineWait::Kind::GameTime ? gameClock : realClock;
+            if (clock + kTimeEpsilon < slot->due) continue;
         }
         RunSlot(*slot, false, gameDelta, realDelta);
         ended = ended || !slot->alive;
@@ -96,6 +121,9 @@ void Behaviour::StepRoutines(double gameDelta, double realDelta) {
         stopped = false;
         std::erase_if(slots, [](const std::unique_ptr<Slot>& s) { return !s->alive && !s->running; });
     }
+    RoutineWake wake;
+    for (auto& s : slots) wake.Add(s->Wake());
+    return wake;
 }
 
 }  // namespace engine

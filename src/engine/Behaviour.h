@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +16,25 @@ class Engine;
 class Node;
 class Scene;
 struct Time;
+
+// When a behaviour's routines next need the scheduler: every frame (one of them waits for a frame
+// or a condition), or once the game or the real routine clock reaches a time. Routines that only
+// wait for time cost nothing until they are due.
+struct RoutineWake {
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+    double game = kNever;
+    double real = kNever;
+    bool everyFrame = false;
+
+    void Add(const RoutineWake& other) {
+        game = std::min(game, other.game);
+        real = std::min(real, other.real);
+        everyFrame = everyFrame || other.everyFrame;
+    }
+    bool Due(double gameClock, double realClock) const {
+        return everyFrame || gameClock + kTimeEpsilon >= game || realClock + kTimeEpsilon >= real;
+    }
+};
 
 // Game logic attached to a node. Hooks run in creation order: Awake when created, Start when the
 // scene begins (or before the first update of a behaviour made later), Update every frame,
@@ -55,12 +76,14 @@ private:
         Routine routine;
         bool alive = true;
         bool running = false;
-        // A timed wait is counted here, so a waiting routine costs no visit to its frame.
+        // A timed wait ends when its routine clock (game or real) reaches `due`; the scheduler
+        // keeps it, so a waiting routine costs no visit to its frame.
         RoutineWait::Kind waitKind = RoutineWait::Kind::None;
-        double waitDuration = 0.0;
-        double waitElapsed = 0.0;
+        double due = 0.0;
+        RoutineWake Wake() const;
     };
-    void StepRoutines(double gameDelta, double realDelta);
+    // Steps the routines that are due and tells when they next need a visit.
+    RoutineWake StepRoutines(double gameClock, double realClock, double gameDelta, double realDelta);
     void RunSlot(Slot& slot, bool begin, double gameDelta, double realDelta);
 
     Node* node = nullptr;
@@ -68,8 +91,8 @@ private:
     bool hasUpdate = true;
     bool hasLateUpdate = true;
     bool hasPresent = true;
-    bool ownsRoutines = false;
-    bool gone = false;  // its node is being removed  // listed by the scene as a behaviour with routines
+    bool ownsRoutines = false;  // listed by the scene as a behaviour with routines
+    bool gone = false;          // its node is being removed
     int64_t serial = 0;         // creation order within the scene
     std::vector<std::unique_ptr<Slot>> slots;
     bool stopped = false;  // a routine was stopped since the last sweep

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-Scene::Scene(Engine& e, std::string n) : engine(&e), name(std::move(n)) {
+Scene::Scene(Engine& e, std::string n)
+    : engine(&e), name(std::move(n)), routineGameClock(e.time.time), routineRealClock(e.time.realTime) {
     camera.screenWidth = e.ScreenWidth();
     camera.screenHeight = e.ScreenHeight();
 }
@@ -71,8 +72,9 @@ void Scene::FlushDestroyed() {
         std::erase_if(updaters, gone);
         std::erase_if(lateUpdaters, gone);
         std::erase_if(presenters, gone);
-        std::erase_if(routineOwners, gone);
-        std::erase_if(newRoutineOwners, gone);
+        auto goneOwner = [](const RoutineOwner& o) { return o.behaviour->gone; };
+        std::erase_if(routineOwners, goneOwner);
+        std::erase_if(newRoutineOwners, goneOwner);
     }
     std::vector<std::unique_ptr<Node>> dead;
     for (auto& n : nodes)
@@ -135,24 +137,62 @@ void Scene::AddTriggerNode(Node* node) {
     if (!node->IsCanvas()) triggerNodes.push_back(node);
 }
 
-void Scene::AddRoutineOwner(Behaviour* behaviour) {
+void Scene::ScheduleRoutines(Behaviour* behaviour, const RoutineWake& wake) {
+    auto bySerial = [](const RoutineOwner& o, int64_t serial) { return o.behaviour->serial < serial; };
+    if (behaviour->ownsRoutines) {
+        auto at = std::lower_bound(routineOwners.begin(), routineOwners.end(), behaviour->serial, bySerial);
+        if (at != routineOwners.end() && at->behaviour == behaviour) {
+            at->wake.Add(wake);
+            return;
+        }
+        for (RoutineOwner& o : newRoutineOwners)
+            if (o.behaviour == behaviour) {
+                o.wake.Add(wake);
+                return;
+            }
+        return;  // listed nowhere: cannot happen, the flag is cleared when it leaves
+    }
     behaviour->ownsRoutines = true;
     if (steppingRoutines) {
-        newRoutineOwners.push_back(behaviour);
+        newRoutineOwners.push_back({behaviour, wake});
         return;
     }
-    auto at = std::upper_bound(routineOwners.begin(), routineOwners.end(), behaviour,
-                               [](const Behaviour* a, const Behaviour* b) { return a->serial < b->serial; });
-    routineOwners.insert(at, behaviour);
+    auto at = std::lower_bound(routineOwners.begin(), routineOwners.end(), behaviour->serial, bySerial);
+    routineOwners.insert(at, {behaviour, wake});
 }
 
 void Scene::JoinNewRoutineOwners() {
-    std::vector<Behaviour*> joined;
+    std::vector<RoutineOwner> joined;
     joined.swap(newRoutineOwners);
-    for (Behaviour* b : joined) {
-        b->ownsRoutines = false;
-        AddRoutineOwner(b);
+    for (const RoutineOwner& o : joined) {
+        o.behaviour->ownsRoutines = false;
+        ScheduleRoutines(o.behaviour, o.wake);
     }
+}
+
+void Scene::StepRoutines() {
+    const Time& t = engine->time;
+    routineGameClock = t.time;
+    routineRealClock = t.realTime;
+    // Owners that joined during this step wait for the next frame; those whose routines only wait
+    // for a time not yet reached are passed over without touching them.
+    const size_t count = routineOwners.size();
+    steppingRoutines = true;
+    for (size_t i = 0; i < count; ++i) {
+        if (!routineOwners[i].wake.Due(routineGameClock, routineRealClock)) continue;
+        Behaviour* b = routineOwners[i].behaviour;
+        if (b->slots.empty() || b->gone) continue;
+        // Routines may schedule this owner meanwhile; its own answer covers all of its slots.
+        RoutineWake wake = b->StepRoutines(routineGameClock, routineRealClock, t.deltaTime, t.unscaledDeltaTime);
+        routineOwners[i].wake = wake;
+    }
+    steppingRoutines = false;
+    std::erase_if(routineOwners, [](const RoutineOwner& o) {
+        if (!o.behaviour->slots.empty()) return false;
+        o.behaviour->ownsRoutines = false;
+        return true;
+    });
+    if (!newRoutineOwners.empty()) JoinNewRoutineOwners();
 }
 
 namespace {
@@ -362,7 +402,6 @@ void Scene::Begin() {
 void Scene::RunFrame() {
     if (!begun) Begin();
     HandleUiInput();
-    const Time& t = engine->time;
     // Behaviours made during a phase wait for the next frame's turn of that phase.
     size_t count = updaters.size();
     bool prune = false;
@@ -378,19 +417,7 @@ void Scene::RunFrame() {
     }
     if (prune) std::erase_if(updaters, [](const Behaviour* b) { return b->started && !b->hasUpdate; });
 
-    count = routineOwners.size();
-    steppingRoutines = true;
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = routineOwners[i];
-        if (!b->slots.empty() && !b->gone) b->StepRoutines(t.deltaTime, t.unscaledDeltaTime);
-    }
-    steppingRoutines = false;
-    std::erase_if(routineOwners, [](Behaviour* b) {
-        if (!b->slots.empty()) return false;
-        b->ownsRoutines = false;
-        return true;
-    });
-    if (!newRoutineOwners.empty()) JoinNewRoutineOwners();
+    StepRoutines();
 
     ProcessContacts();
 
@@ -515,10 +542,11 @@ void Scene::Adopt(std::vector<std::unique_ptr<Node>> adopted) {
     worldNodesStale = true;
     // Kept objects come first, as they were made before anything of this scene.
     int64_t serial = -static_cast<int64_t>(adoptedBehaviours.size());
-    std::vector<Behaviour*> adoptedOwners;
+    // Their waits are due on the same clocks, as every scene's clocks are the engine's time.
+    std::vector<RoutineOwner> adoptedOwners;
     for (Behaviour* b : adoptedBehaviours) {
         b->serial = serial++;
-        if (b->ownsRoutines) adoptedOwners.push_back(b);
+        if (b->ownsRoutines) adoptedOwners.push_back({b, RoutineWake{.everyFrame = true}});
     }
     behaviours.insert(behaviours.begin(), adoptedBehaviours.begin(), adoptedBehaviours.end());
     updaters.insert(updaters.begin(), adoptedBehaviours.begin(), adoptedBehaviours.end());

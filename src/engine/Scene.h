@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
 
@@ -80,13 +81,17 @@ public:
 
     // Behaviours register here in creation order.
     void RegisterBehaviour(Behaviour* behaviour);
-    void AddRoutineOwner(Behaviour* behaviour);
+    // A behaviour's routines changed: it is visited again when `wake` says (or sooner).
+    void ScheduleRoutines(Behaviour* behaviour, const RoutineWake& wake);
+    // The clocks timed waits are measured on: the game and real time of the last frame whose
+    // routines were stepped (the current frame's from its routine phase on).
+    double RoutineGameClock() const { return routineGameClock; }
+    double RoutineRealClock() const { return routineRealClock; }
     void AddTriggerNode(Node* node);
     // Counts changes of any node's switch, parent or removal; nodes keep their ActiveInHierarchy
     // answer while it stands still.
     void ActivityChanged() { ++activityCount; }
     uint64_t ActivityCount() const { return activityCount; }
-    void JoinNewRoutineOwners();
 
 private:
     friend class Engine;
@@ -116,9 +121,18 @@ private:
     std::vector<Behaviour*> lateUpdaters;
     std::vector<Behaviour*> presenters;
     uint64_t presentedFrame = ~0ull;
-    std::vector<Behaviour*> routineOwners;
-    std::vector<Behaviour*> newRoutineOwners;  // joined while the routines were stepped
+    // The behaviours with routines, in creation order, each with when it next needs a visit.
+    struct RoutineOwner {
+        Behaviour* behaviour;
+        RoutineWake wake;
+    };
+    std::vector<RoutineOwner> routineOwners;
+    std::vector<RoutineOwner> newRoutineOwners;  // joined while the routines were stepped
     bool steppingRoutines = false;
+    double routineGameClock = 0.0;
+    double routineRealClock = 0.0;
+    void StepRoutines();
+    void JoinNewRoutineOwners();
     uint64_t activityCount = 1;
     size_t goneBehaviours = 0;  // behaviours of nodes marked for removal since the last sweep
     int64_t nextSerial = 0;
