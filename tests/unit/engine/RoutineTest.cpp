@@ -155,4 +155,49 @@ TEST(Routine, AnErrorInARoutineIsLoggedAndEndsOnlyThatRoutine) {
     EXPECT_EQ(ticks, 3);
 }
 
+TEST(Routine, TimedWaitsThatEndTogetherResumeInCreationOrderAndSurviveStopsAndSceneLoads) {
+    // Three behaviours whose routines sleep for different times end on the same frame: they resume
+    // in the order the behaviours were made, whatever order they started in.
+    std::vector<std::string> order;
+    std::vector<Probe*> probes;
+    TestWorld world([&](Scene& s) {
+        for (const char* n : {"a", "b", "c"}) probes.push_back(&s.CreateNode(n).AddBehaviour<Probe>());
+    });
+    auto sleeper = [](std::vector<std::string>& out, std::string name, double first, double second) -> Routine {
+        co_await WaitGame(first);
+        co_await WaitGame(second);
+        out.push_back(name);
+    };
+    probes[2]->StartRoutine("s", sleeper(order, "c", 0.25, 0.25));
+    probes[0]->StartRoutine("s", sleeper(order, "a", 0.1, 0.4));
+    probes[1]->StartRoutine("s", sleeper(order, "b", 0.3, 0.2));
+    probes[1]->StartRoutine("stopped", sleeper(order, "stopped", 0.2, 0.2));
+    world.Frames(10);
+    probes[1]->StopRoutine("stopped");  // asleep when stopped: never resumes
+    EXPECT_FALSE(probes[1]->IsRoutineRunning("stopped"));
+    world.Frames(19);
+    EXPECT_TRUE(order.empty());
+    world.Frames(1);  // 0.5 s = 30 frames
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c"}));
+    world.Frames(30);
+    EXPECT_EQ(order.size(), 3u);
+
+    // A kept node's routine goes on sleeping through a scene load and ends on time.
+    uint64_t endedAt = 0;
+    Engine& e = world.Scene().GetEngine();
+    e.RegisterScene("next", [](Scene&) {});
+    Probe& kept = world.Scene().CreateNode("kept").AddBehaviour<Probe>();
+    world.Scene().DontDestroyOnLoad(kept.GetNode());
+    kept.StartRoutine("k", [](Engine& en, uint64_t& at) -> Routine {
+        co_await WaitGame(0.5);
+        at = en.time.frameCount;
+    }(e, endedAt));
+    const uint64_t startedAt = e.time.frameCount;
+    world.Frames(10);
+    e.LoadScene("next");
+    EXPECT_EQ(world.Scene().Name(), "next");
+    world.Frames(30);
+    EXPECT_EQ(endedAt, startedAt + 30);
+}
+
 }  // namespace
