@@ -46,13 +46,13 @@ void Scene::MarkDestroyed(Node* node) {
     ActivityChanged();
     for (auto& b : node->behaviours) b->gone = true;
     goneBehaviours += node->behaviours.size();
+    dying.push_back(node);
     for (Node* c : node->children) MarkDestroyed(c);
 }
 
 void Scene::Destroy(Node* node) {
     if (!node || node->destroyed) return;
     MarkDestroyed(node);
-    pendingDestroy = true;
 }
 
 void Scene::DontDestroyOnLoad(Node& node) {
@@ -63,8 +63,27 @@ void Scene::DontDestroyOnLoad(Node& node) {
 }
 
 void Scene::FlushDestroyed() {
-    if (!pendingDestroy) return;
-    pendingDestroy = false;
+    if (dying.empty()) return;
+    // Removed nodes leave the hierarchy and the id lookup at once. Every list skips them from the
+    // moment they are marked, so they are swept out (and freed) only once enough have gathered:
+    // a sweep walks every list, and projectiles and enemies end almost every frame.
+    bool triggers = false;
+    for (Node* n : dying) {
+        if (n->parent && !n->parent->destroyed) n->SetParent(nullptr);
+        byId.erase(n->Id());
+        triggers = triggers || n->trigger.has_value();
+    }
+    deadNodes += dying.size();
+    dying.clear();
+    // The contact sweep keeps its list in order only while every area in it is live.
+    if (triggers) std::erase_if(triggerNodes, [](const Node* n) { return n->destroyed; });
+    std::erase_if(persistentRoots, [this](uint32_t id) { return !byId.count(id); });
+    if (deadNodes < kSweepAfterDeadNodes && deadNodes * 4 < nodes.size()) return;
+    SweepDestroyed();
+}
+
+void Scene::SweepDestroyed() {
+    deadNodes = 0;
     if (goneBehaviours > 0) {
         goneBehaviours = 0;
         auto gone = [](const Behaviour* b) { return b->gone; };
@@ -78,15 +97,9 @@ void Scene::FlushDestroyed() {
     }
     std::vector<std::unique_ptr<Node>> dead;
     for (auto& n : nodes)
-        if (n->destroyed) {
-            if (n->parent && !n->parent->destroyed) n->SetParent(nullptr);
-            byId.erase(n->Id());
-            dead.push_back(std::move(n));
-        }
+        if (n->destroyed) dead.push_back(std::move(n));
     std::erase_if(nodes, [](const std::unique_ptr<Node>& n) { return !n; });
     if (!worldNodesStale) std::erase_if(worldNodes, [](const Node* n) { return n->destroyed; });
-    std::erase_if(triggerNodes, [](const Node* n) { return n->destroyed; });
-    std::erase_if(persistentRoots, [this](uint32_t id) { return !byId.count(id); });
     for (auto& d : dead) d->behaviours.clear();
 }
 

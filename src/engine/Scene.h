@@ -98,6 +98,7 @@ private:
     void HandleUiInput();
     void ProcessContacts();
     void FlushDestroyed();
+    void SweepDestroyed();
     void MarkDestroyed(Node* node);
     void CanvasDrawList(std::vector<const Node*>& out) const;
     std::unique_ptr<Node> Release(Node* node);
@@ -110,7 +111,9 @@ private:
     std::string name;
     uint32_t nextId = 1;
     bool begun = false;
-    bool pendingDestroy = false;
+    std::vector<Node*> dying;  // marked for removal this frame
+    size_t deadNodes = 0;      // removed, still held until the next sweep
+    static constexpr size_t kSweepAfterDeadNodes = 256;
     std::vector<std::unique_ptr<Node>> nodes;
     std::unordered_map<uint32_t, Node*> byId;
     std::vector<Behaviour*> behaviours;  // every behaviour, in creation order
