@@ -201,6 +201,7 @@ void Scene::StepRoutines() {
     }
     steppingRoutines = false;
     std::erase_if(routineOwners, [](const RoutineOwner& o) {
+        if (o.behaviour->gone) return true;
         if (!o.behaviour->slots.empty()) return false;
         o.behaviour->ownsRoutines = false;
         return true;
@@ -412,37 +413,45 @@ void Scene::Begin() {
     }
 }
 
+// Visits the behaviours a phase list held when the phase began (those added meanwhile wait for
+// the next frame) and keeps, in order, those `visit` keeps; behaviours of removed nodes drop out
+// as they are met, so the lists stay short between sweeps of removed nodes.
+template <typename Visit>
+void Scene::VisitPhase(std::vector<Behaviour*>& list, Visit visit) {
+    const size_t count = list.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = list[i];  // by index: a visit may add to the list
+        if (b->gone) continue;
+        list[kept++] = b;
+        if (!visit(b)) --kept;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
 void Scene::RunFrame() {
     if (!begun) Begin();
     HandleUiInput();
-    // Behaviours made during a phase wait for the next frame's turn of that phase.
-    size_t count = updaters.size();
-    bool prune = false;
-    for (size_t i = 0; i < count && i < updaters.size(); ++i) {
-        Behaviour* b = updaters[i];
-        if (b->node->destroyed || !b->enabled || !b->node->ActiveInHierarchy()) continue;
+    // A behaviour whose Update, LateUpdate or Present turned out empty leaves that list.
+    VisitPhase(updaters, [](Behaviour* b) {
+        if (!b->enabled || !b->node->ActiveInHierarchy()) return true;
         if (!b->started) {
             b->started = true;
             b->Start();
         }
         if (b->hasUpdate) b->Update();
-        prune = prune || !b->hasUpdate;
-    }
-    if (prune) std::erase_if(updaters, [](const Behaviour* b) { return b->started && !b->hasUpdate; });
+        return b->hasUpdate;
+    });
 
     StepRoutines();
 
     ProcessContacts();
 
-    count = lateUpdaters.size();
-    prune = false;
-    for (size_t i = 0; i < count && i < lateUpdaters.size(); ++i) {
-        Behaviour* b = lateUpdaters[i];
-        if (b->node->destroyed || !b->enabled || !b->started || !b->node->ActiveInHierarchy()) continue;
+    VisitPhase(lateUpdaters, [](Behaviour* b) {
+        if (!b->enabled || !b->started || !b->node->ActiveInHierarchy()) return true;
         b->LateUpdate();
-        prune = prune || !b->hasLateUpdate;
-    }
-    if (prune) std::erase_if(lateUpdaters, [](const Behaviour* b) { return !b->hasLateUpdate; });
+        return b->hasLateUpdate;
+    });
     FlushDestroyed();
 }
 
@@ -450,15 +459,11 @@ void Scene::Present() {
     const uint64_t frame = engine->time.frameCount;
     if (frame == presentedFrame) return;
     presentedFrame = frame;
-    bool prune = false;
-    const size_t count = presenters.size();
-    for (size_t i = 0; i < count && i < presenters.size(); ++i) {
-        Behaviour* b = presenters[i];
-        if (b->node->destroyed || !b->enabled || !b->started || !b->node->ActiveInHierarchy()) continue;
+    VisitPhase(presenters, [](Behaviour* b) {
+        if (!b->enabled || !b->started || !b->node->ActiveInHierarchy()) return true;
         b->Present();
-        prune = prune || !b->hasPresent;
-    }
-    if (prune) std::erase_if(presenters, [](const Behaviour* b) { return !b->hasPresent; });
+        return b->hasPresent;
+    });
 }
 
 void Scene::Draw(Renderer& r) const {

@@ -136,6 +136,8 @@ private:
     double routineRealClock = 0.0;
     void StepRoutines();
     void JoinNewRoutineOwners();
+    template <typename Visit>
+    static void VisitPhase(std::vector<Behaviour*>& list, Visit visit);
     uint64_t activityCount = 1;
     size_t goneBehaviours = 0;  // behaviours of nodes marked for removal since the last sweep
     int64_t nextSerial = 0;
