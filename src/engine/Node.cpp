@@ -8,7 +8,8 @@
 
 namespace engine {
 
-Node::Node(Scene& s, uint32_t i, std::string n, Space sp) : name(std::move(n)), scene(&s), id(i), space(sp) {}
+Node::Node(Scene& s, uint32_t i, std::string n, Space sp)
+    : scene(&s), activityCount(&s.activityCount), id(i), space(sp), name(std::move(n)) {}
 
 Node::~Node() = default;
 
@@ -48,8 +49,8 @@ Vec2 Node::ParentedWorldScale() const {
     return {scale.x * std::fabs(ps.x), scale.y * std::fabs(ps.y)};
 }
 
-bool Node::ActiveInHierarchy() const {
-    const uint64_t now = scene->ActivityCount();
+bool Node::WorkOutActive() const {
+    const uint64_t now = *activityCount;
     if (activeKnownAt == now) return activeKnown;
     bool on = true;
     for (const Node* n = this; n && on; n = n->parent)

@@ -22,6 +22,19 @@ enum class Space { World, Canvas };
 // A scene object. Owned by its scene; other code holds plain pointers that never outlive it,
 // or its id, which Scene::FindById turns back into a pointer while the node exists.
 class Node {
+    // What every frame reads (activity, transform, trigger area) comes first, to share cache lines.
+    Scene* scene;
+    const uint64_t* activityCount;  // the scene's count of changes to what is active
+    Node* parent = nullptr;
+    // ActiveInHierarchy as last worked out, good while the scene's activity count is unchanged.
+    mutable uint64_t activeKnownAt = 0;
+    uint32_t id;
+    Space space;
+    bool active = true;
+    mutable bool activeKnown = false;
+    bool destroyed = false;
+    std::optional<Rect> trigger;
+
 public:
     Node(Scene& scene, uint32_t id, std::string name, Space space);
     ~Node();
@@ -33,13 +46,18 @@ public:
     Space GetSpace() const { return space; }
     bool IsCanvas() const { return space == Space::Canvas; }
 
-    std::string name;
-    std::string tag;
-
     // Transform: local position relative to the parent, scale (negative x flips), rotation in degrees.
     Vec2 position;
     Vec2 scale{1.0f, 1.0f};
     float rotation = 0.0f;
+    // Two trigger areas report a contact when either one's mask holds the other's layer
+    // (by default every area meets every other).
+    uint32_t triggerLayer = 1;
+    uint32_t triggerMask = ~0u;
+
+    std::string name;
+    std::string tag;
+
     // Size: for canvas nodes the rect in canvas units; for world nodes, zero means the frame's own
     // size in world units.
     Vec2 size;
@@ -55,10 +73,6 @@ public:
     // The local rect for contacts with other trigger areas (world nodes).
     void SetTrigger(Rect area);
     const std::optional<Rect>& Trigger() const { return trigger; }
-    // Two trigger areas report a contact when either one's mask holds the other's layer
-    // (by default every area meets every other).
-    uint32_t triggerLayer = 1;
-    uint32_t triggerMask = ~0u;
     std::unique_ptr<Label> label;
     std::unique_ptr<Button> button;
     std::unique_ptr<Slider> slider;
@@ -79,7 +93,7 @@ public:
     // ancestors are active.
     void SetActive(bool on);
     bool ActiveSelf() const { return active; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeKnownAt == *activityCount ? activeKnown : WorkOutActive(); }
 
     bool Destroyed() const { return destroyed; }
 
@@ -106,21 +120,12 @@ public:
     bool Interactable() const { return button && button->interactable; }
 
 private:
+    bool WorkOutActive() const;
     Vec2 ParentedWorldPosition() const;
     Vec2 ParentedWorldScale() const;
     friend class Scene;
     void Attach(std::unique_ptr<Behaviour> behaviour);
 
-    Scene* scene;
-    uint32_t id;
-    Space space;
-    bool active = true;
-    // ActiveInHierarchy as last worked out, good while the scene's activity count is unchanged.
-    mutable uint64_t activeKnownAt = 0;
-    mutable bool activeKnown = false;
-    bool destroyed = false;
-    std::optional<Rect> trigger;
-    Node* parent = nullptr;
     std::vector<Node*> children;
     std::vector<std::unique_ptr<Behaviour>> behaviours;
 };

@@ -548,6 +548,7 @@ void Scene::Adopt(std::vector<std::unique_ptr<Node>> adopted) {
     std::vector<Behaviour*> adoptedBehaviours;
     for (auto& n : adopted) {
         n->scene = this;
+        n->activityCount = &activityCount;
         n->activeKnownAt = 0;
         n->id = nextId++;
         byId[n->Id()] = n.get();

@@ -95,6 +95,7 @@ public:
 
 private:
     friend class Engine;
+    friend class Node;
     void HandleUiInput();
     void ProcessContacts();
     void FlushDestroyed();
