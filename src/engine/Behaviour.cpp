@@ -32,49 +32,54 @@ RoutineWake Behaviour::Slot::Wake() const {
 
 void Behaviour::StartRoutine(std::string name, Routine routine) {
     if (!routine.Valid()) return;
-    slots.push_back(std::make_unique<Slot>(Slot{std::move(name), std::move(routine)}));
-    // The slot may move when a routine starts another one; hold it by pointer.
-    Slot* slot = slots.back().get();
-    RunSlot(*slot, true, 0.0, 0.0);
-    GetScene().ScheduleRoutines(this, slot->Wake());
+    Slot slot;
+    slot.routine = std::move(routine);
+    slot.name = std::move(name);
+    slots.push_back(std::move(slot));
+    const size_t index = slots.size() - 1;
+    RunSlot(index, true, 0.0, 0.0);
+    GetScene().ScheduleRoutines(this, slots[index].Wake());
 }
 
-void Behaviour::RunSlot(Slot& slot, bool begin, double gameDelta, double realDelta) {
-    slot.running = true;
+void Behaviour::RunSlot(size_t index, bool begin, double gameDelta, double realDelta) {
+    Slot* slot = &slots[index];
+    slot->running = true;
+    const Routine::Handle handle = slot->routine.GetHandle();
+    const bool timed = Timed(slot->waitKind);
     bool more = false;
     try {
         // A timed wait the scheduler found due resumes at once; other waits are checked by the routine.
-        more = begin ? BeginRoutine(slot.routine)
-                     : (Timed(slot.waitKind) ? ResumeRoutine(slot.routine)
-                                             : StepRoutine(slot.routine, gameDelta, realDelta));
+        more = begin ? BeginRoutine(handle)
+                     : (timed ? ResumeRoutine(handle) : StepRoutine(handle, gameDelta, realDelta));
     } catch (const std::exception& e) {
-        Log::Line("Routine " + slot.name + " on " + node->name + " failed: " + e.what());
+        Log::Line("Routine " + slots[index].name + " on " + node->name + " failed: " + e.what());
     } catch (...) {
-        Log::Line("Routine " + slot.name + " on " + node->name + " failed");
+        Log::Line("Routine " + slots[index].name + " on " + node->name + " failed");
     }
-    slot.running = false;
-    if (!more) slot.alive = false;
-    if (!slot.alive) {
-        slot.routine = Routine();
-        slot.waitKind = RoutineWait::Kind::None;
+    slot = &slots[index];
+    slot->running = false;
+    if (!more) slot->alive = false;
+    if (!slot->alive) {
+        slot->routine = Routine();
+        slot->waitKind = RoutineWait::Kind::None;
         return;
     }
-    const RoutineWait* wait = CurrentWait(slot.routine);
-    slot.waitKind = wait ? wait->kind : RoutineWait::Kind::None;
-    if (Timed(slot.waitKind)) {
+    const RoutineWait* wait = CurrentWait(handle);
+    slot->waitKind = wait ? wait->kind : RoutineWait::Kind::None;
+    if (Timed(slot->waitKind)) {
         const Scene& scene = GetScene();
-        const double clock = slot.waitKind == RoutineWait::Kind::GameTime ? scene.RoutineGameClock() : scene.RoutineRealClock();
-        slot.due = clock + (wait->duration - wait->elapsed);
+        const double clock = slot->waitKind == RoutineWait::Kind::GameTime ? scene.RoutineGameClock() : scene.RoutineRealClock();
+        slot->due = clock + (wait->duration - wait->elapsed);
     }
 }
 
 void Behaviour::StopRoutine(std::string_view name) {
     bool any = false;
-    for (auto& s : slots) {
-        if (s->alive && s->name == name) {
-            s->alive = false;
+    for (Slot& s : slots) {
+        if (s.alive && s.name == name) {
+            s.alive = false;
             any = true;
-            if (!s->running) s->routine = Routine();
+            if (!s.running) s.routine = Routine();
         }
     }
     if (any) {
@@ -86,43 +91,43 @@ void Behaviour::StopRoutine(std::string_view name) {
 void Behaviour::StopAllRoutines() {
     if (slots.empty()) return;
     stopped = true;
-    for (auto& s : slots) {
-        s->alive = false;
-        if (!s->running) s->routine = Routine();
+    for (Slot& s : slots) {
+        s.alive = false;
+        if (!s.running) s.routine = Routine();
     }
     GetScene().ScheduleRoutines(this, RoutineWake{.everyFrame = true});
 }
 
 bool Behaviour::IsRoutineRunning(std::string_view name) const {
-    for (auto& s : slots)
-        if (s->alive && s->name == name) return true;
+    for (const Slot& s : slots)
+        if (s.alive && s.name == name) return true;
     return false;
 }
 
 RoutineWake Behaviour::StepRoutines(double gameClock, double realClock, double gameDelta, double realDelta) {
     // Routines started during this step get their first step next frame.
-    size_t count = slots.size();
+    const size_t count = slots.size();
     bool ended = false;
-    for (size_t i = 0; i < count && i < slots.size(); ++i) {
-        Slot* slot = slots[i].get();
-        if (!slot->alive) {
+    for (size_t i = 0; i < count; ++i) {
+        const Slot& slot = slots[i];
+        if (!slot.alive) {
             ended = true;
             continue;
         }
-        if (Timed(slot->waitKind)) {
-            const double clock = slot->waitKind == RoutineWait::Kind::GameTime ? gameClock : realClock;
-            if (clock + kTimeEpsilon < slot->due) continue;
+        if (Timed(slot.waitKind)) {
+            const double clock = slot.waitKind == RoutineWait::Kind::GameTime ? gameClock : realClock;
+            if (clock + kTimeEpsilon < slot.due) continue;
         }
-        RunSlot(*slot, false, gameDelta, realDelta);
-        ended = ended || !slot->alive;
+        RunSlot(i, false, gameDelta, realDelta);
+        ended = ended || !slots[i].alive;
     }
     // Routines stopped from elsewhere since the last step are swept too.
     if (ended || slots.size() != count || stopped) {
         stopped = false;
-        std::erase_if(slots, [](const std::unique_ptr<Slot>& s) { return !s->alive && !s->running; });
+        std::erase_if(slots, [](const Slot& s) { return !s.alive && !s.running; });
     }
     RoutineWake wake;
-    for (auto& s : slots) wake.Add(s->Wake());
+    for (const Slot& s : slots) wake.Add(s.Wake());
     return wake;
 }
 

@@ -72,19 +72,20 @@ private:
     friend class Node;
     friend class Scene;
     struct Slot {
-        std::string name;
         Routine routine;
-        bool alive = true;
-        bool running = false;
         // A timed wait ends when its routine clock (game or real) reaches `due`; the scheduler
         // keeps it, so a waiting routine costs no visit to its frame.
-        RoutineWait::Kind waitKind = RoutineWait::Kind::None;
         double due = 0.0;
+        RoutineWait::Kind waitKind = RoutineWait::Kind::None;
+        bool alive = true;
+        bool running = false;
+        std::string name;
         RoutineWake Wake() const;
     };
     // Steps the routines that are due and tells when they next need a visit.
     RoutineWake StepRoutines(double gameClock, double realClock, double gameDelta, double realDelta);
-    void RunSlot(Slot& slot, bool begin, double gameDelta, double realDelta);
+    // Runs slots[index] (held by index: the routine may start others, which moves the slots).
+    void RunSlot(size_t index, bool begin, double gameDelta, double realDelta);
 
     Node* node = nullptr;
     bool started = false;
@@ -94,7 +95,7 @@ private:
     bool ownsRoutines = false;  // listed by the scene as a behaviour with routines
     bool gone = false;          // its node is being removed
     int64_t serial = 0;         // creation order within the scene
-    std::vector<std::unique_ptr<Slot>> slots;
+    std::vector<Slot> slots;
     bool stopped = false;  // a routine was stopped since the last sweep
 };
 

@@ -8,38 +8,45 @@ Routine::Handle Leaf(Routine::Handle h) {
     return h;
 }
 
-bool Finish(Routine& routine) {
-    auto h = routine.GetHandle();
+bool Finish(Routine::Handle h) {
     if (h.done()) {
         if (h.promise().error) std::rethrow_exception(h.promise().error);
         return false;
     }
     return true;
 }
+
+// The wait is over: forget it (a condition's function only when there is one).
+void ClearWait(RoutineWait& wait) {
+    wait.kind = RoutineWait::Kind::None;
+    wait.duration = 0.0;
+    wait.elapsed = 0.0;
+    if (wait.until) wait.until = nullptr;
+}
 }  // namespace
 
-const RoutineWait* CurrentWait(const Routine& routine) {
-    if (routine.Done()) return nullptr;
-    return &Leaf(routine.GetHandle()).promise().wait;
+const RoutineWait* CurrentWait(Routine::Handle h) {
+    if (!h || h.done()) return nullptr;
+    return &Leaf(h).promise().wait;
 }
 
-bool ResumeRoutine(Routine& routine) {
-    if (routine.Done()) return false;
-    Routine::Handle leaf = Leaf(routine.GetHandle());
-    leaf.promise().wait = RoutineWait{};
+bool ResumeRoutine(Routine::Handle h) {
+    if (!h || h.done()) return false;
+    Routine::Handle leaf = Leaf(h);
+    ClearWait(leaf.promise().wait);
     leaf.resume();
-    return Finish(routine);
+    return Finish(h);
 }
 
-bool BeginRoutine(Routine& routine) {
-    if (!routine.Valid()) return false;
-    routine.GetHandle().resume();
-    return Finish(routine);
+bool BeginRoutine(Routine::Handle h) {
+    if (!h) return false;
+    h.resume();
+    return Finish(h);
 }
 
-bool StepRoutine(Routine& routine, double gameDelta, double realDelta) {
-    if (routine.Done()) return false;
-    Routine::Handle leaf = Leaf(routine.GetHandle());
+bool StepRoutine(Routine::Handle h, double gameDelta, double realDelta) {
+    if (!h || h.done()) return false;
+    Routine::Handle leaf = Leaf(h);
     RoutineWait& wait = leaf.promise().wait;
     bool ready = false;
     switch (wait.kind) {
@@ -60,10 +67,10 @@ bool StepRoutine(Routine& routine, double gameDelta, double realDelta) {
         break;
     }
     if (ready) {
-        wait = RoutineWait{};
+        ClearWait(wait);
         leaf.resume();
     }
-    return Finish(routine);
+    return Finish(h);
 }
 
 }  // namespace engine

@@ -119,15 +119,17 @@ inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
 // A timed wait is over once its elapsed time plus this reaches its duration.
 inline constexpr double kTimeEpsilon = 1e-7;
 
+// These take the routine's handle, which stays valid while the routine runs even if the Routine
+// holding it moves.
 // Advances the innermost waiting routine of a chain by one frame. Returns false once the routine
 // has ended. Errors thrown inside routines are rethrown to the caller.
-bool StepRoutine(Routine& routine, double gameDelta, double realDelta);
+bool StepRoutine(Routine::Handle routine, double gameDelta, double realDelta);
 // What the innermost routine of a chain waits for, or null once it has ended.
-const RoutineWait* CurrentWait(const Routine& routine);
+const RoutineWait* CurrentWait(Routine::Handle routine);
 // Resumes the innermost routine of a chain now, whatever it waits for (a scheduler that counted
 // the wait itself). Returns false once the routine has ended; errors are rethrown.
-bool ResumeRoutine(Routine& routine);
+bool ResumeRoutine(Routine::Handle routine);
 // Runs a freshly created routine up to its first wait.
-bool BeginRoutine(Routine& routine);
+bool BeginRoutine(Routine::Handle routine);
 
 }  // namespace engine
