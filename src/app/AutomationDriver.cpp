@@ -104,7 +104,8 @@ uint64_t AutomationDriver::Frame() const { return host.engine->time.frameCount; 
 
 json AutomationDriver::State(engine::Scene::StateDetail detail) const {
     engine::Engine& e = *host.engine;
-    e.Present();  // what the player would see now
+    // What the player would see now; the status holds nothing that is only shown.
+    if (detail != engine::Scene::StateDetail::Status) e.Present();
     json state;
     engine::Scene* scene = e.CurrentScene();
     state["scene"] = scene ? scene->Name() : "";
