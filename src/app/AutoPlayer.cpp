@@ -112,7 +112,7 @@ bool AutoPlayer::PlayHand() {
 }
 
 void AutoPlayer::Reinforce() {
-    json main = Main(Detail::Full);
+    json main = Main(Detail::Game);
     if (!main.contains("units") || !main.contains("reinforce") || !main["reinforce"].is_array() ||
         main["reinforce"].size() != 4)
         return;
@@ -158,12 +158,12 @@ void AutoPlayer::CastSpell(const json& main) {
 
 json AutoPlayer::WaitForScore() {
     // The end board counts its score up; a player waits for the total.
-    json main = Main(Detail::Full);
+    json main = Main(Detail::Game);
     for (int look = 0; look < kScoreLooks; ++look) {
         const json* score = main.contains("score") ? &main["score"] : nullptr;
         if (score && score->value("board", "") != "" && !score->value("counting", true)) break;
         Command("frames " + std::to_string(kWaveFramesBetweenLooks));
-        main = Main(Detail::Full);
+        main = Main(Detail::Game);
     }
     return main;
 }
@@ -208,7 +208,7 @@ json AutoPlayer::Play(int mode) {
         if (!Flag(main, "gamePlaying")) main = Main();  // between waves: the hand board too
         if (!Flag(main, "gamePlaying") && !Flag(main, "pokerPlaying") && !Flag(main, "pokerActive")) {
             Reinforce();
-            if (StartHand(Main(Detail::Full))) PlayHand();
+            if (StartHand(Main(Detail::Game))) PlayHand();
             else Command("frames " + std::to_string(kWaveFramesBetweenLooks));
             continue;
         }
@@ -220,7 +220,7 @@ json AutoPlayer::Play(int mode) {
         Command("frames " + std::to_string(kWaveFramesBetweenLooks));
     }
     if (result != "stuck") main = WaitForScore();
-    else main = Main(Detail::Full);
+    else main = Main(Detail::Game);
     json units = json::object();
     if (main.contains("towerInfo"))
         for (const auto& t : main["towerInfo"]) {

@@ -61,9 +61,10 @@ public:
     // Automation: named sections of the observable state and cheats, added by scene builders.
     using StateWriter = std::function<void(nlohmann::json& section)>;
     // How much a reader wants: the status (the game's flags, gold, life, mana, the wave, the
-    // spells), the summary (everything but the long lists) or the full state with every unit,
-    // enemy, tile and mission. The automatic player reads the status while a wave runs.
-    enum class StateDetail { Status, Summary, Full };
+    // spells), the summary (everything but the long lists), the whole game with every unit,
+    // enemy, tile and mission, or the full state, which adds the save files (and so waits for
+    // pending writes). The automatic player reads the status while a wave runs.
+    enum class StateDetail { Status, Summary, Game, Full };
     void AddStateSection(std::string key, StateWriter writer, StateDetail detail = StateDetail::Summary);
     void WriteState(nlohmann::json& state, StateDetail detail = StateDetail::Full) const;
     // A cheat returns an empty string on success or an error message.

@@ -125,7 +125,7 @@ void AddEnemyStateAndCheats(engine::Scene& scene, game::EnemyManager& enemies) {
                              {"bindRequests", enemies.bindRequests},
                              {"bindAllRequests", enemies.bindAllRequests},
                              {"silenceRequests", enemies.silenceRequests}};
-    }, engine::Scene::StateDetail::Full);
+    }, engine::Scene::StateDetail::Game);
 
     // Stand-ins for the units and spells: the same registry operations they will call.
     using Args = std::vector<std::string>;

@@ -179,7 +179,7 @@ void AddMainState(engine::Scene& scene, game::GameManager& gm) {
         for (const game::towerPair& p : gm.GetTowerInfo())
             placed.push_back({{"pos", p.pos}, {"index", p.index}, {"pattern", p.pattern}, {"num", p.num}});
         main["towerInfo"] = std::move(placed);
-    }, engine::Scene::StateDetail::Full);
+    }, engine::Scene::StateDetail::Game);
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ void BuildMissionObjects(engine::Scene& scene, const SceneContext& context, game
     scene.AddStateSection("main", [&scene, missions](nlohmann::json& main) {
         if (missions) WriteMissions(main, scene, *missions);
         WriteScore(main, scene);
-    }, engine::Scene::StateDetail::Full);
+    }, engine::Scene::StateDetail::Game);
 }
 
 }  // namespace scenes

@@ -136,7 +136,7 @@ void AddTowerStateAndCheats(engine::Scene& scene, game::TowerManager& towers) {
         }
         main["units"] = std::move(units);
         main["projectiles"] = towers.GetScene().FindAllWithTag("Projectile").size();
-    }, engine::Scene::StateDetail::Full);
+    }, engine::Scene::StateDetail::Game);
     std::vector<engine::NodeHandle> texts;
     for (const char* name : {"TextTowerName", "TextDeckName", "TextDamage", "TextSkillDamage", "TextRange", "TextRate",
                              "CaptionDamage", "CaptionSkill", "CaptionRange", "CaptionRate"})
