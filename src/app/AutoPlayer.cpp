@@ -111,8 +111,7 @@ bool AutoPlayer::PlayHand() {
     return Command("tap Check").value("ok", false);
 }
 
-void AutoPlayer::Reinforce() {
-    json main = Main(Detail::Game);
+void AutoPlayer::Reinforce(const json& main) {
     if (!main.contains("units") || !main.contains("reinforce") || !main["reinforce"].is_array() ||
         main["reinforce"].size() != 4)
         return;
@@ -207,8 +206,10 @@ json AutoPlayer::Play(int mode) {
         if (now - lastProgress > kGiveUpSeconds / 8 || now > kGiveUpSeconds || driver.Finished()) break;
         if (!Flag(main, "gamePlaying")) main = Main();  // between waves: the hand board too
         if (!Flag(main, "gamePlaying") && !Flag(main, "pokerPlaying") && !Flag(main, "pokerActive")) {
-            Reinforce();
-            if (StartHand(Main(Detail::Game))) PlayHand();
+            // Reinforcing changes neither the tiles nor the units, so one look serves both.
+            const json game = Main(Detail::Game);
+            Reinforce(game);
+            if (StartHand(game)) PlayHand();
             else Command("frames " + std::to_string(kWaveFramesBetweenLooks));
             continue;
         }

@@ -37,7 +37,7 @@ private:
     nlohmann::json WaitForCards();
     bool StartHand(const nlohmann::json& main);
     // Buys reinforcement for the pattern most units share while the gold allows.
-    void Reinforce();
+    void Reinforce(const nlohmann::json& game);
     // Casts one ready spell when the wave is crowded.
     void CastSpell(const nlohmann::json& main);
 
