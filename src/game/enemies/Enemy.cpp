@@ -55,7 +55,7 @@ void Enemy::Setup(EnemyManager* manager, const std::vector<engine::Vec2>* points
     if (manager) slowCountOrigin = manager->GetSlowCountOrigin();
     currentIndex = 0;
     if (wayPointCount > 0) GetNode().position = (*wayPoints)[0];
-    StartRoutine("Walk", Walk());
+    BeginWalk();
     StartRoutine("SpawnAlpha", SpawnAlpha(true));
 }
 
@@ -68,7 +68,7 @@ void Enemy::Setup(EnemyManager* manager, const std::vector<engine::Vec2>* points
     if (currentIndex < 0) currentIndex = 0;
     GetNode().position = spawnPoint;
     if (StartsFlipped(currentIndex)) Flip();
-    StartRoutine("Walk", Walk());
+    BeginWalk();
     StartRoutine("SpawnAlpha", SpawnAlpha(true));
 }
 
@@ -98,20 +98,21 @@ float Enemy::DistanceToTarget() const {
     return engine::Vec2::Distance(GetNode().position, (*wayPoints)[static_cast<size_t>(currentIndex)]);
 }
 
-engine::Routine Enemy::Walk() {
+void Enemy::BeginWalk() {
     NextMoveTo();
     if (preDistanceOfEnemyFromWayPoint < 0.0f) preDistanceOfEnemyFromWayPoint = DistanceToTarget();
-    while (onMoveStop) {
-        co_await engine::NextFrame();
-        if (!onMoveStop) break;
-        float d = DistanceToTarget();
-        // Never snapped: the enemy turns from wherever it is once the distance starts to grow.
-        if (d > preDistanceOfEnemyFromWayPoint && !(movement2D && movement2D->GetCheckKnockback())) {
-            NextMoveTo();
-            d = DistanceToTarget();
-        }
-        preDistanceOfEnemyFromWayPoint = d;
+}
+
+// Each frame, once the enemy has moved: it turns for the next waypoint from wherever it is (never
+// snapped) once its distance to the current one starts to grow.
+void Enemy::Walk() {
+    if (!onMoveStop) return;
+    float d = DistanceToTarget();
+    if (d > preDistanceOfEnemyFromWayPoint && !(movement2D && movement2D->GetCheckKnockback())) {
+        NextMoveTo();
+        d = DistanceToTarget();
     }
+    preDistanceOfEnemyFromWayPoint = d;
 }
 
 void Enemy::NextMoveTo() {
@@ -143,6 +144,7 @@ void Enemy::Update() {
     }
     if (engine::Node* mark = MarkNode(debuffMarkId)) mark->position = GetNode().position + spawnPointDebuff;
     if (engine::Node* mark = MarkNode(perkMarkId)) mark->position = GetNode().position + spawnPointPerk;
+    Walk();  // its movement ran before it, in the same frame
 }
 
 void Enemy::SetAnimatorSpeed(float speed) {

@@ -108,7 +108,8 @@ private:
     uint32_t SpawnMark(const EnemyMark* mark, engine::Vec2 offset);
     void DestroyMark(uint32_t& id);
 
-    engine::Routine Walk();
+    void BeginWalk();
+    void Walk();
     engine::Routine SpawnAlpha(bool crease);
     engine::Routine SlowEnemy(float reduce);
     engine::Routine DotDamage(int damage);
