@@ -75,7 +75,6 @@ void Scene::FlushDestroyed() {
     }
     deadNodes += dying.size();
     dying.clear();
-    // The contact sweep keeps its list in order only while every area in it is live.
     if (triggers) std::erase_if(triggerNodes, [](const Node* n) { return n->destroyed; });
     std::erase_if(persistentRoots, [this](uint32_t id) { return !byId.count(id); });
     if (deadNodes < kSweepAfterDeadNodes && deadNodes * 4 < nodes.size()) return;
@@ -340,53 +339,41 @@ void Scene::HandleUiInput() {
 }
 
 void Scene::ProcessContacts() {
+    // The live areas this frame, in the order they were set up, and which of them listen.
     std::vector<ContactEntry>& list = contactScratch;
     list.clear();
-    float widest = 0.0f;
-    bool listening = false;
+    listenerScratch.clear();
     for (Node* n : triggerNodes)
         if (n->ActiveInHierarchy()) {
             Rect area = WorldArea(*n, *n->trigger);
+            if (n->triggerMask != 0) listenerScratch.push_back(list.size());
             list.push_back({n, area, area.Left(), area.Right(), n->triggerLayer, n->triggerMask, n->Id()});
-            widest = std::max(widest, area.Right() - area.Left());
-            listening = listening || n->triggerMask != 0;
         }
-    if (!listening) list.clear();  // no area listens for any other: no contact can begin
-    if (list.size() < 2 && touching.empty()) return;
-    // By left edge. Areas move little between frames and the trigger list keeps last frame's order,
-    // so an insertion sort has next to nothing to do.
-    for (size_t i = 1; i < list.size(); ++i) {
-        ContactEntry e = list[i];
-        size_t j = i;
-        for (; j > 0 && list[j - 1].left > e.left; --j) list[j] = list[j - 1];
-        list[j] = e;
+    if (listenerScratch.empty()) {  // no area listens for any other: every contact has ended
+        touching.clear();
+        return;
     }
-    if (list.size() == triggerNodes.size())
-        for (size_t i = 0; i < list.size(); ++i) triggerNodes[i] = list[i].node;
     std::vector<uint64_t>& now = touchingScratch;
     now.clear();
     std::vector<std::pair<Node*, Node*>> entered;
-    // Each listening area looks at the areas whose left edge lies between its own left edge less
-    // the widest area's width and its right edge: no other can overlap it.
-    for (size_t i = 0; i < list.size(); ++i) {
+    // Listeners are few (projectiles on their way), so each one simply looks at every area.
+    for (size_t i : listenerScratch) {
         const ContactEntry& ei = list[i];
-        if (ei.mask == 0) continue;
-        auto from = std::lower_bound(list.begin(), list.end(), ei.left - widest,
-                                     [](const ContactEntry& e, float x) { return e.left < x; });
-        for (size_t j = static_cast<size_t>(from - list.begin()); j < list.size() && list[j].left <= ei.right; ++j) {
+        for (size_t j = 0; j < list.size(); ++j) {
             const ContactEntry& ej = list[j];
             // Only pairs where at least one side listens for the other's layer; a pair of two
             // listeners is taken by the first of them in the list.
             if (j == i || (ej.mask != 0 && j < i)) continue;
+            if (ej.right < ei.left || ej.left > ei.right) continue;
             if (!(ei.layer & ej.mask) && !(ej.layer & ei.mask)) continue;
             if (!ei.area.Overlaps(ej.area)) continue;
-            uint32_t a = ei.id, b = ej.id;
+            const uint32_t a = ei.id, b = ej.id;
             const uint64_t key = uint64_t{std::min(a, b)} << 32 | std::max(a, b);
             now.push_back(key);
             if (!std::binary_search(touching.begin(), touching.end(), key)) {
                 // The earlier-made node hears first, so runs repeat exactly.
-                Node* first = a < b ? list[i].node : list[j].node;
-                entered.emplace_back(first, first == list[i].node ? list[j].node : list[i].node);
+                Node* first = a < b ? ei.node : ej.node;
+                entered.emplace_back(first, first == ei.node ? ej.node : ei.node);
             }
         }
     }

@@ -145,9 +145,9 @@ private:
     int64_t nextSerial = 0;
     std::vector<uint32_t> persistentRoots;
     mutable std::vector<Node*> worldNodes;
-    std::vector<Node*> triggerNodes;  // world nodes with a trigger area
+    std::vector<Node*> triggerNodes;  // world nodes with a trigger area, in the order they got it
     mutable bool worldNodesStale = true;
-    struct ContactEntry {  // what the sweep reads, copied out of the node
+    struct ContactEntry {  // what the contact test reads, copied out of the node
         Node* node;
         Rect area;
         float left, right;
@@ -156,6 +156,7 @@ private:
     std::vector<uint64_t> touching;  // pairs of ids (lower id in the high half), sorted
     std::vector<uint64_t> touchingScratch;
     std::vector<ContactEntry> contactScratch;
+    std::vector<size_t> listenerScratch;  // which of contactScratch listen
     uint32_t pressedControlId = 0;
     uint32_t draggingSliderId = 0;
     uint32_t lastActivatedId = 0;
