@@ -357,10 +357,12 @@ void Scene::ProcessContacts() {
     now.clear();
     std::vector<std::pair<Node*, Node*>> entered;
     // Listeners are few (projectiles on their way), so each one simply looks at every area.
+    const ContactEntry* areas = list.data();
+    const size_t count = list.size();
     for (size_t i : listenerScratch) {
-        const ContactEntry& ei = list[i];
-        for (size_t j = 0; j < list.size(); ++j) {
-            const ContactEntry& ej = list[j];
+        const ContactEntry& ei = areas[i];
+        for (size_t j = 0; j < count; ++j) {
+            const ContactEntry& ej = areas[j];
             // Only pairs where at least one side listens for the other's layer; a pair of two
             // listeners is taken by the first of them in the list.
             if (j == i || (ej.mask != 0 && j < i)) continue;
