@@ -94,7 +94,9 @@ private:
     bool hasPresent = true;
     bool ownsRoutines = false;  // listed by the scene as a behaviour with routines
     bool gone = false;          // its node is being removed
+    bool nodeActive = false;    // its node's ActiveInHierarchy, as of the scene's activity count
     int64_t serial = 0;         // creation order within the scene
+    uint64_t nodeActiveAt = 0;  // (0: not known)
     std::vector<Slot> slots;
     bool stopped = false;  // a routine was stopped since the last sweep
 };

@@ -15,12 +15,16 @@ Node::~Node() = default;
 
 void Node::SetParent(Node* newParent) {
     scene->ActivityChanged();
-    if (parent) {
-        auto& siblings = parent->children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    }
+    LeaveParent();
     parent = newParent;
     if (parent) parent->children.push_back(this);
+}
+
+void Node::LeaveParent() {
+    if (!parent) return;
+    auto& siblings = parent->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent = nullptr;
 }
 
 Node* Node::FindChild(const std::string& childName) const {

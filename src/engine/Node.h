@@ -93,7 +93,10 @@ public:
     // ancestors are active.
     void SetActive(bool on);
     bool ActiveSelf() const { return active; }
-    bool ActiveInHierarchy() const { return activeKnownAt == *activityCount ? activeKnown : WorkOutActive(); }
+    bool ActiveInHierarchy() const {
+        if (destroyed) return false;
+        return activeKnownAt == *activityCount ? activeKnown : WorkOutActive();
+    }
 
     bool Destroyed() const { return destroyed; }
 
@@ -121,6 +124,8 @@ public:
 
 private:
     bool WorkOutActive() const;
+    // Out of the parent's children, with no change to anyone's activity (a removed node's).
+    void LeaveParent();
     Vec2 ParentedWorldPosition() const;
     Vec2 ParentedWorldScale() const;
     friend class Scene;

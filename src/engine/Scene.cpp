@@ -42,8 +42,8 @@ Node& Scene::CreateNode(std::string nodeName, Node* parent, Space space) {
 
 void Scene::MarkDestroyed(Node* node) {
     if (node->destroyed) return;
+    // No other node's activity changes: the whole subtree goes, and a removed node is inactive.
     node->destroyed = true;
-    ActivityChanged();
     for (auto& b : node->behaviours) b->gone = true;
     goneBehaviours += node->behaviours.size();
     dying.push_back(node);
@@ -69,7 +69,7 @@ void Scene::FlushDestroyed() {
     // a sweep walks every list, and projectiles and enemies end almost every frame.
     bool triggers = false;
     for (Node* n : dying) {
-        if (n->parent && !n->parent->destroyed) n->SetParent(nullptr);
+        if (n->parent && !n->parent->destroyed) n->LeaveParent();
         byId.erase(n->Id());
         triggers = triggers || n->trigger.has_value();
     }
@@ -405,6 +405,15 @@ void Scene::Begin() {
 // Visits the behaviours a phase list held when the phase began (those added meanwhile wait for
 // the next frame) and keeps, in order, those `visit` keeps; behaviours of removed nodes drop out
 // as they are met, so the lists stay short between sweeps of removed nodes.
+bool Scene::NodeActive(Behaviour* b) const {
+    // Kept in the behaviour, so that a phase does not touch the nodes while nothing changed.
+    if (b->nodeActiveAt != activityCount) {
+        b->nodeActive = b->node->ActiveInHierarchy();
+        b->nodeActiveAt = activityCount;
+    }
+    return b->nodeActive;
+}
+
 template <typename Visit>
 void Scene::VisitPhase(std::vector<Behaviour*>& list, Visit visit) {
     const size_t count = list.size();
@@ -422,8 +431,8 @@ void Scene::RunFrame() {
     if (!begun) Begin();
     HandleUiInput();
     // A behaviour whose Update, LateUpdate or Present turned out empty leaves that list.
-    VisitPhase(updaters, [](Behaviour* b) {
-        if (!b->enabled || !b->node->ActiveInHierarchy()) return true;
+    VisitPhase(updaters, [this](Behaviour* b) {
+        if (!b->enabled || !NodeActive(b)) return true;
         if (!b->started) {
             b->started = true;
             b->Start();
@@ -436,8 +445,8 @@ void Scene::RunFrame() {
 
     ProcessContacts();
 
-    VisitPhase(lateUpdaters, [](Behaviour* b) {
-        if (!b->enabled || !b->started || !b->node->ActiveInHierarchy()) return true;
+    VisitPhase(lateUpdaters, [this](Behaviour* b) {
+        if (!b->enabled || !b->started || !NodeActive(b)) return true;
         b->LateUpdate();
         return b->hasLateUpdate;
     });
@@ -448,8 +457,8 @@ void Scene::Present() {
     const uint64_t frame = engine->time.frameCount;
     if (frame == presentedFrame) return;
     presentedFrame = frame;
-    VisitPhase(presenters, [](Behaviour* b) {
-        if (!b->enabled || !b->started || !b->node->ActiveInHierarchy()) return true;
+    VisitPhase(presenters, [this](Behaviour* b) {
+        if (!b->enabled || !b->started || !NodeActive(b)) return true;
         b->Present();
         return b->hasPresent;
     });
@@ -554,6 +563,7 @@ void Scene::Adopt(std::vector<std::unique_ptr<Node>> adopted) {
     std::vector<RoutineOwner> adoptedOwners;
     for (Behaviour* b : adoptedBehaviours) {
         b->serial = serial++;
+        b->nodeActiveAt = 0;
         if (b->ownsRoutines) adoptedOwners.push_back({b, RoutineWake{.everyFrame = true}});
     }
     behaviours.insert(behaviours.begin(), adoptedBehaviours.begin(), adoptedBehaviours.end());

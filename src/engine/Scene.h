@@ -89,8 +89,8 @@ public:
     double RoutineGameClock() const { return routineGameClock; }
     double RoutineRealClock() const { return routineRealClock; }
     void AddTriggerNode(Node* node);
-    // Counts changes of any node's switch, parent or removal; nodes keep their ActiveInHierarchy
-    // answer while it stands still.
+    // Counts changes of any node's switch or parent (a removal changes no other node's activity);
+    // nodes keep their ActiveInHierarchy answer while it stands still.
     void ActivityChanged() { ++activityCount; }
     uint64_t ActivityCount() const { return activityCount; }
 
@@ -138,6 +138,7 @@ private:
     double routineRealClock = 0.0;
     void StepRoutines();
     void JoinNewRoutineOwners();
+    bool NodeActive(Behaviour* behaviour) const;
     template <typename Visit>
     static void VisitPhase(std::vector<Behaviour*>& list, Visit visit);
     uint64_t activityCount = 1;
