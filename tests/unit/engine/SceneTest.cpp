@@ -122,6 +122,40 @@ TEST(Scene, InactiveNodesAreNotUpdatedAndDestroyedOnesVanishAtTheEndOfTheFrame) 
     EXPECT_EQ(childUpdates, 1);
 }
 
+TEST(Scene, RemovalsAndMovesKeepEveryNodesActivityRight) {
+    int keptUpdates = 0, goneUpdates = 0;
+    Node *doomed = nullptr, *doomedChild = nullptr, *kept = nullptr, *hidden = nullptr;
+    TestWorld world([&](Scene& s) {
+        doomed = &s.CreateNode("doomed");
+        doomedChild = &s.CreateNode("doomedChild", doomed);
+        kept = &s.CreateNode("kept");
+        hidden = &s.CreateNode("hidden");
+        hidden->SetActive(false);
+        doomedChild->AddBehaviour<Probe>().onUpdate = [&](Probe&) { ++goneUpdates; };
+        kept->AddBehaviour<Probe>().onUpdate = [&](Probe&) { ++keptUpdates; };
+    });
+    world.Frames(1);
+    ASSERT_EQ(keptUpdates, 1);
+    world.Scene().Destroy(doomed);
+    EXPECT_FALSE(doomedChild->ActiveInHierarchy());  // at once, before the end of the frame
+    EXPECT_TRUE(kept->ActiveInHierarchy());
+    // Many removals later (more than are swept out at a time), the survivor still runs.
+    for (int i = 0; i < 600; ++i) {
+        world.Scene().Destroy(&world.Scene().CreateNode("shot"));
+        world.Frames(1);
+    }
+    EXPECT_EQ(goneUpdates, 1);
+    EXPECT_EQ(keptUpdates, 601);
+    EXPECT_EQ(world.Scene().FindById(kept->Id()), kept);
+    // Moving under a switched-off parent stops it; switching the parent on starts it again.
+    kept->SetParent(hidden);
+    world.Frames(2);
+    EXPECT_EQ(keptUpdates, 601);
+    hidden->SetActive(true);
+    world.Frames(1);
+    EXPECT_EQ(keptUpdates, 602);
+}
+
 // A single-instance keeper in the style of the cross-scene record.
 struct Keeper : Behaviour {
     static inline Keeper* instance = nullptr;
