@@ -133,18 +133,19 @@ constexpr int kAcePlace = 6;
 constexpr int kPlaces = 7;
 constexpr unsigned kFlushBit = 1u << 11;
 
+// Written out for the five sorted ranks as plain values, so that the evaluation keeps them in
+// registers.
+constexpr unsigned KeyOf(int r0, int r1, int r2, int r3, int r4, bool flush)
+{
+    auto bit = [](bool b, int at) { return static_cast<unsigned>(b) << at; };
+    return bit(r0 == r1, 0) | bit(r1 == r2, 1) | bit(r2 == r3, 2) | bit(r3 == r4, 3)
+        | bit(r0 == r1 + 1, 4) | bit(r1 == r2 + 1, 5) | bit(r2 == r3 + 1, 6) | bit(r3 == r4 + 1, 7)
+        | bit(r0 == kAce, 8) | bit(r1 == kNine, 9) | bit(r0 == kJack, 10) | (flush ? kFlushBit : 0u);
+}
+
 constexpr unsigned KeyOf(const Ranks& r, bool flush)
 {
-    unsigned key = 0;
-    for (int i = 0; i < HANDFUL - 1; ++i) {
-        key |= static_cast<unsigned>(r[i] == r[i + 1]) << i;
-        key |= static_cast<unsigned>(r[i] == r[i + 1] + 1) << (4 + i);
-    }
-    key |= static_cast<unsigned>(r[0] == kAce) << 8;
-    key |= static_cast<unsigned>(r[1] == kNine) << 9;
-    key |= static_cast<unsigned>(r[0] == kJack) << 10;
-    key |= flush ? kFlushBit : 0u;
-    return key;
+    return KeyOf(r[0], r[1], r[2], r[3], r[4], flush);
 }
 
 struct KeyEntry {
@@ -282,21 +283,28 @@ bool HandEvaluator::IsFlush(const Hand& hand)
 
 HandEvaluation HandEvaluator::Evaluate(const Hand& hand)
 {
-    Ranks r = RanksOf(hand);
+    int r0 = hand[0]->cardNum, r1 = hand[1]->cardNum, r2 = hand[2]->cardNum, r3 = hand[3]->cardNum,
+        r4 = hand[4]->cardNum;
     // A sorting network for five; unlike the board's stable sort it never branches.
-    OrderPair(r[0], r[1]);
-    OrderPair(r[3], r[4]);
-    OrderPair(r[2], r[4]);
-    OrderPair(r[2], r[3]);
-    OrderPair(r[1], r[4]);
-    OrderPair(r[0], r[3]);
-    OrderPair(r[0], r[2]);
-    OrderPair(r[1], r[3]);
-    OrderPair(r[1], r[2]);
+    OrderPair(r0, r1);
+    OrderPair(r3, r4);
+    OrderPair(r2, r4);
+    OrderPair(r2, r3);
+    OrderPair(r1, r4);
+    OrderPair(r0, r3);
+    OrderPair(r0, r2);
+    OrderPair(r1, r3);
+    OrderPair(r1, r2);
 
-    const KeyEntry entry = kKeyTable.entries[KeyOf(r, IsFlush(hand))];
-    const std::array<int, kPlaces> values = {r[0], r[1], r[2], r[3], r[4], kJack, kAce};
-    return {entry.result, CodeOf(r), values[entry.place]};
+    const KeyEntry entry = kKeyTable.entries[KeyOf(r0, r1, r2, r3, r4, IsFlush(hand))];
+    // The card number is read at the entry's place: ranks fit in four bits, so the seven places
+    // pack into one word and the read is a shift, not a look-up in memory.
+    const std::uint32_t places = static_cast<std::uint32_t>(r0) | static_cast<std::uint32_t>(r1) << 4
+        | static_cast<std::uint32_t>(r2) << 8 | static_cast<std::uint32_t>(r3) << 12
+        | static_cast<std::uint32_t>(r4) << 16 | static_cast<std::uint32_t>(kJack) << (4 * kJackPlace)
+        | static_cast<std::uint32_t>(kAce) << (4 * kAcePlace);
+    const int code = (((r0 * 10 + r1) * 10 + r2) * 10 + r3) * 10 + r4 - kDigitOffset * 11111;
+    return {entry.result, code, static_cast<int>((places >> (4 * entry.place)) & 0xFu)};
 }
 
 }  // namespace game
