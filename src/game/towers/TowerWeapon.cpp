@@ -161,26 +161,26 @@ int TowerWeapon::UnbuffedSkillDamage() const {
 
 // ---- the state machine ---------------------------------------------------------------------
 
+// Searching is a look every frame from Update, the first one at once; attacking is a routine.
 void TowerWeapon::ChangeState(WeaponState newState) {
     if (timeStop) return;
-    StopRoutine(WeaponStateName(weaponState));
+    if (weaponState == WeaponState::AttackToTarget) StopRoutine(WeaponStateName(weaponState));
     weaponState = newState;
-    if (newState == WeaponState::SearchTarget) StartRoutine(WeaponStateName(newState), SearchTarget());
+    searching = newState == WeaponState::SearchTarget;
+    if (searching) SearchTarget();
     else StartRoutine(WeaponStateName(newState), AttackToTarget());
 }
 
-engine::Routine TowerWeapon::SearchTarget() {
-    while (true) {
-        if (towerManager && towerManager->holdFire) {
-            co_await engine::NextFrame();
-            continue;
-        }
-        if (engine::Node* found = FindAttackToTarget()) {
-            attackTargetId = found->Id();
-            RotateToTarget();
-            ChangeState(WeaponState::AttackToTarget);
-        }
-        co_await engine::NextFrame();
+void TowerWeapon::Update() {
+    if (searching) SearchTarget();  // not before the summon has set the unit up
+}
+
+void TowerWeapon::SearchTarget() {
+    if (towerManager && towerManager->holdFire) return;
+    if (engine::Node* found = FindAttackToTarget()) {
+        attackTargetId = found->Id();
+        RotateToTarget();
+        ChangeState(WeaponState::AttackToTarget);
     }
 }
 

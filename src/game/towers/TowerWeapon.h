@@ -30,6 +30,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // While searching, looks for a target every frame.
+    void Update() override;
 
     // Called once by the summon right after the unit is made.
     void Setup(int cardNum);
@@ -111,6 +113,7 @@ public:
     int damageOrigin = 0;
     int skillOrigin = 0;
     WeaponState weaponState = WeaponState::SearchTarget;
+    bool searching = false;  // in the search state since the summon set the unit up
     TowerVisualTemplate PriestBuffTemplate, BlessBuffTemplate, BerserkBuffTemplate, ManaRecoveryBuffTemplate;
     std::array<TowerVisualTemplate, 3> towerCCTemplates{};
     bool timeStop = false;
@@ -144,7 +147,8 @@ public:
 
 private:
     // The routines of the state machine and of the crowd control.
-    engine::Routine SearchTarget();
+    // One look for a target (held fire looks for none); a target found starts the attack.
+    void SearchTarget();
     engine::Routine AttackToTarget();
     engine::Routine BuffRoutine(BuffSkill kind, float buffEff);
     engine::Routine BindRoutine(int type);
