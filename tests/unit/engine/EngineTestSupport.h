@@ -3,11 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Services.h"
 
 namespace enginetest {
 
@@ -44,6 +46,17 @@ struct LogCapture {
             if (l.find(part) != std::string::npos) ++n;
         return n;
     }
+};
+
+// Every text reads "table.key@locale", so a test sees which entry and language a label shows.
+struct TaggedStrings : engine::StringTables {
+    int locale = 0;
+    std::string Get(std::string_view table, std::string_view key) const override {
+        return std::string(table) + "." + std::string(key) + "@" + std::to_string(locale);
+    }
+    bool Has(std::string_view, std::string_view) const override { return true; }
+    int Locale() const override { return locale; }
+    void SetLocale(int l) override { locale = l; }
 };
 
 // A behaviour whose hooks are lambdas, for tests.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/flow/GameInfo.h"
@@ -29,16 +30,7 @@ struct FakeSystem : engine::SystemServices {
     void ToggleFullscreen() override {}
 };
 
-// Every text reads "table.key@locale", so a test sees which entry and language a label shows.
-struct FakeStrings : engine::StringTables {
-    int locale = 0;
-    std::string Get(std::string_view table, std::string_view key) const override {
-        return std::string(table) + "." + std::string(key) + "@" + std::to_string(locale);
-    }
-    bool Has(std::string_view, std::string_view) const override { return true; }
-    int Locale() const override { return locale; }
-    void SetLocale(int l) override { locale = l; }
-};
+using FakeStrings = enginetest::TaggedStrings;
 
 struct FakePrefs : engine::Preferences {
     std::map<std::string, std::string> values;

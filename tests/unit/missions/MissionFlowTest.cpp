@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "EngineTestSupport.h"
 #include "HubTestSupport.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/PlayerClearScore.h"
@@ -161,19 +162,8 @@ TEST(MissionFlow, TheLuckyChoiceIsDrawnHalfASecondInAndAnnounced) {
     EXPECT_EQ(again.Missions().GetLucky(), lucky);
 }
 
-// Every text reads "table.key@locale".
-struct TaggedStrings : engine::StringTables {
-    int locale = 0;
-    std::string Get(std::string_view table, std::string_view key) const override {
-        return std::string(table) + "." + std::string(key) + "@" + std::to_string(locale);
-    }
-    bool Has(std::string_view, std::string_view) const override { return true; }
-    int Locale() const override { return locale; }
-    void SetLocale(int l) override { locale = l; }
-};
-
 TEST(MissionFlow, TheLuckyNoticeNamesSuitAndUnitInThePlayersLanguageAndFollowsAChange) {
-    TaggedStrings strings;
+    enginetest::TaggedStrings strings;
     strings.locale = 1;
     MissionWorld w({}, false, &strings);
     w.Seconds(0.35);
