@@ -37,20 +37,20 @@ void Behaviour::StartRoutine(std::string name, Routine routine) {
     slot.name = std::move(name);
     slots.push_back(std::move(slot));
     const size_t index = slots.size() - 1;
-    RunSlot(index, true, 0.0, 0.0);
+    RunSlot(index, true);
     GetScene().ScheduleRoutines(this, slots[index].Wake());
 }
 
-void Behaviour::RunSlot(size_t index, bool begin, double gameDelta, double realDelta) {
+void Behaviour::RunSlot(size_t index, bool begin) {
     Slot* slot = &slots[index];
     slot->running = true;
     const Routine::Handle handle = slot->routine.GetHandle();
-    const bool timed = Timed(slot->waitKind);
+    const bool condition = slot->waitKind == RoutineWait::Kind::Until;
     bool more = false;
     try {
-        // A timed wait the scheduler found due resumes at once; other waits are checked by the routine.
-        more = begin ? BeginRoutine(handle)
-                     : (timed ? ResumeRoutine(handle) : StepRoutine(handle, gameDelta, realDelta));
+        // Timed waits reach here due and frame waits are over; a condition is asked now.
+        if (begin) more = BeginRoutine(handle);
+        else more = (condition && StillWaiting(handle)) || ResumeRoutine(handle);
     } catch (const std::exception& e) {
         Log::Line("Routine " + slots[index].name + " on " + node->name + " failed: " + e.what());
     } catch (...) {
@@ -69,7 +69,7 @@ void Behaviour::RunSlot(size_t index, bool begin, double gameDelta, double realD
     if (Timed(slot->waitKind)) {
         const Scene& scene = GetScene();
         const double clock = slot->waitKind == RoutineWait::Kind::GameTime ? scene.RoutineGameClock() : scene.RoutineRealClock();
-        slot->due = clock + (wait->duration - wait->elapsed);
+        slot->due = clock + wait->duration;
     }
 }
 
@@ -104,7 +104,7 @@ bool Behaviour::IsRoutineRunning(std::string_view name) const {
     return false;
 }
 
-RoutineWake Behaviour::StepRoutines(double gameClock, double realClock, double gameDelta, double realDelta) {
+RoutineWake Behaviour::StepRoutines(double gameClock, double realClock) {
     // Routines started during this step get their first step next frame.
     const size_t count = slots.size();
     bool ended = false;
@@ -118,7 +118,7 @@ RoutineWake Behaviour::StepRoutines(double gameClock, double realClock, double g
             const double clock = slot.waitKind == RoutineWait::Kind::GameTime ? gameClock : realClock;
             if (clock + kTimeEpsilon < slot.due) continue;
         }
-        RunSlot(i, false, gameDelta, realDelta);
+        RunSlot(i, false);
         ended = ended || !slots[i].alive;
     }
     // Routines stopped from elsewhere since the last step are swept too.

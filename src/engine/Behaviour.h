@@ -83,9 +83,9 @@ private:
         RoutineWake Wake() const;
     };
     // Steps the routines that are due and tells when they next need a visit.
-    RoutineWake StepRoutines(double gameClock, double realClock, double gameDelta, double realDelta);
+    RoutineWake StepRoutines(double gameClock, double realClock);
     // Runs slots[index] (held by index: the routine may start others, which moves the slots).
-    void RunSlot(size_t index, bool begin, double gameDelta, double realDelta);
+    void RunSlot(size_t index, bool begin);
 
     Node* node = nullptr;
     bool started = false;

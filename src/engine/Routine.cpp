@@ -20,7 +20,6 @@ bool Finish(Routine::Handle h) {
 void ClearWait(RoutineWait& wait) {
     wait.kind = RoutineWait::Kind::None;
     wait.duration = 0.0;
-    wait.elapsed = 0.0;
     if (wait.until) wait.until = nullptr;
 }
 }  // namespace
@@ -44,33 +43,9 @@ bool BeginRoutine(Routine::Handle h) {
     return Finish(h);
 }
 
-bool StepRoutine(Routine::Handle h, double gameDelta, double realDelta) {
-    if (!h || h.done()) return false;
-    Routine::Handle leaf = Leaf(h);
-    RoutineWait& wait = leaf.promise().wait;
-    bool ready = false;
-    switch (wait.kind) {
-    case RoutineWait::Kind::None:
-    case RoutineWait::Kind::Frame:
-        ready = true;
-        break;
-    case RoutineWait::Kind::GameTime:
-        wait.elapsed += gameDelta;
-        ready = wait.elapsed + kTimeEpsilon >= wait.duration;
-        break;
-    case RoutineWait::Kind::RealTime:
-        wait.elapsed += realDelta;
-        ready = wait.elapsed + kTimeEpsilon >= wait.duration;
-        break;
-    case RoutineWait::Kind::Until:
-        ready = !wait.until || wait.until();
-        break;
-    }
-    if (ready) {
-        ClearWait(wait);
-        leaf.resume();
-    }
-    return Finish(h);
+bool StillWaiting(Routine::Handle h) {
+    const RoutineWait* wait = CurrentWait(h);
+    return wait && wait->kind == RoutineWait::Kind::Until && wait->until && !wait->until();
 }
 
 }  // namespace engine

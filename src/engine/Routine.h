@@ -7,12 +7,11 @@
 
 namespace engine {
 
-// What a suspended routine is waiting for. The scene's scheduler checks it once per frame.
+// What a suspended routine is waiting for. The scene's scheduler decides when it is over.
 struct RoutineWait {
     enum class Kind { None, GameTime, RealTime, Frame, Until };
     Kind kind = Kind::None;
     double duration = 0.0;
-    double elapsed = 0.0;
     std::function<bool()> until;
 };
 
@@ -103,31 +102,30 @@ struct WaitAwaiter {
 
 // Waits this many seconds of game time (scaled by the speed factor).
 inline detail::WaitAwaiter WaitGame(double seconds) {
-    return {{RoutineWait::Kind::GameTime, seconds, 0.0, {}}};
+    return {{RoutineWait::Kind::GameTime, seconds, {}}};
 }
 // Waits this many seconds of real time (not scaled).
 inline detail::WaitAwaiter WaitReal(double seconds) {
-    return {{RoutineWait::Kind::RealTime, seconds, 0.0, {}}};
+    return {{RoutineWait::Kind::RealTime, seconds, {}}};
 }
 // Waits for the next frame.
-inline detail::WaitAwaiter NextFrame() { return {{RoutineWait::Kind::Frame, 0.0, 0.0, {}}}; }
+inline detail::WaitAwaiter NextFrame() { return {{RoutineWait::Kind::Frame, 0.0, {}}}; }
 // Waits until the condition holds; does not wait at all when it already holds.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return {{RoutineWait::Kind::Until, 0.0, 0.0, std::move(condition)}};
+    return {{RoutineWait::Kind::Until, 0.0, std::move(condition)}};
 }
 
-// A timed wait is over once its elapsed time plus this reaches its duration.
+// A timed wait is over once its clock plus this reaches its due time.
 inline constexpr double kTimeEpsilon = 1e-7;
 
 // These take the routine's handle, which stays valid while the routine runs even if the Routine
 // holding it moves.
-// Advances the innermost waiting routine of a chain by one frame. Returns false once the routine
-// has ended. Errors thrown inside routines are rethrown to the caller.
-bool StepRoutine(Routine::Handle routine, double gameDelta, double realDelta);
 // What the innermost routine of a chain waits for, or null once it has ended.
 const RoutineWait* CurrentWait(Routine::Handle routine);
-// Resumes the innermost routine of a chain now, whatever it waits for (a scheduler that counted
-// the wait itself). Returns false once the routine has ended; errors are rethrown.
+// Whether a routine waiting for a condition should go on waiting (the condition is asked now).
+bool StillWaiting(Routine::Handle routine);
+// Resumes the innermost routine of a chain now, its wait being over (the scheduler decides that).
+// Returns false once the routine has ended; errors are rethrown.
 bool ResumeRoutine(Routine::Handle routine);
 // Runs a freshly created routine up to its first wait.
 bool BeginRoutine(Routine::Handle routine);

@@ -75,6 +75,7 @@ void Scene::FlushDestroyed() {
     }
     deadNodes += dying.size();
     dying.clear();
+    // The contact pass walks this list every frame: it holds live areas only.
     if (triggers) std::erase_if(triggerNodes, [](const Node* n) { return n->destroyed; });
     std::erase_if(persistentRoots, [this](uint32_t id) { return !byId.count(id); });
     if (deadNodes < kSweepAfterDeadNodes && deadNodes * 4 < nodes.size()) return;
@@ -162,7 +163,7 @@ void Scene::ScheduleRoutines(Behaviour* behaviour, const RoutineWake& wake) {
                 o.wake.Add(wake);
                 return;
             }
-        return;  // listed nowhere: cannot happen, the flag is cleared when it leaves
+        return;  // listed nowhere: a behaviour of a removed node, whose routines no longer run
     }
     behaviour->ownsRoutines = true;
     if (steppingRoutines) {
@@ -195,8 +196,7 @@ void Scene::StepRoutines() {
         Behaviour* b = routineOwners[i].behaviour;
         if (b->slots.empty() || b->gone) continue;
         // Routines may schedule this owner meanwhile; its own answer covers all of its slots.
-        RoutineWake wake = b->StepRoutines(routineGameClock, routineRealClock, t.deltaTime, t.unscaledDeltaTime);
-        routineOwners[i].wake = wake;
+        routineOwners[i].wake = b->StepRoutines(routineGameClock, routineRealClock);
     }
     steppingRoutines = false;
     std::erase_if(routineOwners, [](const RoutineOwner& o) {

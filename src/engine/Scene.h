@@ -92,7 +92,6 @@ public:
     // Counts changes of any node's switch or parent (a removal changes no other node's activity);
     // nodes keep their ActiveInHierarchy answer while it stands still.
     void ActivityChanged() { ++activityCount; }
-    uint64_t ActivityCount() const { return activityCount; }
 
 private:
     friend class Engine;
