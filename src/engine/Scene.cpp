@@ -347,7 +347,7 @@ void Scene::ProcessContacts() {
         if (n->ActiveInHierarchy()) {
             Rect area = WorldArea(*n, *n->trigger);
             if (n->triggerMask != 0) listenerScratch.push_back(list.size());
-            list.push_back({n, area, area.Left(), area.Right(), n->triggerLayer, n->triggerMask, n->Id()});
+            list.push_back({n, area, n->triggerLayer, n->triggerMask, n->Id()});
         }
     if (listenerScratch.empty()) {  // no area listens for any other: every contact has ended
         touching.clear();
@@ -366,7 +366,6 @@ void Scene::ProcessContacts() {
             // Only pairs where at least one side listens for the other's layer; a pair of two
             // listeners is taken by the first of them in the list.
             if (j == i || (ej.mask != 0 && j < i)) continue;
-            if (ej.right < ei.left || ej.left > ei.right) continue;
             if (!(ei.layer & ej.mask) && !(ej.layer & ei.mask)) continue;
             if (!ei.area.Overlaps(ej.area)) continue;
             const uint32_t a = ei.id, b = ej.id;

@@ -150,7 +150,6 @@ private:
     struct ContactEntry {  // what the contact test reads, copied out of the node
         Node* node;
         Rect area;
-        float left, right;
         uint32_t layer, mask, id;
     };
     std::vector<uint64_t> touching;  // pairs of ids (lower id in the high half), sorted
