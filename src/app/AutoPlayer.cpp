@@ -182,7 +182,8 @@ json AutoPlayer::Play(int mode) {
     double lastProgress = 0;
     int lastWave = -1;
     for (;;) {
-        // While a wave runs the player only follows the status; between waves it looks at more.
+        // The status tells what to do next; a wave is followed through it alone, and between waves
+        // the player looks at the whole game once (reinforcing, choosing a tile) or at the hand.
         main = Main(Detail::Status);
         if (Flag(main, "gameClear")) {
             result = "clear";
@@ -204,7 +205,6 @@ json AutoPlayer::Play(int mode) {
                                 {"hp", Number(main, "hp")}});
         }
         if (now - lastProgress > kGiveUpSeconds / 8 || now > kGiveUpSeconds || driver.Finished()) break;
-        if (!Flag(main, "gamePlaying")) main = Main();  // between waves: the hand board too
         if (!Flag(main, "gamePlaying") && !Flag(main, "pokerPlaying") && !Flag(main, "pokerActive")) {
             // Reinforcing changes neither the tiles nor the units, so one look serves both.
             const json game = Main(Detail::Game);
