@@ -46,7 +46,8 @@ public:
         for (auto& [name, frames] : index["sequences"].items())
             for (size_t i = 0; i < frames.size(); ++i) {
                 const auto& f = frames[i];
-                names[{f["page"], f["x"], f["y"], f["w"], f["h"]}] = name + (frames.size() > 1 ? "#" + std::to_string(i) : "");
+                names[{f["page"], f["x"], f["y"], f["w"], f["h"]}] =
+                    name + (frames.size() > 1 ? "#" + std::to_string(i) : "");
             }
     }
     bool LoadPages(const std::vector<std::string>& p) override { return inner.LoadPages(p); }
@@ -58,7 +59,8 @@ public:
         Add("(clear)", t0, 1280.0 * 720.0);
         ++frames;
     }
-    void DrawFrame(const engine::Frame& f, engine::ScreenRect d, float angle, bool fx, bool fy, engine::Color tint) override {
+    void DrawFrame(const engine::Frame& f, engine::ScreenRect d, float angle, bool fx, bool fy,
+                   engine::Color tint) override {
         auto t0 = Clock::now();
         inner.DrawFrame(f, d, angle, fx, fy, tint);
         auto it = names.find({f.page, f.x, f.y, f.w, f.h});
@@ -182,9 +184,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
         int v = std::atoi(argv[i + 1]);
-        if (a == "--repetitions") o.repetitions = std::max(1, v);
-        else if (a == "--frames") o.frames = std::max(10, v);
-        else if (a == "--warmup") o.warmup = std::max(0, v);
+        if (a == "--repetitions")
+            o.repetitions = std::max(1, v);
+        else if (a == "--frames")
+            o.frames = std::max(10, v);
+        else if (a == "--warmup")
+            o.warmup = std::max(0, v);
     }
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (o.census) SDL_SetHint(SDL_HINT_RENDER_BATCHING, "0");

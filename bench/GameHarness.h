@@ -90,7 +90,8 @@ inline game::SaveGame FullBoardSave(const game::BoardContent& board, int wave, i
     g.currentWave = wave;
     int n = 0;
     for (int i = 0; i < static_cast<int>(board.tiles.size()); ++i) {
-        if (i == freeTile || std::find(board.blockedTiles.begin(), board.blockedTiles.end(), i) != board.blockedTiles.end())
+        if (i == freeTile ||
+            std::find(board.blockedTiles.begin(), board.blockedTiles.end(), i) != board.blockedTiles.end())
             continue;
         int kind = n % game::kHandRankCount;
         g.towerInfo.push_back(game::towerPair{i, kind, game::TowerManager::PatternOf(kind), n % 13 + 1});
@@ -159,7 +160,8 @@ public:
     void Do(const std::string& line) {
         std::optional<nlohmann::json> reply = driver->Execute(line);
         if (reply && !reply->value("ok", false))
-            throw std::runtime_error(line + ": " + reply->dump() + "\nstate: " + driver->State(engine::Scene::StateDetail::Summary).dump());
+            throw std::runtime_error(line + ": " + reply->dump() +
+                                     "\nstate: " + driver->State(engine::Scene::StateDetail::Summary).dump());
     }
 
     // Puts the saved full board in the data folder and continues it, as the title's load does: the

@@ -50,7 +50,8 @@ void BM_FullBoardFrame(benchmark::State& state) {
     auto& towers = *scene.Find("TowerManager")->GetBehaviour<game::TowerManager>();
     int placed = 0;
     for (size_t i = 0; i < board.tiles.size(); ++i) {
-        if (std::find(board.blockedTiles.begin(), board.blockedTiles.end(), static_cast<int>(i)) != board.blockedTiles.end())
+        if (std::find(board.blockedTiles.begin(), board.blockedTiles.end(), static_cast<int>(i)) !=
+            board.blockedTiles.end())
             continue;
         engine::Node& spot = scene.CreateNode("Spot");
         spot.position = board.tiles[i];

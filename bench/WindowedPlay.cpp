@@ -1,8 +1,8 @@
 // A player's session in the game's own window, for measuring peak memory (scripts/bench runs it
 // under bench/peak_rss.py, in Xvfb when there is no display): the title, a new game with a hand
 // dealt, played and its wave fought to the end, then a continued hell game with a unit on every
-// free tile but one and the busiest wave on the road, and after it a hand dealt on that tile. Every frame is simulated, drawn and presented as the
-// game's window loop does, so every picture shown gets its atlas page decoded.
+// free tile but one and the busiest wave on the road, and after it a hand dealt on that tile. Every frame is simulated,
+// drawn and presented as the game's window loop does, so every picture shown gets its atlas page decoded.
 #include <SDL.h>
 
 #include <cmath>
@@ -61,10 +61,10 @@ int main(int argc, char** argv) {
         bench::GameHarness game(false, std::move(content), DECKBOUND_ASSET_DIR);
         std::printf("video driver %s, %s renderer\n", SDL_GetCurrentVideoDriver(),
                     game.Video().Software() ? "software" : "accelerated");
-        for (const char* line : {"scene title", "wait 2", "scene mainGame", "wait 1", "tile 23", "tap ButtonBuildTower",
-                                 "wait 2", "cheat hand AS AH 9D 7C 6S", "tap Check Poker",
-                                 "waitfor main.gamePlaying == true 5", "waitfor main.gamePlaying == false 90",
-                                 "tile 25", "tap ButtonBuildTower", "wait 2"})
+        for (const char* line :
+             {"scene title", "wait 2", "scene mainGame", "wait 1", "tile 23", "tap ButtonBuildTower", "wait 2",
+              "cheat hand AS AH 9D 7C 6S", "tap Check Poker", "waitfor main.gamePlaying == true 5",
+              "waitfor main.gamePlaying == false 90", "tile 25", "tap ButtonBuildTower", "wait 2"})
             Play(game, line);
         game.ContinueFullBoard(bench::kDrawWave, bench::kFreeTile, 50);
         Play(game, "wait 5");

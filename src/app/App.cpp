@@ -253,9 +253,8 @@ int App::RunWindowed() {
     }
     video->Renderer().LoadPages(resources.PagePaths());
     system = std::make_unique<platform::SdlSystem>(video.get());
-    audio = std::make_unique<platform::SdlAudio>(
-        [this](const std::string& clip) { return resources.SoundFile(clip); },
-        [this](const std::string& clip) { return resources.MusicFile(clip); });
+    audio = std::make_unique<platform::SdlAudio>([this](const std::string& clip) { return resources.SoundFile(clip); },
+                                                 [this](const std::string& clip) { return resources.MusicFile(clip); });
     MakeEngine();
     engine->SetScreenSize(video->Renderer().Width(), video->Renderer().Height());
     engine->LoadScene(options.startScene);

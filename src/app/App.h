@@ -12,7 +12,7 @@ namespace engine {
 class Engine;
 class AudioBackend;
 class SystemServices;
-}
+}  // namespace engine
 
 namespace platform {
 class SdlVideo;
@@ -20,7 +20,7 @@ class JsonPreferences;
 class CsvStringTables;
 class PosixFileStore;
 class AsyncFileWriter;
-}
+}  // namespace platform
 
 namespace app {
 

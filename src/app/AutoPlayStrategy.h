@@ -13,7 +13,7 @@ struct HandView {
     int handRank = 0;             // 0 high card .. 13 royal straight flush
     int gold = 0;
     int redrawsLeft = 0;
-    int exchangesMade = 0;        // in this hand so far
+    int exchangesMade = 0;  // in this hand so far
 };
 
 // One equipped spell as the player sees it.

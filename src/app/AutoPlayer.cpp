@@ -17,7 +17,9 @@ constexpr int kWaveFramesBetweenLooks = 60;
 // The end board has counted its score within this many looks.
 constexpr int kScoreLooks = 60;
 
-bool Flag(const json& main, const char* key) { return main.contains(key) && main[key].is_boolean() && main[key].get<bool>(); }
+bool Flag(const json& main, const char* key) {
+    return main.contains(key) && main[key].is_boolean() && main[key].get<bool>();
+}
 int Number(const json& main, const char* key, int fallback = 0) {
     return main.contains(key) && main[key].is_number() ? main[key].get<int>() : fallback;
 }
@@ -35,7 +37,9 @@ json AutoPlayer::Main(Detail detail) {
 }
 
 // Seconds of play at 60 frames a second.
-double AutoPlayer::Seconds() const { return static_cast<double>(driver.Frame()) / 60.0; }
+double AutoPlayer::Seconds() const {
+    return static_cast<double>(driver.Frame()) / 60.0;
+}
 
 bool AutoPlayer::StartHand(const json& main) {
     if (!main.contains("tiles")) return false;
@@ -87,20 +91,20 @@ bool AutoPlayer::PlayHand() {
         HandDecision d = strategy.Decide(view);
         json reply;
         switch (d.kind) {
-        case HandDecision::Kind::Play:
-            reply = Command("tap Check");
-            if (reply.value("ok", false)) {
-                ++hands;
-                return true;
-            }
-            return false;
-        case HandDecision::Kind::Redraw:
-            reply = Command("tap Redraw");
-            break;
-        case HandDecision::Kind::Exchange:
-            reply = Command("tap " + std::to_string(d.slot + 1) + " Poker");
-            ++exchanges;
-            break;
+            case HandDecision::Kind::Play:
+                reply = Command("tap Check");
+                if (reply.value("ok", false)) {
+                    ++hands;
+                    return true;
+                }
+                return false;
+            case HandDecision::Kind::Redraw:
+                reply = Command("tap Redraw");
+                break;
+            case HandDecision::Kind::Exchange:
+                reply = Command("tap " + std::to_string(d.slot + 1) + " Poker");
+                ++exchanges;
+                break;
         }
         // A refused exchange or redraw: play what is there.
         if (!reply.value("ok", false)) {
@@ -209,8 +213,10 @@ json AutoPlayer::Play(int mode) {
             // Reinforcing changes neither the tiles nor the units, so one look serves both.
             const json game = Main(Detail::Game);
             Reinforce(game);
-            if (StartHand(game)) PlayHand();
-            else Command("frames " + std::to_string(kWaveFramesBetweenLooks));
+            if (StartHand(game))
+                PlayHand();
+            else
+                Command("frames " + std::to_string(kWaveFramesBetweenLooks));
             continue;
         }
         if (Flag(main, "pokerActive")) {
@@ -220,8 +226,10 @@ json AutoPlayer::Play(int mode) {
         CastSpell(main);
         Command("frames " + std::to_string(kWaveFramesBetweenLooks));
     }
-    if (result != "stuck") main = WaitForScore();
-    else main = Main(Detail::Game);
+    if (result != "stuck")
+        main = WaitForScore();
+    else
+        main = Main(Detail::Game);
     json units = json::object();
     if (main.contains("towerInfo"))
         for (const auto& t : main["towerInfo"]) {

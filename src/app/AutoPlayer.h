@@ -15,8 +15,7 @@ class AutomationDriver;
 // tiles, deals, exchanges, redraws and plays hands by the strategy, and lets the waves run.
 class AutoPlayer {
 public:
-    AutoPlayer(AutomationDriver& driver, std::vector<std::array<float, 2>> tileCentres,
-               AutoPlayStrategy strategy = {})
+    AutoPlayer(AutomationDriver& driver, std::vector<std::array<float, 2>> tileCentres, AutoPlayStrategy strategy = {})
         : driver(driver), tiles(std::move(tileCentres)), strategy(strategy) {}
 
     // Plays mode `mode` to its end (or until nothing moves for a long time) and returns the result:

@@ -14,8 +14,12 @@ namespace {
 
 using nlohmann::json;
 
-json Ok() { return json{{"ok", true}}; }
-json Error(const std::string& message) { return json{{"ok", false}, {"error", message}}; }
+json Ok() {
+    return json{{"ok", true}};
+}
+json Error(const std::string& message) {
+    return json{{"ok", false}, {"error", message}};
+}
 
 std::vector<std::string> Split(const std::string& line) {
     std::vector<std::string> words;
@@ -100,7 +104,9 @@ std::optional<bool> CompareState(const json& value, const std::string& op, const
     return op == "==" ? same : !same;
 }
 
-uint64_t AutomationDriver::Frame() const { return host.engine->time.frameCount; }
+uint64_t AutomationDriver::Frame() const {
+    return host.engine->time.frameCount;
+}
 
 json AutomationDriver::State(engine::Scene::StateDetail detail) const {
     engine::Engine& e = *host.engine;

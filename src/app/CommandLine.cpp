@@ -31,18 +31,39 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& e
             }
             return true;
         };
-        if (a == "--headless") o.headless = true;
-        else if (a == "--check-content") o.checkContent = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--continue") o.continueGame = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--exit-after-first-frame") o.exitAfterFirstFrame = true;
-        else if (a == "--data-dir") { auto v = value("a folder"); if (!v) return std::nullopt; o.dataDir = *v; }
-        else if (a == "--content-dir") { auto v = value("a folder"); if (!v) return std::nullopt; o.contentDir = *v; }
-        else if (a == "--asset-dir") { auto v = value("a folder"); if (!v) return std::nullopt; o.assetDir = *v; }
-        else if (a == "--script") { auto v = value("a file or -"); if (!v) return std::nullopt; o.script = *v; }
-        else if (a == "--scene") { auto v = value("a scene name"); if (!v) return std::nullopt; o.startScene = *v; }
-        else if (a == "--seed") {
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--check-content")
+            o.checkContent = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--continue")
+            o.continueGame = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--exit-after-first-frame")
+            o.exitAfterFirstFrame = true;
+        else if (a == "--data-dir") {
+            auto v = value("a folder");
+            if (!v) return std::nullopt;
+            o.dataDir = *v;
+        } else if (a == "--content-dir") {
+            auto v = value("a folder");
+            if (!v) return std::nullopt;
+            o.contentDir = *v;
+        } else if (a == "--asset-dir") {
+            auto v = value("a folder");
+            if (!v) return std::nullopt;
+            o.assetDir = *v;
+        } else if (a == "--script") {
+            auto v = value("a file or -");
+            if (!v) return std::nullopt;
+            o.script = *v;
+        } else if (a == "--scene") {
+            auto v = value("a scene name");
+            if (!v) return std::nullopt;
+            o.startScene = *v;
+        } else if (a == "--seed") {
             auto v = value("a number");
             uint64_t s = 0;
             if (!v || !number(*v, s)) return std::nullopt;

@@ -22,6 +22,8 @@ void AudioSource::Stop() {
     voice = -1;
 }
 
-bool AudioSource::IsPlaying() const { return audio && voice >= 0 && audio->IsPlaying(voice); }
+bool AudioSource::IsPlaying() const {
+    return audio && voice >= 0 && audio->IsPlaying(voice);
+}
 
 }  // namespace engine

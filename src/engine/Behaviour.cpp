@@ -11,12 +11,20 @@ namespace engine {
 
 Behaviour::~Behaviour() = default;
 
-Scene& Behaviour::GetScene() const { return node->GetScene(); }
-Engine& Behaviour::GetEngine() const { return node->GetScene().GetEngine(); }
-const Time& Behaviour::GetTime() const { return GetEngine().time; }
+Scene& Behaviour::GetScene() const {
+    return node->GetScene();
+}
+Engine& Behaviour::GetEngine() const {
+    return node->GetScene().GetEngine();
+}
+const Time& Behaviour::GetTime() const {
+    return GetEngine().time;
+}
 
 namespace {
-bool Timed(RoutineWait::Kind kind) { return kind == RoutineWait::Kind::GameTime || kind == RoutineWait::Kind::RealTime; }
+bool Timed(RoutineWait::Kind kind) {
+    return kind == RoutineWait::Kind::GameTime || kind == RoutineWait::Kind::RealTime;
+}
 }  // namespace
 
 RoutineWake Behaviour::Slot::Wake() const {
@@ -49,8 +57,10 @@ void Behaviour::RunSlot(size_t index, bool begin) {
     bool more = false;
     try {
         // Timed waits reach here due and frame waits are over; a condition is asked now.
-        if (begin) more = BeginRoutine(handle);
-        else more = (condition && StillWaiting(handle)) || ResumeRoutine(handle);
+        if (begin)
+            more = BeginRoutine(handle);
+        else
+            more = (condition && StillWaiting(handle)) || ResumeRoutine(handle);
     } catch (const std::exception& e) {
         Log::Line("Routine " + slots[index].name + " on " + node->name + " failed: " + e.what());
     } catch (...) {
@@ -68,7 +78,8 @@ void Behaviour::RunSlot(size_t index, bool begin) {
     slot->waitKind = wait ? wait->kind : RoutineWait::Kind::None;
     if (Timed(slot->waitKind)) {
         const Scene& scene = GetScene();
-        const double clock = slot->waitKind == RoutineWait::Kind::GameTime ? scene.RoutineGameClock() : scene.RoutineRealClock();
+        const double clock =
+            slot->waitKind == RoutineWait::Kind::GameTime ? scene.RoutineGameClock() : scene.RoutineRealClock();
         slot->due = clock + wait->duration;
     }
 }

@@ -39,8 +39,8 @@ const nlohmann::json& ContentReader::NeedArray(const nlohmann::json& obj, const 
     const auto& v = Need(obj, key, where);
     if (!v.is_array()) Fail(Join(where, key), "must be a list");
     if (v.size() < minSize)
-        Fail(Join(where, key), "must have at least " + std::to_string(minSize) + " entries, has " +
-                                   std::to_string(v.size()));
+        Fail(Join(where, key),
+             "must have at least " + std::to_string(minSize) + " entries, has " + std::to_string(v.size()));
     return v;
 }
 
@@ -68,8 +68,7 @@ int ContentReader::Int(const nlohmann::json& obj, const std::string& key, const 
     return Int(obj, key, where);
 }
 
-std::string ContentReader::String(const nlohmann::json& obj, const std::string& key,
-                                  const std::string& where) const {
+std::string ContentReader::String(const nlohmann::json& obj, const std::string& key, const std::string& where) const {
     const auto& v = Need(obj, key, where);
     if (!v.is_string()) Fail(Join(where, key), "must be a text");
     return v.get<std::string>();

@@ -13,7 +13,8 @@ class ContentError : public std::runtime_error {
 public:
     ContentError(std::string file, std::string field, const std::string& problem)
         : std::runtime_error(file + ": " + (field.empty() ? std::string() : field + ": ") + problem),
-          file(std::move(file)), field(std::move(field)) {}
+          file(std::move(file)),
+          field(std::move(field)) {}
     std::string file;
     std::string field;
 };

@@ -12,14 +12,18 @@ Engine::Engine(Services s, const Resources& r, uint64_t seed)
     if (services.renderer) SetScreenSize(services.renderer->Width(), services.renderer->Height());
 }
 
-Engine::~Engine() { scene.reset(); }
+Engine::~Engine() {
+    scene.reset();
+}
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
     if (!builders.count(name)) sceneOrder.push_back(name);
     builders[name] = std::move(builder);
 }
 
-bool Engine::HasScene(const std::string& name) const { return builders.count(name) > 0; }
+bool Engine::HasScene(const std::string& name) const {
+    return builders.count(name) > 0;
+}
 
 bool Engine::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
@@ -48,9 +52,8 @@ void Engine::DoLoad(const std::string& name) {
         for (auto& n : scene->Nodes()) {
             Node* root = n.get();
             while (root->Parent()) root = root->Parent();
-            if (!n->Destroyed() &&
-                std::find(scene->persistentRoots.begin(), scene->persistentRoots.end(), root->Id()) !=
-                    scene->persistentRoots.end())
+            if (!n->Destroyed() && std::find(scene->persistentRoots.begin(), scene->persistentRoots.end(),
+                                             root->Id()) != scene->persistentRoots.end())
                 keep.push_back(n.get());
         }
         for (Node* n : keep) {

@@ -82,7 +82,9 @@ const Frame* Resources::First(std::string_view path) const {
     return seq.empty() ? nullptr : seq.front();
 }
 
-bool Resources::Has(std::string_view path) const { return sequences.count(Normalise(path)) > 0; }
+bool Resources::Has(std::string_view path) const {
+    return sequences.count(Normalise(path)) > 0;
+}
 
 std::string Resources::SoundFile(std::string_view name) const {
     auto it = sounds.find(name);

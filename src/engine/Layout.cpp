@@ -27,10 +27,11 @@ Color ReadColor(const ContentReader& r, const nlohmann::json& obj, const std::st
     return {c[0], c[1], c[2], c[3]};
 }
 
-const std::map<std::string, LayoutElement::Type> kTypes{
-    {"group", LayoutElement::Type::Group}, {"image", LayoutElement::Type::Image},
-    {"button", LayoutElement::Type::Button}, {"label", LayoutElement::Type::Label},
-    {"slider", LayoutElement::Type::Slider}};
+const std::map<std::string, LayoutElement::Type> kTypes{{"group", LayoutElement::Type::Group},
+                                                        {"image", LayoutElement::Type::Image},
+                                                        {"button", LayoutElement::Type::Button},
+                                                        {"label", LayoutElement::Type::Label},
+                                                        {"slider", LayoutElement::Type::Slider}};
 
 const std::map<std::string, TextAlign> kAligns{
     {"left", TextAlign::Left}, {"centre", TextAlign::Centre}, {"right", TextAlign::Right}};
@@ -48,7 +49,8 @@ Layout Layout::Parse(const nlohmann::json& doc, const std::string& fileName) {
         LayoutElement el;
         el.name = r.String(e, "name", where);
         if (el.name.empty()) r.Fail(ContentReader::Join(where, "name"), "must not be empty");
-        if (!names.insert(el.name).second) r.Fail(ContentReader::Join(where, "name"), "\"" + el.name + "\" is used twice");
+        if (!names.insert(el.name).second)
+            r.Fail(ContentReader::Join(where, "name"), "\"" + el.name + "\" is used twice");
         std::string type = r.String(e, "type", where);
         auto t = kTypes.find(type);
         if (t == kTypes.end()) r.Fail(ContentReader::Join(where, "type"), "unknown element type \"" + type + "\"");
@@ -57,7 +59,8 @@ Layout Layout::Parse(const nlohmann::json& doc, const std::string& fileName) {
         el.parent = r.String(e, "parent", where, "");
         if (!el.parent.empty() && !names.count(el.parent))
             r.Fail(ContentReader::Join(where, "parent"), "\"" + el.parent + "\" is not an earlier element");
-        el.position = {static_cast<float>(r.Number(e, "x", where, 0.0)), static_cast<float>(r.Number(e, "y", where, 0.0))};
+        el.position = {static_cast<float>(r.Number(e, "x", where, 0.0)),
+                       static_cast<float>(r.Number(e, "y", where, 0.0))};
         el.size = {static_cast<float>(r.Number(e, "w", where, 0.0)), static_cast<float>(r.Number(e, "h", where, 0.0))};
         if (el.size.x < 0 || el.size.y < 0) r.Fail(where, "size must not be negative");
         el.sortOrder = r.Int(e, "sort", where, 0);

@@ -16,9 +16,21 @@ struct Vec2 {
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
     constexpr Vec2 operator-() const { return {-x, -y}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
 
     float Length() const { return std::sqrt(x * x + y * y); }
@@ -39,9 +51,7 @@ struct Rect {
     constexpr float Right() const { return centre.x + size.x * 0.5f; }
     constexpr float Bottom() const { return centre.y - size.y * 0.5f; }
     constexpr float Top() const { return centre.y + size.y * 0.5f; }
-    constexpr bool Contains(Vec2 p) const {
-        return p.x >= Left() && p.x <= Right() && p.y >= Bottom() && p.y <= Top();
-    }
+    constexpr bool Contains(Vec2 p) const { return p.x >= Left() && p.x <= Right() && p.y >= Bottom() && p.y <= Top(); }
     constexpr bool Overlaps(const Rect& o) const {
         return Left() <= o.Right() && o.Left() <= Right() && Bottom() <= o.Top() && o.Bottom() <= Top();
     }
@@ -59,8 +69,7 @@ struct Color {
 };
 
 // Critically damped spring towards target; velocity is carried between calls.
-Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float deltaTime,
-                float maxSpeed = 1e30f);
+Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float deltaTime, float maxSpeed = 1e30f);
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = 1e30f);
 

@@ -1,7 +1,8 @@
 #include "engine/Random.h"
 
-#include <stdexcept>
 #include <sys/random.h>
+
+#include <stdexcept>
 
 namespace engine {
 

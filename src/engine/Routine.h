@@ -25,9 +25,7 @@ public:
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
 
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -89,9 +87,7 @@ private:
 namespace detail {
 struct WaitAwaiter {
     RoutineWait wait;
-    bool await_ready() const noexcept {
-        return wait.kind == RoutineWait::Kind::Until && wait.until && wait.until();
-    }
+    bool await_ready() const noexcept { return wait.kind == RoutineWait::Kind::Until && wait.until && wait.until(); }
     void await_suspend(Routine::Handle h) noexcept {
         h.promise().wait = std::move(wait);
         h.promise().child = {};
@@ -109,7 +105,9 @@ inline detail::WaitAwaiter WaitReal(double seconds) {
     return {{RoutineWait::Kind::RealTime, seconds, {}}};
 }
 // Waits for the next frame.
-inline detail::WaitAwaiter NextFrame() { return {{RoutineWait::Kind::Frame, 0.0, {}}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {{RoutineWait::Kind::Frame, 0.0, {}}};
+}
 // Waits until the condition holds; does not wait at all when it already holds.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {{RoutineWait::Kind::Until, 0.0, std::move(condition)}};

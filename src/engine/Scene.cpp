@@ -484,8 +484,8 @@ void Scene::Draw(Renderer& r) const {
         float px = s.x < 0 ? 1.0f - f.pivotX : f.pivotX;
         Vec2 topLeft = cam.WorldToScreen({p.x - px * w, p.y + f.pivotY * h});
         float ppu = cam.PixelsPerUnit();
-        r.DrawFrame(f, StoredPart(f, {topLeft.x, topLeft.y, w * ppu, h * ppu}, s.x < 0, s.y < 0), -n->rotation,
-                    s.x < 0, s.y < 0, n->color);
+        r.DrawFrame(f, StoredPart(f, {topLeft.x, topLeft.y, w * ppu, h * ppu}, s.x < 0, s.y < 0), -n->rotation, s.x < 0,
+                    s.y < 0, n->color);
     }
     CanvasFit fit;
     fit.screenWidth = r.Width();
@@ -520,7 +520,9 @@ void Scene::WriteState(nlohmann::json& state, StateDetail detail) const {
         if (section.detail <= detail) section.writer(state[section.key]);
 }
 
-void Scene::AddCheat(std::string cheatName, Cheat cheat) { cheats.emplace_back(std::move(cheatName), std::move(cheat)); }
+void Scene::AddCheat(std::string cheatName, Cheat cheat) {
+    cheats.emplace_back(std::move(cheatName), std::move(cheat));
+}
 
 const Scene::Cheat* Scene::FindCheat(std::string_view cheatName) const {
     for (auto& [n, c] : cheats)

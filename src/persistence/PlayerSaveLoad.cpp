@@ -67,7 +67,9 @@ void PlayerSaveLoad::SaveData(int gold, int hp, int currentWave, bool pokerIsAct
     }
 }
 
-bool PlayerSaveLoad::Flush() { return !writer.flush || writer.flush(); }
+bool PlayerSaveLoad::Flush() {
+    return !writer.flush || writer.flush();
+}
 
 bool PlayerSaveLoad::HasSaveFile() const {
     if (!files) return false;

@@ -2,9 +2,8 @@
 
 #include <charconv>
 #include <cstring>
-#include <stdexcept>
-
 #include <pugixml.hpp>
+#include <stdexcept>
 
 namespace game {
 

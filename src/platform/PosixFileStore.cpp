@@ -96,8 +96,8 @@ void PosixFileStore::RemoveOrphanTemporaries() {
         if (at == std::string::npos || !entry.is_regular_file(ec)) continue;
         const std::string rest = name.substr(at + 5);  // PID-N
         const size_t dash = rest.find('-');
-        if (dash == std::string::npos || dash == 0 ||
-            rest.find_first_not_of("0123456789", 0) != dash || rest.find_first_not_of("0123456789", dash + 1) != std::string::npos)
+        if (dash == std::string::npos || dash == 0 || rest.find_first_not_of("0123456789", 0) != dash ||
+            rest.find_first_not_of("0123456789", dash + 1) != std::string::npos)
             continue;
         const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
         if (pid <= 0 || pid == ::getpid()) continue;
@@ -105,7 +105,8 @@ void PosixFileStore::RemoveOrphanTemporaries() {
         if (std::filesystem::remove(entry.path(), ec)) ++removed;
     }
     if (removed > 0)
-        engine::Log::Line("Files: removed " + std::to_string(removed) + " unfinished temporary file" + (removed == 1 ? "" : "s"));
+        engine::Log::Line("Files: removed " + std::to_string(removed) + " unfinished temporary file" +
+                          (removed == 1 ? "" : "s"));
 }
 
 std::string PosixFileStore::DataDir() const {

@@ -1,8 +1,7 @@
 #include "platform/SdlRenderer.h"
 
-#include <unistd.h>
-
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +35,8 @@ bool SdlRenderer::LoadPages(const std::vector<std::string>& pagePaths) {
     bool all = true;
     for (size_t i = 0; i < pagePaths.size(); ++i)
         if (access(pagePaths[i].c_str(), R_OK) != 0) {
-            engine::Log::Line("Video: cannot load atlas page " + pagePaths[i] + " (missing); its pictures are not drawn");
+            engine::Log::Line("Video: cannot load atlas page " + pagePaths[i] +
+                              " (missing); its pictures are not drawn");
             pageTried[i] = true;
             all = false;
         }
@@ -106,8 +106,7 @@ void SdlRenderer::DrawFrame(const engine::Frame& frame, engine::ScreenRect dst, 
 // a blend of every pixel; a filled rectangle of the modulated colour gives the same pixels for much
 // less. Only white swatches take a tint (and any swatch the untinted colour), where modulating is
 // exact; the rectangle is cut to whole pixels the way the renderer cuts a copy's.
-bool SdlRenderer::FillSolid(SDL_Texture* page, const engine::Frame& frame, engine::ScreenRect dst,
-                            engine::Color tint) {
+bool SdlRenderer::FillSolid(SDL_Texture* page, const engine::Frame& frame, engine::ScreenRect dst, engine::Color tint) {
     std::optional<SDL_Color> solid = transforms->Solid(page, frame);
     if (!solid) return false;
     SDL_Color colour{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};

@@ -61,8 +61,7 @@ TTF_Font* SdlText::Font(int pixelSize, int outline) {
         face.tried = true;
         face.font.reset(TTF_OpenFontIndex(fontPath.c_str(), pixelSize, 0));
         face.size = pixelSize;
-        if (!face.font)
-            engine::Log::Once("Text: cannot open " + fontPath + " (" + TTF_GetError() + ")");
+        if (!face.font) engine::Log::Once("Text: cannot open " + fontPath + " (" + TTF_GetError() + ")");
     }
     if (!face.font) return nullptr;
     // Either change empties the face's glyph cache; the texts themselves stay cached as textures.

@@ -86,10 +86,9 @@ std::optional<SDL_Color> SdlTransformCache::Solid(SDL_Texture* page, const engin
     std::optional<SDL_Color> colour;
     std::vector<Uint32> texels;
     if (targets && frame.w > 0 && frame.h > 0 && frame.w * frame.h <= kSolidMaxPixels &&
-        Render(page, {frame.x, frame.y, frame.w, frame.h}, frame.w, frame.h,
-               {0, 0, float(frame.w), float(frame.h)}, 0, SDL_FLIP_NONE, &texels) &&
-        (texels[0] >> 24) == 255 &&
-        std::all_of(texels.begin(), texels.end(), [&](Uint32 t) { return t == texels[0]; }))
+        Render(page, {frame.x, frame.y, frame.w, frame.h}, frame.w, frame.h, {0, 0, float(frame.w), float(frame.h)}, 0,
+               SDL_FLIP_NONE, &texels) &&
+        (texels[0] >> 24) == 255 && std::all_of(texels.begin(), texels.end(), [&](Uint32 t) { return t == texels[0]; }))
         colour = SDL_Color{Uint8(texels[0] >> 16), Uint8(texels[0] >> 8), Uint8(texels[0]), 255};
     solids.emplace(source, colour);
     return colour;

@@ -5,7 +5,7 @@
 namespace game {
 class GameInfo;
 class SoundManager;
-}
+}  // namespace game
 
 namespace scenes {
 

@@ -85,47 +85,53 @@ game::EnemyManager& BuildEnemyObjects(engine::Scene& scene, const SceneContext& 
 }
 
 void AddEnemyStateAndCheats(engine::Scene& scene, game::EnemyManager& enemies) {
-    scene.AddStateSection("main", [&enemies](nlohmann::json& main) {
-        game::EnemySpawner* spawner = enemies.GetSpawner();
-        nlohmann::json& wave = main["wave"];
-        if (game::WaveSystem* w = enemies.GetWaveSystem()) {
-            wave["current"] = w->GetCurrentWave();
-            wave["max"] = w->GetMaxWave();
-        }
-        wave["enemiesLeft"] = spawner ? spawner->GetCurrentEnemyCount() : 0;
-        wave["enemiesMax"] = spawner ? spawner->MaxEnemyCount() : 0;
-    }, engine::Scene::StateDetail::Status);
-    scene.AddStateSection("main", [&enemies](nlohmann::json& main) {
-        game::EnemySpawner* spawner = enemies.GetSpawner();
-        game::EnemyAdapter* list = enemies.GetAdapter();
-        nlohmann::json listed = nlohmann::json::array();
-        if (list)
-            for (const game::Enemy* e : list->EnemyList()) {
-                const game::EnemyHP* hp = e->GetHP();
-                listed.push_back({{"kind", game::EnemyKindsName(e->GetEnemyKinds())},
-                                  {"type", game::EnemyTypeName(e->GetEnemyType())},
-                                  {"hp", hp ? hp->CurrentHP() : 0.0f},
-                                  {"maxHP", hp ? hp->MaxHP() : 0.0f},
-                                  {"armor", hp ? hp->Armor() : 0.0f},
-                                  {"alive", hp && hp->CurrentHP() >= 1.0f && !e->IsGone()},
-                                  {"tag", e->GetEnemyTag()},
-                                  {"moveCount", e->GetMoveCount()},
-                                  {"x", e->Position().x},
-                                  {"y", e->Position().y}});
+    scene.AddStateSection(
+        "main",
+        [&enemies](nlohmann::json& main) {
+            game::EnemySpawner* spawner = enemies.GetSpawner();
+            nlohmann::json& wave = main["wave"];
+            if (game::WaveSystem* w = enemies.GetWaveSystem()) {
+                wave["current"] = w->GetCurrentWave();
+                wave["max"] = w->GetMaxWave();
             }
-        main["enemies"] = std::move(listed);
-        main["enemySide"] = {{"listCount", list ? list->GetEnemyListCount() : 0},
-                             {"released", spawner ? spawner->Released() : 0},
-                             {"killCount", enemies.EnemyKillCount},
-                             {"bonusScore", enemies.bonusScore},
-                             {"portalOpen", spawner && spawner->PortalCheck()},
-                             {"releasing", spawner && spawner->IsReleasing()},
-                             {"cleaningUp", list && list->IsRemoving()},
-                             {"slowCountOrigin", enemies.GetSlowCountOrigin()},
-                             {"bindRequests", enemies.bindRequests},
-                             {"bindAllRequests", enemies.bindAllRequests},
-                             {"silenceRequests", enemies.silenceRequests}};
-    }, engine::Scene::StateDetail::Game);
+            wave["enemiesLeft"] = spawner ? spawner->GetCurrentEnemyCount() : 0;
+            wave["enemiesMax"] = spawner ? spawner->MaxEnemyCount() : 0;
+        },
+        engine::Scene::StateDetail::Status);
+    scene.AddStateSection(
+        "main",
+        [&enemies](nlohmann::json& main) {
+            game::EnemySpawner* spawner = enemies.GetSpawner();
+            game::EnemyAdapter* list = enemies.GetAdapter();
+            nlohmann::json listed = nlohmann::json::array();
+            if (list)
+                for (const game::Enemy* e : list->EnemyList()) {
+                    const game::EnemyHP* hp = e->GetHP();
+                    listed.push_back({{"kind", game::EnemyKindsName(e->GetEnemyKinds())},
+                                      {"type", game::EnemyTypeName(e->GetEnemyType())},
+                                      {"hp", hp ? hp->CurrentHP() : 0.0f},
+                                      {"maxHP", hp ? hp->MaxHP() : 0.0f},
+                                      {"armor", hp ? hp->Armor() : 0.0f},
+                                      {"alive", hp && hp->CurrentHP() >= 1.0f && !e->IsGone()},
+                                      {"tag", e->GetEnemyTag()},
+                                      {"moveCount", e->GetMoveCount()},
+                                      {"x", e->Position().x},
+                                      {"y", e->Position().y}});
+                }
+            main["enemies"] = std::move(listed);
+            main["enemySide"] = {{"listCount", list ? list->GetEnemyListCount() : 0},
+                                 {"released", spawner ? spawner->Released() : 0},
+                                 {"killCount", enemies.EnemyKillCount},
+                                 {"bonusScore", enemies.bonusScore},
+                                 {"portalOpen", spawner && spawner->PortalCheck()},
+                                 {"releasing", spawner && spawner->IsReleasing()},
+                                 {"cleaningUp", list && list->IsRemoving()},
+                                 {"slowCountOrigin", enemies.GetSlowCountOrigin()},
+                                 {"bindRequests", enemies.bindRequests},
+                                 {"bindAllRequests", enemies.bindAllRequests},
+                                 {"silenceRequests", enemies.silenceRequests}};
+        },
+        engine::Scene::StateDetail::Game);
 
     // Stand-ins for the units and spells: the same registry operations they will call.
     using Args = std::vector<std::string>;
@@ -140,30 +146,40 @@ void AddEnemyStateAndCheats(engine::Scene& scene, game::EnemyManager& enemies) {
     auto index = [](float v) { return static_cast<int>(v); };
     numeric("hit", 2, "usage: cheat hit INDEX DAMAGE",
             [index](game::EnemyManager& m, const std::vector<float>& v) { m.TakeDamageEnemyIndex(index(v[0]), v[1]); });
-    numeric("truehit", 2, "usage: cheat truehit INDEX DAMAGE", [index](game::EnemyManager& m, const std::vector<float>& v) {
-        m.TakeTrueDamageEnemyIndex(index(v[0]), v[1]);
-    });
+    numeric(
+        "truehit", 2, "usage: cheat truehit INDEX DAMAGE",
+        [index](game::EnemyManager& m, const std::vector<float>& v) { m.TakeTrueDamageEnemyIndex(index(v[0]), v[1]); });
     numeric("hitall", 1, "usage: cheat hitall DAMAGE",
             [](game::EnemyManager& m, const std::vector<float>& v) { m.TakeDamageAllEnemy(v[0]); });
     numeric("slow", 4, "usage: cheat slow INDEX DAMAGE REDUCE DELAY",
-            [index](game::EnemyManager& m, const std::vector<float>& v) { m.TakeSlowEnemyIndex(index(v[0]), v[1], v[2], v[3]); });
-    numeric("poison", 3, "usage: cheat poison INDEX DAMAGE COUNT", [index](game::EnemyManager& m, const std::vector<float>& v) {
-        m.TakeDotDamageEnemyIndex(index(v[0]), index(v[1]), index(v[2]));
-    });
-    numeric("cc", 1, "usage: cheat cc REDUCE", [](game::EnemyManager& m, const std::vector<float>& v) { m.TakeCCEnemy(v[0]); });
+            [index](game::EnemyManager& m, const std::vector<float>& v) {
+                m.TakeSlowEnemyIndex(index(v[0]), v[1], v[2], v[3]);
+            });
+    numeric("poison", 3, "usage: cheat poison INDEX DAMAGE COUNT",
+            [index](game::EnemyManager& m, const std::vector<float>& v) {
+                m.TakeDotDamageEnemyIndex(index(v[0]), index(v[1]), index(v[2]));
+            });
+    numeric("cc", 1, "usage: cheat cc REDUCE",
+            [](game::EnemyManager& m, const std::vector<float>& v) { m.TakeCCEnemy(v[0]); });
     numeric("freeze", 1, "usage: cheat freeze 0|1", [](game::EnemyManager& m, const std::vector<float>& v) {
-        if (v[0] != 0.0f) m.FreezeAllEnemy();
-        else m.FreezeResumeAllEnemy();
+        if (v[0] != 0.0f)
+            m.FreezeAllEnemy();
+        else
+            m.FreezeResumeAllEnemy();
     });
     numeric("pause", 1, "usage: cheat pause 0|1", [](game::EnemyManager& m, const std::vector<float>& v) {
-        if (v[0] != 0.0f) m.PauseAllEnemy();
-        else m.ResumeAllEnemy();
+        if (v[0] != 0.0f)
+            m.PauseAllEnemy();
+        else
+            m.ResumeAllEnemy();
     });
-    numeric("knockback", 1, "usage: cheat knockback INDEX", [index](game::EnemyManager& m, const std::vector<float>& v) {
-        if (game::EnemyAdapter* list = m.GetAdapter())
-            if (game::Enemy* e = list->At(index(v[0]))) e->TakeKnockback();
-    });
-    numeric("execute", 0, "usage: cheat execute", [](game::EnemyManager& m, const std::vector<float>&) { m.ExcecuteFrontEnemy(); });
+    numeric("knockback", 1, "usage: cheat knockback INDEX",
+            [index](game::EnemyManager& m, const std::vector<float>& v) {
+                if (game::EnemyAdapter* list = m.GetAdapter())
+                    if (game::Enemy* e = list->At(index(v[0]))) e->TakeKnockback();
+            });
+    numeric("execute", 0, "usage: cheat execute",
+            [](game::EnemyManager& m, const std::vector<float>&) { m.ExcecuteFrontEnemy(); });
     numeric("startwave", 0, "usage: cheat startwave", [](game::EnemyManager& m, const std::vector<float>&) {
         if (game::WaveSystem* w = m.GetWaveSystem()) w->StartWave();
     });

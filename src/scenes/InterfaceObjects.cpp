@@ -22,7 +22,8 @@ namespace {
 
 using Board = game::ButtonManager::BoardLinks;
 
-constexpr const char* kMissionTabBoards[game::ButtonManager::MISSION_TABS] = {"NormalBoard", "HardBoard", "HiddenBoard"};
+constexpr const char* kMissionTabBoards[game::ButtonManager::MISSION_TABS] = {"NormalBoard", "HardBoard",
+                                                                              "HiddenBoard"};
 constexpr const char* kReinforceButtons[game::ButtonManager::PATTERNS] = {"S_Reinforce", "D_Reinforce", "H_Reinforce",
                                                                           "C_Reinforce"};
 
@@ -82,8 +83,8 @@ void WireNotices(engine::Scene& scene, engine::Node& host) {
     engine::Node* board = scene.Find("SaveWarningBoard", "SaveWarning");
     if (!board) return;
     auto* save = On<game::PlayerSaveLoad>(scene, "PlayerSaveLoad");
-    auto& warning = host.AddBehaviour<game::SaveWarning>(
-        board, [save]() { return save ? save->LoadError() : std::string(); });
+    auto& warning =
+        host.AddBehaviour<game::SaveWarning>(board, [save]() { return save ? save->LoadError() : std::string(); });
     if (board->button) board->button->onClick = [&warning](engine::Node&) { warning.Close(); };
 }
 
@@ -120,9 +121,8 @@ void WriteBoards(nlohmann::json& main, const engine::Scene& scene, const game::B
         {"clickMarker", Shown(scene, "UIMouseClick")},
         {"cameraShake", ui.GetCameraShake()},
         {"saveWarning", Shown(scene, "SaveWarningBoard")},
-        {"cameraShakePicture", b.imageCameraShakeCheck && b.imageCameraShakeCheck->frame == b.spriteShakeCheckOnOFf[0]
-                                   ? "on"
-                                   : "off"},
+        {"cameraShakePicture",
+         b.imageCameraShakeCheck && b.imageCameraShakeCheck->frame == b.spriteShakeCheckOnOFf[0] ? "on" : "off"},
     };
 }
 
@@ -166,7 +166,8 @@ void BuildInterfaceObjects(engine::Scene& scene, const SceneContext& context, ga
 
     WireNotices(scene, *scene.Find("UIManager"));
 
-    scene.AddStateSection("main", [&scene, buttons, ui](nlohmann::json& main) { WriteBoards(main, scene, *buttons, *ui); });
+    scene.AddStateSection("main",
+                          [&scene, buttons, ui](nlohmann::json& main) { WriteBoards(main, scene, *buttons, *ui); });
 }
 
 }  // namespace scenes

@@ -21,14 +21,14 @@
 #include "game/missions/MissionManager.h"
 #include "game/towers/TowerManager.h"
 #include "persistence/PlayerSaveLoad.h"
-#include "scenes/SaveObjects.h"
 #include "scenes/CommonObjects.h"
 #include "scenes/EnemyObjects.h"
 #include "scenes/InterfaceObjects.h"
 #include "scenes/MissionObjects.h"
 #include "scenes/PokerBoard.h"
-#include "scenes/UpgradeObjects.h"
+#include "scenes/SaveObjects.h"
 #include "scenes/TowerObjects.h"
+#include "scenes/UpgradeObjects.h"
 #include "title/AchievementManager.h"
 #include "title/TitleState.h"
 
@@ -134,52 +134,62 @@ void AddCheats(engine::Scene& scene, game::GameManager& gm) {
 void AddMainState(engine::Scene& scene, game::GameManager& gm) {
     std::vector<engine::NodeHandle> displays;
     for (const auto& [name, slots] : kDigitDisplays) displays.emplace_back(name);
-    scene.AddStateSection("main", [&gm](nlohmann::json& main) {
-        const game::GameManager::Links& l = gm.GetLinks();
-        main["gameMode"] = gm.GetGameMode();
-        main["gold"] = gm.GetCurrentGold();
-        main["hp"] = gm.GetCurrentPlayerHP();
-        main["maxHP"] = l.playerHP ? l.playerHP->MaxHP() : 0;
-        main["mana"] = gm.GetCurrentMana();
-        main["gamePlaying"] = gm.GetGamePlaying();
-        main["gameOver"] = gm.GetCheckGameOver();
-        main["gameClear"] = gm.GetCheckGameClear();
-        main["pokerPlaying"] = gm.isPokerPlaying;
-        main["wave"] = {{"current", gm.GetCurrentWave()}, {"max", gm.GetMaxWave()}};
-    }, engine::Scene::StateDetail::Status);
-    scene.AddStateSection("main", [&gm, build = engine::NodeHandle("ButtonBuildTower"), guide = engine::NodeHandle("GuideText"),
-                                   displays = std::move(displays)](nlohmann::json& main) {
-        main["maxHPforAchieve"] = gm.GetMaxHP();
-        main["redShardShown"] = gm.GetRedShardShown();
-        main["selectedTile"] = gm.GetCurrentTileIndex();
-        main["readyToBuild"] = gm.GetReadyToBuildTowerStatus();
-        // The build control itself when the screen has one, else the hub's record of it.
-        engine::Node* buildControl = build.Get(gm.GetScene());
-        main["buildEnabled"] = buildControl ? buildControl->Interactable() : gm.GetBuildEnabled();
-        main["perkSum"] = gm.GetCheckPerkForAchieve();
-        main["activePerks"] = gm.GetActivePerks();
-        engine::Node* guideText = guide.Get(gm.GetScene());
-        main["guideShown"] = guideText && guideText->ActiveSelf();
-        nlohmann::json shown = nlohmann::json::object();
-        for (const engine::NodeHandle& display : displays)
-            if (engine::Node* n = display.Get(gm.GetScene()))
-                if (const game::NumManager* num = n->GetBehaviour<game::NumManager>()) shown[display.Name()] = num->Shown();
-        main["displays"] = std::move(shown);
-        // The hand board adds its own fields in its own state section.
-    });
-    scene.AddStateSection("main", [&gm](nlohmann::json& main) {
-        const game::GameManager::Links& l = gm.GetLinks();
-        nlohmann::json tiles = nlohmann::json::array();
-        if (l.tileManager)
-            for (const game::Tile* t : l.tileManager->Tiles())
-                tiles.push_back({{"index", t->GetIndex()}, {"blocked", t->IsBanned()}, {"built", t->IsBuildTower()},
-                                 {"selected", t->IsSelected()}});
-        main["tiles"] = std::move(tiles);
-        nlohmann::json placed = nlohmann::json::array();
-        for (const game::towerPair& p : gm.GetTowerInfo())
-            placed.push_back({{"pos", p.pos}, {"index", p.index}, {"pattern", p.pattern}, {"num", p.num}});
-        main["towerInfo"] = std::move(placed);
-    }, engine::Scene::StateDetail::Game);
+    scene.AddStateSection(
+        "main",
+        [&gm](nlohmann::json& main) {
+            const game::GameManager::Links& l = gm.GetLinks();
+            main["gameMode"] = gm.GetGameMode();
+            main["gold"] = gm.GetCurrentGold();
+            main["hp"] = gm.GetCurrentPlayerHP();
+            main["maxHP"] = l.playerHP ? l.playerHP->MaxHP() : 0;
+            main["mana"] = gm.GetCurrentMana();
+            main["gamePlaying"] = gm.GetGamePlaying();
+            main["gameOver"] = gm.GetCheckGameOver();
+            main["gameClear"] = gm.GetCheckGameClear();
+            main["pokerPlaying"] = gm.isPokerPlaying;
+            main["wave"] = {{"current", gm.GetCurrentWave()}, {"max", gm.GetMaxWave()}};
+        },
+        engine::Scene::StateDetail::Status);
+    scene.AddStateSection("main",
+                          [&gm, build = engine::NodeHandle("ButtonBuildTower"), guide = engine::NodeHandle("GuideText"),
+                           displays = std::move(displays)](nlohmann::json& main) {
+                              main["maxHPforAchieve"] = gm.GetMaxHP();
+                              main["redShardShown"] = gm.GetRedShardShown();
+                              main["selectedTile"] = gm.GetCurrentTileIndex();
+                              main["readyToBuild"] = gm.GetReadyToBuildTowerStatus();
+                              // The build control itself when the screen has one, else the hub's record of it.
+                              engine::Node* buildControl = build.Get(gm.GetScene());
+                              main["buildEnabled"] = buildControl ? buildControl->Interactable() : gm.GetBuildEnabled();
+                              main["perkSum"] = gm.GetCheckPerkForAchieve();
+                              main["activePerks"] = gm.GetActivePerks();
+                              engine::Node* guideText = guide.Get(gm.GetScene());
+                              main["guideShown"] = guideText && guideText->ActiveSelf();
+                              nlohmann::json shown = nlohmann::json::object();
+                              for (const engine::NodeHandle& display : displays)
+                                  if (engine::Node* n = display.Get(gm.GetScene()))
+                                      if (const game::NumManager* num = n->GetBehaviour<game::NumManager>())
+                                          shown[display.Name()] = num->Shown();
+                              main["displays"] = std::move(shown);
+                              // The hand board adds its own fields in its own state section.
+                          });
+    scene.AddStateSection(
+        "main",
+        [&gm](nlohmann::json& main) {
+            const game::GameManager::Links& l = gm.GetLinks();
+            nlohmann::json tiles = nlohmann::json::array();
+            if (l.tileManager)
+                for (const game::Tile* t : l.tileManager->Tiles())
+                    tiles.push_back({{"index", t->GetIndex()},
+                                     {"blocked", t->IsBanned()},
+                                     {"built", t->IsBuildTower()},
+                                     {"selected", t->IsSelected()}});
+            main["tiles"] = std::move(tiles);
+            nlohmann::json placed = nlohmann::json::array();
+            for (const game::towerPair& p : gm.GetTowerInfo())
+                placed.push_back({{"pos", p.pos}, {"index", p.index}, {"pattern", p.pattern}, {"num", p.num}});
+            main["towerInfo"] = std::move(placed);
+        },
+        engine::Scene::StateDetail::Game);
 }
 
 }  // namespace

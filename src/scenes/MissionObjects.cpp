@@ -31,7 +31,8 @@ void FillNumbered(const engine::Scene& scene, const std::string& prefix, std::ar
 }
 
 void WireCategory(const engine::Scene& scene, game::MissionCategory& category, const std::string& prefix) {
-    category.SetNodes(Numbered(scene, prefix + "Text", category.Max()), Numbered(scene, prefix + "Gold", category.Max()),
+    category.SetNodes(Numbered(scene, prefix + "Text", category.Max()),
+                      Numbered(scene, prefix + "Gold", category.Max()),
                       Numbered(scene, prefix + "Check", category.Max()));
 }
 
@@ -222,10 +223,13 @@ void BuildMissionObjects(engine::Scene& scene, const SceneContext& context, game
     WireEndBoard(scene, res, gm, "GameOver", "ButtonOverFold");
     WireEndBoard(scene, res, gm, "GameClear", "ButtonClearFold");
 
-    scene.AddStateSection("main", [&scene, missions](nlohmann::json& main) {
-        if (missions) WriteMissions(main, scene, *missions);
-        WriteScore(main, scene);
-    }, engine::Scene::StateDetail::Game);
+    scene.AddStateSection(
+        "main",
+        [&scene, missions](nlohmann::json& main) {
+            if (missions) WriteMissions(main, scene, *missions);
+            WriteScore(main, scene);
+        },
+        engine::Scene::StateDetail::Game);
 }
 
 }  // namespace scenes

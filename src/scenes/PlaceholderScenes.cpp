@@ -3,8 +3,8 @@
 #include "engine/Scene.h"
 #include "platform/AppUpdater.h"
 #include "scenes/CommonObjects.h"
-#include "scenes/SceneContext.h"
 #include "scenes/MainGameScene.h"
+#include "scenes/SceneContext.h"
 
 namespace scenes {
 namespace {

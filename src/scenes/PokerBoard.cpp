@@ -77,8 +77,8 @@ void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::Ga
     const engine::Resources& res = engine.resources;
 
     auto& cards = scene.CreateNode("CardManager").AddBehaviour<game::CardManager>(engine.gameRandom);
-    auto& checker = scene.CreateNode("CardChecker").AddBehaviour<game::pokerboard::CardChecker>(
-        cards, cards.GetCardAdapter());
+    auto& checker =
+        scene.CreateNode("CardChecker").AddBehaviour<game::pokerboard::CardChecker>(cards, cards.GetCardAdapter());
     auto& effects = scene.CreateNode("PokerEffectManager").AddBehaviour<game::PokerEffectManager>();
     auto& texts = scene.CreateNode("PokerTextManager").AddBehaviour<game::PokerTextManager>();
     auto& ui = scene.CreateNode("UIManager").AddBehaviour<game::UIManager>();
@@ -154,10 +154,13 @@ void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::Ga
     gm.SetUIManager(&ui);
 
     scene.AddCheat("hand", [&cards](const std::vector<std::string>& args) { return CheatHand(cards, args); });
-    scene.AddStateSection("main", [&buttons, &effects](nlohmann::json& main) {
-        main["pokerActive"] = buttons.GetCheckPokerIsActive();
-        main["cardTurning"] = effects.IsCardTurning();
-    }, engine::Scene::StateDetail::Status);
+    scene.AddStateSection(
+        "main",
+        [&buttons, &effects](nlohmann::json& main) {
+            main["pokerActive"] = buttons.GetCheckPokerIsActive();
+            main["cardTurning"] = effects.IsCardTurning();
+        },
+        engine::Scene::StateDetail::Status);
     scene.AddStateSection("main", [&cards, &buttons, &effects, info](nlohmann::json& main) {
         WriteHand(main, cards, buttons, effects, info);
     });

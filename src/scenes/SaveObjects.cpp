@@ -22,14 +22,17 @@ void BuildSaveObjects(engine::Scene& scene, const SceneContext& context, game::G
 
     engine::Engine* engine = context.engine;
     // In the full state only: whether the file exists is asked of the disk after the pending writes.
-    scene.AddStateSection("save", [&save, engine](nlohmann::json& s) {
-        s["exists"] = save.HasSaveFile();
-        s["saves"] = save.SaveCount();
-        s["deletes"] = save.DeleteCount();
-        s["loadError"] = save.LoadError();
-        engine::FileStore* files = engine->services.files;
-        s["corrupt"] = files && files->Exists(std::string(game::PlayerSaveLoad::kFileName) + ".corrupt");
-    }, engine::Scene::StateDetail::Full);
+    scene.AddStateSection(
+        "save",
+        [&save, engine](nlohmann::json& s) {
+            s["exists"] = save.HasSaveFile();
+            s["saves"] = save.SaveCount();
+            s["deletes"] = save.DeleteCount();
+            s["loadError"] = save.LoadError();
+            engine::FileStore* files = engine->services.files;
+            s["corrupt"] = files && files->Exists(std::string(game::PlayerSaveLoad::kFileName) + ".corrupt");
+        },
+        engine::Scene::StateDetail::Full);
     using Args = std::vector<std::string>;
     scene.AddCheat("save", [&gm, &save](const Args& args) -> std::string {
         if (!args.empty()) return "usage: cheat save";

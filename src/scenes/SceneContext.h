@@ -8,8 +8,8 @@
 #include "engine/Layout.h"
 #include "game/board/BoardContent.h"
 #include "game/enemies/EnemyContent.h"
-#include "game/upgrades/SpellContent.h"
 #include "game/towers/UnitContent.h"
+#include "game/upgrades/SpellContent.h"
 
 namespace platform {
 class AsyncFileWriter;

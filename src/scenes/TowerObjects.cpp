@@ -23,7 +23,9 @@ constexpr int kRangeSort = 8;
 constexpr int kSpacialRendSort = 60;
 
 // Floats as the content wrote them (0.9, not 0.8999999761581421).
-double Rounded(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }
+double Rounded(float v) {
+    return std::round(static_cast<double>(v) * 10000.0) / 10000.0;
+}
 
 // Card suits in the interface pictures: 0 club, 1 heart, 2 diamond, 3 spade; by pattern index.
 constexpr const char* kPatternPictures[] = {"ui/suitc/3", "ui/suitc/2", "ui/suitc/1", "ui/suitc/0"};
@@ -64,8 +66,9 @@ void BuildPanel(engine::Scene& scene, const engine::Resources& res, const engine
         const char* key;
         float y;
     };
-    for (const Caption& c : {Caption{"CaptionDamage", "UnitDamage", 0.0f}, Caption{"CaptionSkill", "UnitSkill", 90.0f},
-                             Caption{"CaptionRange", "UnitRange", 180.0f}, Caption{"CaptionRate", "UnitRate", 240.0f}}) {
+    for (const Caption& c :
+         {Caption{"CaptionDamage", "UnitDamage", 0.0f}, Caption{"CaptionSkill", "UnitSkill", 90.0f},
+          Caption{"CaptionRange", "UnitRange", 180.0f}, Caption{"CaptionRate", "UnitRate", 240.0f}}) {
         engine::Label& label = *Text(scene, c.name, &panel, {-110, c.y}, {180, 40}, 30).label;
         label.table = "etc";
         label.key = c.key;
@@ -77,14 +80,16 @@ void BuildPanel(engine::Scene& scene, const engine::Resources& res, const engine
     parts.textRate = &Text(scene, "TextRate", &panel, {90, 240}, {200, 40}, 30);
     auto& viewer = panel.AddBehaviour<game::TowerDataViewer>(&manager, parts);
     for (int i = 0; i < 4; ++i) viewer.spritesPattern[static_cast<size_t>(i)] = res.First(kPatternPictures[i]);
-    for (int n = 6; n <= 14; ++n) viewer.spritesNum[static_cast<size_t>(n - 6)] = res.First("ui/rank/" + std::to_string(n));
+    for (int n = 6; n <= 14; ++n)
+        viewer.spritesNum[static_cast<size_t>(n - 6)] = res.First("ui/rank/" + std::to_string(n));
     panel.SetActive(false);
 
     engine::Node& marker = scene.CreateNode("TowerAttackRange");
     marker.sortOrder = kRangeSort;
     marker.color = {1.0f, 1.0f, 1.0f, 0.35f};
     auto& range = marker.AddBehaviour<game::TowerAttackRange>();
-    for (int i = 0; i < 7; ++i) range.towerAttackRange[static_cast<size_t>(i)] = res.First("unit/TowerRange/range_" + std::to_string(i));
+    for (int i = 0; i < 7; ++i)
+        range.towerAttackRange[static_cast<size_t>(i)] = res.First("unit/TowerRange/range_" + std::to_string(i));
     marker.SetActive(false);
     manager.SetPanels(&viewer, &range);
 }
@@ -106,37 +111,40 @@ game::TowerManager& BuildTowerObjects(engine::Scene& scene, const SceneContext& 
 }
 
 void AddTowerStateAndCheats(engine::Scene& scene, game::TowerManager& towers) {
-    scene.AddStateSection("main", [&towers](nlohmann::json& main) {
-        nlohmann::json units = nlohmann::json::array();
-        for (int i = 0; i < towers.GetTowerListLength(); ++i) {
-            const game::TowerWeapon& t = *towers.GetTower(i);
-            int index = -1;
-            for (size_t k = 0; k < game::TowerManager::kUnitKind.size(); ++k)
-                if (game::TowerManager::kUnitKind[k] == t.AtkProjectile()) index = static_cast<int>(k);
-            units.push_back({{"tile", t.tileIndex},
-                             {"name", t.GetNode().name},
-                             {"index", index},
-                             {"kind", game::ProjectileTypeName(t.AtkProjectile())},
-                             {"pattern", t.GetPatternIndex()},
-                             {"num", t.GetCardNum()},
-                             {"attackDamage", t.attackDamage},
-                             {"skillDamage", t.skillDamage},
-                             {"damageOrigin", t.damageOrigin},
-                             {"skillOrigin", t.skillOrigin},
-                             {"mp", t.towerCurrentMP},
-                             {"maxMP", t.towerMaxMP},
-                             {"range", Rounded(t.attackRange)},
-                             {"rate", Rounded(t.attackRate)},
-                             {"reinforce", t.reinforceAmount},
-                             {"state", game::WeaponStateName(t.GetState())},
-                             {"facing", t.GetNode().scale.x < 0.0f ? "left" : "right"},
-                             {"bound", t.bindCount > 0},
-                             {"silenced", t.silenceCount > 0},
-                             {"buffed", t.checkBuff}});
-        }
-        main["units"] = std::move(units);
-        main["projectiles"] = towers.GetScene().FindAllWithTag("Projectile").size();
-    }, engine::Scene::StateDetail::Game);
+    scene.AddStateSection(
+        "main",
+        [&towers](nlohmann::json& main) {
+            nlohmann::json units = nlohmann::json::array();
+            for (int i = 0; i < towers.GetTowerListLength(); ++i) {
+                const game::TowerWeapon& t = *towers.GetTower(i);
+                int index = -1;
+                for (size_t k = 0; k < game::TowerManager::kUnitKind.size(); ++k)
+                    if (game::TowerManager::kUnitKind[k] == t.AtkProjectile()) index = static_cast<int>(k);
+                units.push_back({{"tile", t.tileIndex},
+                                 {"name", t.GetNode().name},
+                                 {"index", index},
+                                 {"kind", game::ProjectileTypeName(t.AtkProjectile())},
+                                 {"pattern", t.GetPatternIndex()},
+                                 {"num", t.GetCardNum()},
+                                 {"attackDamage", t.attackDamage},
+                                 {"skillDamage", t.skillDamage},
+                                 {"damageOrigin", t.damageOrigin},
+                                 {"skillOrigin", t.skillOrigin},
+                                 {"mp", t.towerCurrentMP},
+                                 {"maxMP", t.towerMaxMP},
+                                 {"range", Rounded(t.attackRange)},
+                                 {"rate", Rounded(t.attackRate)},
+                                 {"reinforce", t.reinforceAmount},
+                                 {"state", game::WeaponStateName(t.GetState())},
+                                 {"facing", t.GetNode().scale.x < 0.0f ? "left" : "right"},
+                                 {"bound", t.bindCount > 0},
+                                 {"silenced", t.silenceCount > 0},
+                                 {"buffed", t.checkBuff}});
+            }
+            main["units"] = std::move(units);
+            main["projectiles"] = towers.GetScene().FindAllWithTag("Projectile").size();
+        },
+        engine::Scene::StateDetail::Game);
     std::vector<engine::NodeHandle> texts;
     for (const char* name : {"TextTowerName", "TextDeckName", "TextDamage", "TextSkillDamage", "TextRange", "TextRate",
                              "CaptionDamage", "CaptionSkill", "CaptionRange", "CaptionRate"})
@@ -162,7 +170,8 @@ void AddTowerStateAndCheats(engine::Scene& scene, game::TowerManager& towers) {
     };
     scene.AddCheat("reinforce", [&towers, number](const Args& args) -> std::string {
         float p = 0, level = 0;
-        if (args.size() != 2 || !number(args[0], p) || !number(args[1], level)) return "usage: cheat reinforce PATTERN LEVEL";
+        if (args.size() != 2 || !number(args[0], p) || !number(args[1], level))
+            return "usage: cheat reinforce PATTERN LEVEL";
         towers.ReinforceTower(static_cast<int>(p), static_cast<int>(level));
         return {};
     });
@@ -174,10 +183,14 @@ void AddTowerStateAndCheats(engine::Scene& scene, game::TowerManager& towers) {
     });
     scene.AddCheat("bind", [&towers](const Args& args) -> std::string {
         if (args.size() != 1) return "usage: cheat bind one|all|silence";
-        if (args[0] == "one") towers.BindRandomTower();
-        else if (args[0] == "all") towers.BindRandomTowers();
-        else if (args[0] == "silence") towers.SilenceRandomTowers();
-        else return "usage: cheat bind one|all|silence";
+        if (args[0] == "one")
+            towers.BindRandomTower();
+        else if (args[0] == "all")
+            towers.BindRandomTowers();
+        else if (args[0] == "silence")
+            towers.SilenceRandomTowers();
+        else
+            return "usage: cheat bind one|all|silence";
         return {};
     });
     scene.AddCheat("unitmp", [&towers, number](const Args& args) -> std::string {

@@ -29,10 +29,18 @@ constexpr int kSpellCostDigits = 3;
 constexpr int kManaDigits = 4;
 // Pictures the spell slots fall back to when an atlas lacks the spell icons ("ui/spell/<value>").
 constexpr std::array<const char*, game::ActivePerkButton::kSpellValues> kSpellIconStandIns{
-    "", "unit/Tower/buff/bless", "unit/Projectile/mage/mage", "unit/Enemy/mark/execution",
-    "unit/Enemy/mark/freeze", "unit/Projectile/perkarea/perkarea", "unit/Enemy/mark/bind",
-    "unit/Tower/buff/manarecovery", "unit/Enemy/mark/rune_sword", "unit/Enemy/mark/slow",
-    "unit/Tower/buff/berserk", ""};
+    "",
+    "unit/Tower/buff/bless",
+    "unit/Projectile/mage/mage",
+    "unit/Enemy/mark/execution",
+    "unit/Enemy/mark/freeze",
+    "unit/Projectile/perkarea/perkarea",
+    "unit/Enemy/mark/bind",
+    "unit/Tower/buff/manarecovery",
+    "unit/Enemy/mark/rune_sword",
+    "unit/Enemy/mark/slow",
+    "unit/Tower/buff/berserk",
+    ""};
 
 bool ParseInt(const std::string& text, int& out) {
     try {
@@ -119,37 +127,45 @@ game::ActivePerkWeapon& BuildSpells(engine::Scene& scene, const SceneContext& co
 }
 
 void AddState(engine::Scene& scene, game::ReinforceManager& manager, game::ActivePerkWeapon& weapon) {
-    scene.AddStateSection("main", [&scene, &manager, board = engine::NodeHandle("ReinforceBoard")](nlohmann::json& main) {
-        nlohmann::json reinforce = nlohmann::json::array();
-        const game::ReinforceAdapter* adapter = manager.GetAdapter();
-        for (int i = 0; i < game::ReinforceAdapter::kPatterns; ++i) {
-            const game::Reinforce* r = adapter ? adapter->GetButton(i) : nullptr;
-            if (!r) continue;
-            const engine::Node& n = r->GetNode();
-            const bool on = !n.button || n.frame == n.button->onPicture;
-            reinforce.push_back({{"level", r->reinforceCount}, {"price", r->reinforceCost},
-                                 {"saved", manager.GetReinforceAmount(i)}, {"on", on},
-                                 {"effects", adapter->EffectCount(i)}});
-        }
-        main["reinforce"] = std::move(reinforce);
-        engine::Node* panel = board.Get(scene);
-        main["reinforceBoard"] = {{"open", manager.GetReinforceCheck()},
-                                  {"shown", panel && panel->ActiveSelf()},
-                                  {"x", panel ? panel->position.x : 0.0f},
-                                  {"discount", manager.GetPerkDiscount()}};
-    });
-    scene.AddStateSection("main", [&weapon](nlohmann::json& main) {
-        nlohmann::json spells = nlohmann::json::array();
-        for (int i = 0; i < game::ActivePerkWeapon::kSlots; ++i)
-            if (const game::ActivePerkButton* b = weapon.GetActivePerkButton(i))
-                spells.push_back({{"value", b->perkValue}, {"name", b->perkName}, {"cost", b->perkCost},
-                                  {"ready", weapon.CanCast(b->perkValue)}});
-        main["spells"] = std::move(spells);
-        main["spellBoard"] = {{"shown", weapon.GetBoardCheck()},
-                              {"flags", weapon.GetActivePerkCheck()},
-                              {"meteorsLanded", weapon.GetMeteorsLanded()},
-                              {"poisonAreas", weapon.GetPoisonAreas()}};
-    }, engine::Scene::StateDetail::Status);
+    scene.AddStateSection("main",
+                          [&scene, &manager, board = engine::NodeHandle("ReinforceBoard")](nlohmann::json& main) {
+                              nlohmann::json reinforce = nlohmann::json::array();
+                              const game::ReinforceAdapter* adapter = manager.GetAdapter();
+                              for (int i = 0; i < game::ReinforceAdapter::kPatterns; ++i) {
+                                  const game::Reinforce* r = adapter ? adapter->GetButton(i) : nullptr;
+                                  if (!r) continue;
+                                  const engine::Node& n = r->GetNode();
+                                  const bool on = !n.button || n.frame == n.button->onPicture;
+                                  reinforce.push_back({{"level", r->reinforceCount},
+                                                       {"price", r->reinforceCost},
+                                                       {"saved", manager.GetReinforceAmount(i)},
+                                                       {"on", on},
+                                                       {"effects", adapter->EffectCount(i)}});
+                              }
+                              main["reinforce"] = std::move(reinforce);
+                              engine::Node* panel = board.Get(scene);
+                              main["reinforceBoard"] = {{"open", manager.GetReinforceCheck()},
+                                                        {"shown", panel && panel->ActiveSelf()},
+                                                        {"x", panel ? panel->position.x : 0.0f},
+                                                        {"discount", manager.GetPerkDiscount()}};
+                          });
+    scene.AddStateSection(
+        "main",
+        [&weapon](nlohmann::json& main) {
+            nlohmann::json spells = nlohmann::json::array();
+            for (int i = 0; i < game::ActivePerkWeapon::kSlots; ++i)
+                if (const game::ActivePerkButton* b = weapon.GetActivePerkButton(i))
+                    spells.push_back({{"value", b->perkValue},
+                                      {"name", b->perkName},
+                                      {"cost", b->perkCost},
+                                      {"ready", weapon.CanCast(b->perkValue)}});
+            main["spells"] = std::move(spells);
+            main["spellBoard"] = {{"shown", weapon.GetBoardCheck()},
+                                  {"flags", weapon.GetActivePerkCheck()},
+                                  {"meteorsLanded", weapon.GetMeteorsLanded()},
+                                  {"poisonAreas", weapon.GetPoisonAreas()}};
+        },
+        engine::Scene::StateDetail::Status);
 }
 
 }  // namespace
@@ -161,7 +177,8 @@ void BuildUpgradeObjects(engine::Scene& scene, const SceneContext& context, game
     AddState(scene, *manager, weapon);
     scene.AddCheat("mana", [&weapon](const std::vector<std::string>& args) -> std::string {
         int n = 0;
-        if (args.size() != 1 || !ParseInt(args[0], n) || n < 0) return "usage: cheat mana N (0 or more; the pool keeps at most 2000)";
+        if (args.size() != 1 || !ParseInt(args[0], n) || n < 0)
+            return "usage: cheat mana N (0 or more; the pool keeps at most 2000)";
         weapon.SetCurrentMana(n);
         return {};
     });

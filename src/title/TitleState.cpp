@@ -5,8 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/GameInfo.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/GameModes.h"
 
 namespace game {
@@ -71,7 +71,9 @@ void TitleState::StartMainMenu() {
     engine::Log::Line("Title: main menu");
 }
 
-void TitleState::ArcherBackAnimation() { engine::Log::Line("Title: archer"); }
+void TitleState::ArcherBackAnimation() {
+    engine::Log::Line("Title: archer");
+}
 
 std::string TitleState::UpdateString(const std::string& table, const std::string& key) const {
     const engine::StringTables* strings = GetEngine().services.strings;

@@ -36,11 +36,12 @@ struct Options {
 };
 
 void Usage() {
-    std::fprintf(stderr,
-                 "usage: assetgen --content DIR --out DIR [--threads N]\n"
-                 "       assetgen --content DIR --sheet FILE.png [--only PREFIX]... [--scale S] [--width W] [--max-frames N]\n"
-                 "       assetgen --content DIR --board-preview SKIN FILE.png\n"
-                 "       assetgen --content DIR --list\n");
+    std::fprintf(
+        stderr,
+        "usage: assetgen --content DIR --out DIR [--threads N]\n"
+        "       assetgen --content DIR --sheet FILE.png [--only PREFIX]... [--scale S] [--width W] [--max-frames N]\n"
+        "       assetgen --content DIR --board-preview SKIN FILE.png\n"
+        "       assetgen --content DIR --list\n");
 }
 
 Options Parse(int argc, char** argv) {
@@ -51,20 +52,29 @@ Options Parse(int argc, char** argv) {
             if (i + 1 >= argc) throw std::invalid_argument(a + " needs a value");
             return argv[++i];
         };
-        if (a == "--content") o.content = value();
-        else if (a == "--out") o.out = value();
-        else if (a == "--sheet") o.sheet = value();
-        else if (a == "--only") o.only.push_back(value());
-        else if (a == "--scale") o.scale = std::stod(value());
-        else if (a == "--width") o.width = std::stoi(value());
-        else if (a == "--threads") o.threads = std::stoi(value());
-        else if (a == "--max-frames") o.maxFrames = std::stoi(value());
-        else if (a == "--list") o.list = true;
+        if (a == "--content")
+            o.content = value();
+        else if (a == "--out")
+            o.out = value();
+        else if (a == "--sheet")
+            o.sheet = value();
+        else if (a == "--only")
+            o.only.push_back(value());
+        else if (a == "--scale")
+            o.scale = std::stod(value());
+        else if (a == "--width")
+            o.width = std::stoi(value());
+        else if (a == "--threads")
+            o.threads = std::stoi(value());
+        else if (a == "--max-frames")
+            o.maxFrames = std::stoi(value());
+        else if (a == "--list")
+            o.list = true;
         else if (a == "--board-preview") {
             o.previewSkin = std::stoi(value());
             o.sheet = value();
-        }
-        else throw std::invalid_argument("unknown argument " + a);
+        } else
+            throw std::invalid_argument("unknown argument " + a);
     }
     if (o.content.empty() || (o.out.empty() && o.sheet.empty() && !o.list))
         throw std::invalid_argument("missing --content and one of --out, --sheet, --list");

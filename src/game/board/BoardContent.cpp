@@ -34,7 +34,8 @@ BoardContent BoardContent::Load(const std::string& path, const std::string& file
     if (b.tileSize <= 0.0f) r.Fail("tileSize", "must be positive");
     b.pathWidth = static_cast<float>(r.Number(doc, "pathWidth", ""));
     const auto& tiles = r.NeedArray(doc, "tiles", "", kMinTiles);
-    for (size_t i = 0; i < tiles.size(); ++i) b.tiles.push_back(r.Point(tiles[i], engine::ContentReader::Index("tiles", i)));
+    for (size_t i = 0; i < tiles.size(); ++i)
+        b.tiles.push_back(r.Point(tiles[i], engine::ContentReader::Index("tiles", i)));
     for (int t : kRequiredTiles)
         if (static_cast<size_t>(t) >= b.tiles.size()) r.Fail("tiles", "tile " + std::to_string(t) + " must exist");
     // Tiles 23-27 and 38-42 form two rows.
@@ -46,7 +47,8 @@ BoardContent BoardContent::Load(const std::string& path, const std::string& file
     b.campFireTilesBlocked = ReadIndices(r, doc, "campFireTilesBlocked", b.tiles.size());
     b.campFireTilesOpen = ReadIndices(r, doc, "campFireTilesOpen", b.tiles.size());
     const auto& wps = r.NeedArray(doc, "waypoints", "", kMinWaypoints);
-    for (size_t i = 0; i < wps.size(); ++i) b.waypoints.push_back(r.Point(wps[i], engine::ContentReader::Index("waypoints", i)));
+    for (size_t i = 0; i < wps.size(); ++i)
+        b.waypoints.push_back(r.Point(wps[i], engine::ContentReader::Index("waypoints", i)));
     for (size_t i = 1; i < b.waypoints.size(); ++i)
         if (engine::Vec2::Distance(b.waypoints[i], b.waypoints[i - 1]) < 1e-3f)
             r.Fail(engine::ContentReader::Index("waypoints", i), "repeats the waypoint before it");

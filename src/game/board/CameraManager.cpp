@@ -31,7 +31,9 @@ void CameraManager::SetCameraSize() {
     cam.position = {0.0f, 0.0f};
 }
 
-void CameraManager::CameraShake() { StartRoutine("CameraShake", ShakeRoutine()); }
+void CameraManager::CameraShake() {
+    StartRoutine("CameraShake", ShakeRoutine());
+}
 
 engine::Routine CameraManager::ShakeRoutine() {
     static constexpr std::array<engine::Vec2, 5> kJolts{

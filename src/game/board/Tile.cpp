@@ -43,7 +43,9 @@ engine::Routine Tile::Animation() {
     }
 }
 
-void Tile::Show(const engine::Frame* frame) { GetNode().frame = frame; }
+void Tile::Show(const engine::Frame* frame) {
+    GetNode().frame = frame;
+}
 
 engine::Routine Tile::SelectAnimation() {
     if (!select) {

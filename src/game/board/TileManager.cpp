@@ -36,7 +36,8 @@ Tile* TileManager::GetTileTransform(int index) const {
 void TileManager::SetTileBlock(int mapValue) {
     // Map skins without a blocked picture of their own use the first one.
     const engine::Frame* ban = spriteBanTile.empty() ? nullptr : spriteBanTile[0];
-    if (mapValue >= 0 && mapValue < static_cast<int>(spriteBanTile.size()) && spriteBanTile[static_cast<size_t>(mapValue)])
+    if (mapValue >= 0 && mapValue < static_cast<int>(spriteBanTile.size()) &&
+        spriteBanTile[static_cast<size_t>(mapValue)])
         ban = spriteBanTile[static_cast<size_t>(mapValue)];
     for (int index : kBlockedTiles) {
         Tile* tile = GetTileTransform(index);

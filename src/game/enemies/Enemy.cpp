@@ -85,11 +85,17 @@ void Enemy::Start() {
     if (enemyManager && enemyManager->GetGameMode() > 10) slowCountOrigin = kLateModeSlowCount;
 }
 
-engine::Vec2 Enemy::Position() const { return GetNode().position; }
+engine::Vec2 Enemy::Position() const {
+    return GetNode().position;
+}
 
-int Enemy::GetCurrentWave() const { return enemyManager ? enemyManager->GetCurrentWave() : 0; }
+int Enemy::GetCurrentWave() const {
+    return enemyManager ? enemyManager->GetCurrentWave() : 0;
+}
 
-const std::string& Enemy::GetEnemyTag() const { return GetNode().tag; }
+const std::string& Enemy::GetEnemyTag() const {
+    return GetNode().tag;
+}
 
 // ---- walking -----------------------------------------------------------------------------
 
@@ -151,7 +157,9 @@ void Enemy::SetAnimatorSpeed(float speed) {
     if (animEnemy) animEnemy->SetSpeed(speed);
 }
 
-void Enemy::SetAlpha(float alpha) { GetNode().color.a = alpha < 0.0f ? 0.0f : alpha > 1.0f ? 1.0f : alpha; }
+void Enemy::SetAlpha(float alpha) {
+    GetNode().color.a = alpha < 0.0f ? 0.0f : alpha > 1.0f ? 1.0f : alpha;
+}
 
 engine::Routine Enemy::SpawnAlpha(bool crease) {
     if (crease) {
@@ -215,7 +223,9 @@ void Enemy::FreezeResumeEnemy() {
     if (movement2D) movement2D->SetEnemyPerkScale(1.0f);
 }
 
-void Enemy::StartSlow(float reduce) { StartRoutine("SlowEnemy", SlowEnemy(reduce)); }
+void Enemy::StartSlow(float reduce) {
+    StartRoutine("SlowEnemy", SlowEnemy(reduce));
+}
 
 engine::Routine Enemy::SlowEnemy(float reduce) {
     reduceSpeed = reduce;
@@ -292,7 +302,9 @@ void Enemy::SpawnDebuffEffect(const EnemyMark* mark) {
     debuffMarkId = SpawnMark(mark, spawnPointDebuff);
 }
 
-void Enemy::RemoveDebuffEffect() { DestroyMark(debuffMarkId); }
+void Enemy::RemoveDebuffEffect() {
+    DestroyMark(debuffMarkId);
+}
 
 void Enemy::SpawnPerkEffect(const EnemyMark* mark) {
     if (!mark) return;
@@ -306,7 +318,9 @@ void Enemy::RemovePerkEffect() {
     perkMarkName.clear();
 }
 
-std::string Enemy::PerkMarkName() const { return MarkNode(perkMarkId) ? perkMarkName : std::string(); }
+std::string Enemy::PerkMarkName() const {
+    return MarkNode(perkMarkId) ? perkMarkName : std::string();
+}
 
 // ---- death -------------------------------------------------------------------------------
 
@@ -353,10 +367,18 @@ void Enemy::SetEnemySkillAnimTrigger() {
 
 // ---- kind skills -------------------------------------------------------------------------
 
-void Enemy::StartSwapAnimation(float seconds) { StartRoutine("SwapAnimation", SwapAnimation(seconds)); }
-void Enemy::StartRichSkill() { StartRoutine("RichSkill", RichSkill()); }
-void Enemy::StartOrcAngry() { StartRoutine("OrcAngry", OrcAngry()); }
-void Enemy::StartReviveSkeleton(int count) { StartRoutine("ReviveSkeleton", ReviveSkeleton(count)); }
+void Enemy::StartSwapAnimation(float seconds) {
+    StartRoutine("SwapAnimation", SwapAnimation(seconds));
+}
+void Enemy::StartRichSkill() {
+    StartRoutine("RichSkill", RichSkill());
+}
+void Enemy::StartOrcAngry() {
+    StartRoutine("OrcAngry", OrcAngry());
+}
+void Enemy::StartReviveSkeleton(int count) {
+    StartRoutine("ReviveSkeleton", ReviveSkeleton(count));
+}
 
 engine::Routine Enemy::SwapAnimation(float seconds) {
     slowCount = 0;

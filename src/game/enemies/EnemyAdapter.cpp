@@ -189,7 +189,9 @@ void EnemyAdapter::FreezeResumeAllEnemy() {
     for (Enemy* e : enemyList) e->FreezeResumeEnemy();
 }
 
-void EnemyAdapter::StartRemoveEnemy() { StartRoutine("RemoveEnemy", RemoveEnemy()); }
+void EnemyAdapter::StartRemoveEnemy() {
+    StartRoutine("RemoveEnemy", RemoveEnemy());
+}
 
 engine::Routine EnemyAdapter::RemoveEnemy() {
     WaveSystem* waves = enemyManager ? enemyManager->GetWaveSystem() : nullptr;
@@ -210,8 +212,10 @@ engine::Routine EnemyAdapter::RemoveEnemy() {
     if (life <= 0 || !waves) co_return;
     waves->SetLastWaveMaxEnemy(life);
     if (enemyManager->GetGameMode() > 1) {
-        if (life == 1) enemyManager->SetElement("A1");
-        else if (life == enemyManager->GetMaxHP()) enemyManager->SetElement("A0");
+        if (life == 1)
+            enemyManager->SetElement("A1");
+        else if (life == enemyManager->GetMaxHP())
+            enemyManager->SetElement("A0");
     }
     waves->StartWaveForIndex(EnemyContent::kLastWave);
 }

@@ -10,19 +10,27 @@ constexpr double kFrameSeconds = 0.1;
 
 const engine::FrameSequence& EnemyAnimator::Current() const {
     switch (clip) {
-        case Clip::Die: return seq.die;
-        case Clip::Skill: return seq.skill.empty() ? seq.walk : seq.skill;
-        case Clip::Revive: return seq.revive.empty() ? seq.walk : seq.revive;
-        default: return seq.walk;
+        case Clip::Die:
+            return seq.die;
+        case Clip::Skill:
+            return seq.skill.empty() ? seq.walk : seq.skill;
+        case Clip::Revive:
+            return seq.revive.empty() ? seq.walk : seq.revive;
+        default:
+            return seq.walk;
     }
 }
 
 std::string_view EnemyAnimator::State() const {
     switch (clip) {
-        case Clip::Die: return "die";
-        case Clip::Skill: return "skill";
-        case Clip::Revive: return "revive";
-        default: return "walk";
+        case Clip::Die:
+            return "die";
+        case Clip::Skill:
+            return "skill";
+        case Clip::Revive:
+            return "revive";
+        default:
+            return "walk";
     }
 }
 
@@ -56,8 +64,10 @@ void EnemyAnimator::SetBool(std::string_view name, bool value) {
     if (dead) return;
     if (name == "skill" || name == "onskill") {
         skillFlag = value;
-        if (value) Play(Clip::Skill, false);
-        else if (clip == Clip::Skill) Play(Clip::Walk, false);
+        if (value)
+            Play(Clip::Skill, false);
+        else if (clip == Clip::Skill)
+            Play(Clip::Walk, false);
     } else if (name == "onrun" && value) {
         Play(Clip::Walk, false);
     }

@@ -67,17 +67,22 @@ size_t EnemyContent::TemplatesNeeded(int maxEnemyCount, bool lastWave) {
     switch (maxEnemyCount) {
         case 30:
         case 40:
-        case 50: return 2;
-        default: break;
+        case 50:
+            return 2;
+        default:
+            break;
     }
     if (lastWave) return 1;
     switch (maxEnemyCount) {
-        case 3:   // two golems and the merged one
-        case 7:   // a big slime and its two smaller sizes
-        case 14: return 3;
+        case 3:  // two golems and the merged one
+        case 7:  // a big slime and its two smaller sizes
+        case 14:
+            return 3;
         case 11:  // a summoning boss and its summons
-        case 22: return 2;
-        default: return 1;
+        case 22:
+            return 2;
+        default:
+            return 1;
     }
 }
 
@@ -182,7 +187,8 @@ std::vector<Wave> EnemyContent::LoadWaves(const std::string& path, const std::ve
                 if (!bossWave && IsBossPattern(changed))
                     r.Fail(count, "with " + m.name + "'s extra enemies the count picks a boss release pattern");
                 if (bossWave && IsBossPattern(w.maxEnemyCount) && w.maxEnemyCount != 2 && !IsBossPattern(changed))
-                    r.Fail(count, "multiplied for " + m.name + " the boss wave's count no longer fits its pattern (use 2, 7 or 11)");
+                    r.Fail(count, "multiplied for " + m.name +
+                                      " the boss wave's count no longer fits its pattern (use 2, 7 or 11)");
                 needed = std::max(needed, TemplatesNeeded(changed, false));
             }
         }

@@ -29,7 +29,8 @@ struct EnemyContent {
     const EnemyTemplate* FindTemplate(const std::string& name) const;
 
     // Both loaders throw engine::ContentError naming the file and the field of a problem.
-    static std::vector<EnemyTemplate> LoadTemplates(const std::string& path, const std::string& fileName = "enemies.json");
+    static std::vector<EnemyTemplate> LoadTemplates(const std::string& path,
+                                                    const std::string& fileName = "enemies.json");
     static void LoadMarks(const std::string& path, EnemyContent& into, const std::string& fileName = "enemies.json");
     static std::vector<ModeRules> LoadModes(const std::string& path, const std::string& fileName = "waves.json");
     // Every mode's changes to the counts must leave each wave a count its release pattern can use.

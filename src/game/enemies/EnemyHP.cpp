@@ -14,7 +14,9 @@ constexpr int kArmorBreakSeconds = 6;
 
 }  // namespace
 
-void EnemyHP::Awake() { enemy = GetNode().GetBehaviour<Enemy>(); }
+void EnemyHP::Awake() {
+    enemy = GetNode().GetBehaviour<Enemy>();
+}
 
 void EnemyHP::Start() {
     if (!enemy) enemy = GetNode().GetBehaviour<Enemy>();
@@ -30,8 +32,9 @@ engine::Routine EnemyHP::ReadGameMode() {
 
 void EnemyHP::ApplyGameMode(const ModeRules& rules) {
     bool boss = enemy && enemy->GetEnemyType() == EnemyType::Boss;
-    bool golem = enemy && (enemy->GetEnemyKinds() == EnemyKinds::Golem1 || enemy->GetEnemyKinds() == EnemyKinds::Golem2 ||
-                           enemy->GetEnemyKinds() == EnemyKinds::Golem3);
+    bool golem =
+        enemy && (enemy->GetEnemyKinds() == EnemyKinds::Golem1 || enemy->GetEnemyKinds() == EnemyKinds::Golem2 ||
+                  enemy->GetEnemyKinds() == EnemyKinds::Golem3);
     armor *= rules.armor;
     skeletonReviveCount = rules.skeletonRevives;
     if (!rules.bossSkills) skillBoss = false;
@@ -47,8 +50,10 @@ void EnemyHP::ApplyGameMode(const ModeRules& rules) {
 void EnemyHP::SetEnemyBossHP() {
     if (!enemy || enemy->GetEnemyType() != EnemyType::Boss) return;
     int level = enemyManager ? enemyManager->bossPerkAmount : 0;
-    if (level == 1) maxHP *= 0.95f;
-    else if (level == 2) maxHP *= 0.9f;
+    if (level == 1)
+        maxHP *= 0.95f;
+    else if (level == 2)
+        maxHP *= 0.9f;
     currentHP = maxHP;
 }
 
@@ -104,9 +109,12 @@ void EnemyHP::GolemSkill() {
     if (kind != EnemyKinds::Golem1 && kind != EnemyKinds::Golem2 && kind != EnemyKinds::Golem3) return;
     enemy->SetEnemySkillAnimTrigger();
     if (!enemyManager) return;
-    if (kind == EnemyKinds::Golem1) enemyManager->BindRandomTower();
-    else if (kind == EnemyKinds::Golem2) enemyManager->SilenceRandomTowers();
-    else enemyManager->BindRandomTowers();
+    if (kind == EnemyKinds::Golem1)
+        enemyManager->BindRandomTower();
+    else if (kind == EnemyKinds::Golem2)
+        enemyManager->SilenceRandomTowers();
+    else
+        enemyManager->BindRandomTowers();
 }
 
 void EnemyHP::AfterDamage() {
@@ -114,8 +122,12 @@ void EnemyHP::AfterDamage() {
     auto fraction = [this] { return maxHP > 0.0f ? currentHP / maxHP : 0.0f; };
     if (boss && skillBoss && fraction() < 0.5f) {
         switch (enemy->GetEnemyKinds()) {
-            case EnemyKinds::Goblin: enemy->StartSwapAnimation(4.0f); break;
-            case EnemyKinds::Skeleton: enemy->StartRichSkill(); break;
+            case EnemyKinds::Goblin:
+                enemy->StartSwapAnimation(4.0f);
+                break;
+            case EnemyKinds::Skeleton:
+                enemy->StartRichSkill();
+                break;
             case EnemyKinds::Ork: {
                 armor = 0.0f;
                 armorOrigin = 0.0f;
@@ -126,8 +138,11 @@ void EnemyHP::AfterDamage() {
             }
             case EnemyKinds::Golem1:
             case EnemyKinds::Golem2:
-            case EnemyKinds::Golem3: GolemSkill(); break;
-            default: break;
+            case EnemyKinds::Golem3:
+                GolemSkill();
+                break;
+            default:
+                break;
         }
         skillBoss = false;
     }
@@ -150,14 +165,25 @@ void EnemyHP::AfterDamage() {
                     armor = armorOrigin = kZombieArmor;
                     currentHP = skeletonZombieHP;
                     break;
-                case 1: currentHP = maxHP / 10.0f * 4.0f; break;
-                case 2: currentHP = maxHP / 10.0f * 5.0f; break;
-                case 3: currentHP = maxHP / 10.0f * 6.0f; break;
+                case 1:
+                    currentHP = maxHP / 10.0f * 4.0f;
+                    break;
+                case 2:
+                    currentHP = maxHP / 10.0f * 5.0f;
+                    break;
+                case 3:
+                    currentHP = maxHP / 10.0f * 6.0f;
+                    break;
                 case 4:
-                case 5: currentHP = maxHP / 10.0f * 7.0f; break;
+                case 5:
+                    currentHP = maxHP / 10.0f * 7.0f;
+                    break;
                 case 6:
-                case 7: currentHP = maxHP / 10.0f * 8.0f; break;
-                default: break;
+                case 7:
+                    currentHP = maxHP / 10.0f * 8.0f;
+                    break;
+                default:
+                    break;
             }
         } else {
             enemy->StartReviveSkeleton(0);

@@ -57,12 +57,16 @@ void EnemyHPViewer::Present() {
     int thousands = whole >= 1000 ? remainHP : 0;
     if (text && text->label && thousands != shownThousands) {
         shownThousands = thousands;
-        if (thousands > 0) text->label->text = "x" + std::to_string(remainHP);
-        else text->label->text.clear();
+        if (thousands > 0)
+            text->label->text = "x" + std::to_string(remainHP);
+        else
+            text->label->text.clear();
     }
 }
 
-float EnemyHPViewer::BarValue() const { return GetNode().slider ? GetNode().slider->value : 0.0f; }
+float EnemyHPViewer::BarValue() const {
+    return GetNode().slider ? GetNode().slider->value : 0.0f;
+}
 
 const std::string& EnemyHPViewer::Text() const {
     const engine::Node* t = text ? text : GetNode().FindChild("TextRemainHP");

@@ -25,7 +25,9 @@ constexpr int kBonusScoreFromWave = 40;
 
 }  // namespace
 
-void EnemyManager::Awake() { ResolveLinks(); }
+void EnemyManager::Awake() {
+    ResolveLinks();
+}
 
 void EnemyManager::Start() {
     ResolveLinks();
@@ -52,8 +54,10 @@ void EnemyManager::StartWave(const Wave& wave) {
 
 void EnemyManager::RemoveEnemyOfEnemyAdapter() {
     // The wave index advances first: the clean-up's wait depends on it.
-    if (GM) GM->ResetTowerMP();
-    else if (waveSystem) waveSystem->SetCurrentWave(waveSystem->GetCurrentWave() + 1);
+    if (GM)
+        GM->ResetTowerMP();
+    else if (waveSystem)
+        waveSystem->SetCurrentWave(waveSystem->GetCurrentWave() + 1);
     if (enemyAdapter) enemyAdapter->StartRemoveEnemy();
 }
 
@@ -68,14 +72,30 @@ void EnemyManager::DestroyEnemy(EnemyDestroyType type, Enemy* enemy) {
         if (enemy->GetEnemyType() == EnemyType::Boss) {
             SetElement("killBoss");
             switch (kind) {
-                case EnemyKinds::Goblin: mana = 100; SetElement("Goblin"); break;
-                case EnemyKinds::Slime: mana = 30; SetElement("Slime"); break;
+                case EnemyKinds::Goblin:
+                    mana = 100;
+                    SetElement("Goblin");
+                    break;
+                case EnemyKinds::Slime:
+                    mana = 30;
+                    SetElement("Slime");
+                    break;
                 case EnemyKinds::Skeleton:
-                case EnemyKinds::SkeletonZombie: mana = 400; SetElement("Skeleton"); break;
-                case EnemyKinds::Ork: mana = 300; SetElement("Orc"); break;
+                case EnemyKinds::SkeletonZombie:
+                    mana = 400;
+                    SetElement("Skeleton");
+                    break;
+                case EnemyKinds::Ork:
+                    mana = 300;
+                    SetElement("Orc");
+                    break;
                 case EnemyKinds::Golem1:
-                case EnemyKinds::Golem2: mana = 500; break;
-                default: mana = b; break;
+                case EnemyKinds::Golem2:
+                    mana = 500;
+                    break;
+                default:
+                    mana = b;
+                    break;
             }
         } else {
             SetElement("killMonster");
@@ -90,8 +110,10 @@ void EnemyManager::DestroyEnemy(EnemyDestroyType type, Enemy* enemy) {
         }
     } else if (hp && hp->CurrentHP() > 0.0f) {
         if (GM) GM->TakeDamageToPlayer(enemy->GetEnemyType() == EnemyType::Boss ? 100 : 1);
-        if (a >= kBonusScoreFromWave) bonusScore += hp->GetBonusScore();
-        else hp->ArriveDamage();
+        if (a >= kBonusScoreFromWave)
+            bonusScore += hp->GetBonusScore();
+        else
+            hp->ArriveDamage();
     }
     if (enemySpawner) enemySpawner->DestroyEnemy();
 }
@@ -104,17 +126,23 @@ std::string EnemyManager::getMaxEnemyCount() const {
     return std::to_string(enemySpawner ? enemySpawner->MaxEnemyCount() : 0);
 }
 
-int EnemyManager::GetCurrentWave() const { return waveSystem ? waveSystem->GetCurrentWave() : 0; }
+int EnemyManager::GetCurrentWave() const {
+    return waveSystem ? waveSystem->GetCurrentWave() : 0;
+}
 
 // ---- the list ------------------------------------------------------------------------------
 
-int EnemyManager::GetEnemyListCount() const { return enemyAdapter ? enemyAdapter->GetEnemyListCount() : 0; }
+int EnemyManager::GetEnemyListCount() const {
+    return enemyAdapter ? enemyAdapter->GetEnemyListCount() : 0;
+}
 
 int EnemyManager::GetFrontEnemyWayPointCount() const {
     return enemyAdapter ? enemyAdapter->GetFrontEnemyWayPointCount() : 0;
 }
 
-float EnemyManager::getTargetHP(int i) const { return enemyAdapter ? enemyAdapter->getTargetHP(i) : 0.0f; }
+float EnemyManager::getTargetHP(int i) const {
+    return enemyAdapter ? enemyAdapter->getTargetHP(i) : 0.0f;
+}
 
 engine::Node* EnemyManager::getTarget(int i) const {
     if (!enemyAdapter || enemyAdapter->GetEnemyListCount() == 0) return nullptr;
@@ -190,7 +218,8 @@ void EnemyManager::TakeCCEnemy(float reduceSpeed) {
     int i = enemyAdapter->FrontLiving();
     if (i < 0) return;
     enemyAdapter->TakeSlowEnemyIndex(i, 0.0f, reduceSpeed, 0.0f);
-    int mark = (reduceSpeed > 0.1f ? kMarkSlow : kMarkBind) + (enemyAdapter->GetEnemyType(i) == EnemyType::Boss ? 1 : 0);
+    int mark =
+        (reduceSpeed > 0.1f ? kMarkSlow : kMarkBind) + (enemyAdapter->GetEnemyType(i) == EnemyType::Boss ? 1 : 0);
     if (Enemy* e = enemyAdapter->At(i)) e->SpawnPerkEffect(GetEnemyPerkTemplate(mark));
 }
 
@@ -198,7 +227,8 @@ void EnemyManager::TakeCCAllEnemy(float reduceSpeed) {
     if (!enemyAdapter) return;
     for (int i = enemyAdapter->FrontLiving(); i >= 0; i = enemyAdapter->FrontLiving(i + 1)) {
         enemyAdapter->TakeSlowEnemyIndex(i, 0.0f, reduceSpeed, 0.0f);
-        int mark = (reduceSpeed > 0.1f ? kMarkSlow : kMarkBind) + (enemyAdapter->GetEnemyType(i) == EnemyType::Boss ? 1 : 0);
+        int mark =
+            (reduceSpeed > 0.1f ? kMarkSlow : kMarkBind) + (enemyAdapter->GetEnemyType(i) == EnemyType::Boss ? 1 : 0);
         if (Enemy* e = enemyAdapter->At(i)) e->SpawnPerkEffect(GetEnemyPerkTemplate(mark));
     }
 }
@@ -299,7 +329,9 @@ void EnemyManager::SilenceRandomTowers() {
 
 // ---- the hub -------------------------------------------------------------------------------
 
-bool EnemyManager::GetGamePlaying() const { return GM ? GM->GetGamePlaying() : playingWithoutHub; }
+bool EnemyManager::GetGamePlaying() const {
+    return GM ? GM->GetGamePlaying() : playingWithoutHub;
+}
 
 void EnemyManager::SetGamePlaying(bool playing) {
     playingWithoutHub = playing;
@@ -308,18 +340,26 @@ void EnemyManager::SetGamePlaying(bool playing) {
     GM->SetGuideMsg(false);
 }
 
-int EnemyManager::GetCurrentPlayerHP() const { return GM ? GM->GetCurrentPlayerHP() : 0; }
+int EnemyManager::GetCurrentPlayerHP() const {
+    return GM ? GM->GetCurrentPlayerHP() : 0;
+}
 
-int EnemyManager::GetGameMode() const { return GM ? GM->GetGameMode() : 0; }
+int EnemyManager::GetGameMode() const {
+    return GM ? GM->GetGameMode() : 0;
+}
 
 const ModeRules& EnemyManager::GetModeRules(int mode) const {
     static const ModeRules unchanged;
     return mode >= 0 && mode < static_cast<int>(modeRules.size()) ? modeRules[static_cast<size_t>(mode)] : unchanged;
 }
 
-std::string EnemyManager::GetCurrentScene() const { return GetScene().Name(); }
+std::string EnemyManager::GetCurrentScene() const {
+    return GetScene().Name();
+}
 
-int EnemyManager::GetMaxHP() const { return GM ? GM->GetMaxHP() : 0; }
+int EnemyManager::GetMaxHP() const {
+    return GM ? GM->GetMaxHP() : 0;
+}
 
 void EnemyManager::SetElement(const std::string& achieve) {
     if (GM) GM->SetElement(achieve);
@@ -329,12 +369,12 @@ void EnemyManager::SetElement(const std::string& achieve) {
 
 const EnemyMark* EnemyManager::GetEnemyDebuffTemplate(int i) const {
     return i >= 0 && i < static_cast<int>(enemyDebuffTemplates.size()) ? &enemyDebuffTemplates[static_cast<size_t>(i)]
-                                                                        : nullptr;
+                                                                       : nullptr;
 }
 
 const EnemyMark* EnemyManager::GetEnemyPerkTemplate(int i) const {
     return i >= 0 && i < static_cast<int>(enemyPerkTemplates.size()) ? &enemyPerkTemplates[static_cast<size_t>(i)]
-                                                                      : nullptr;
+                                                                     : nullptr;
 }
 
 }  // namespace game

@@ -6,8 +6,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "game/enemies/EnemyMark.h"
-#include "game/enemies/ModeRules.h"
 #include "game/enemies/EnemyTypes.h"
+#include "game/enemies/ModeRules.h"
 
 namespace engine {
 class Node;

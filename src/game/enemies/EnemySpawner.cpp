@@ -164,10 +164,14 @@ engine::Vec2 EnemySpawner::SplitOffset(int split, int moveCount) {
     float d = split == 1 ? 0.2f : 0.5f;
     if (moveCount == 1) return {d, 0.0f};
     switch (moveCount % 4) {
-        case 0: return {0.0f, d};
-        case 1: return {d, 0.0f};
-        case 2: return {0.0f, -d};
-        default: return {-d, 0.0f};
+        case 0:
+            return {0.0f, d};
+        case 1:
+            return {d, 0.0f};
+        case 2:
+            return {0.0f, -d};
+        default:
+            return {-d, 0.0f};
     }
 }
 

@@ -11,9 +11,13 @@ constexpr std::array<std::string_view, 8> kKindNames{"Goblin", "Slime",  "Skelet
 
 }  // namespace
 
-std::string_view EnemyTypeName(EnemyType type) { return kTypeNames[static_cast<size_t>(type)]; }
+std::string_view EnemyTypeName(EnemyType type) {
+    return kTypeNames[static_cast<size_t>(type)];
+}
 
-std::string_view EnemyKindsName(EnemyKinds kind) { return kKindNames[static_cast<size_t>(kind)]; }
+std::string_view EnemyKindsName(EnemyKinds kind) {
+    return kKindNames[static_cast<size_t>(kind)];
+}
 
 std::optional<EnemyType> EnemyTypeFromName(std::string_view name) {
     for (size_t i = 0; i < kTypeNames.size(); ++i)

@@ -9,7 +9,16 @@ namespace game {
 enum class EnemyType { Normal = 0, Boss = 1, Bonus = 2 };
 
 // The eight kinds; a skeleton turns into SkeletonZombie once its revivals are used up.
-enum class EnemyKinds { Goblin = 0, Slime = 1, Skeleton = 2, SkeletonZombie = 3, Ork = 4, Golem1 = 5, Golem2 = 6, Golem3 = 7 };
+enum class EnemyKinds {
+    Goblin = 0,
+    Slime = 1,
+    Skeleton = 2,
+    SkeletonZombie = 3,
+    Ork = 4,
+    Golem1 = 5,
+    Golem2 = 6,
+    Golem3 = 7
+};
 
 // How an enemy left the board: killed by damage or arrived at the end of the path.
 enum class EnemyDestroyType { Kill = 0, Arrive = 1 };

@@ -38,7 +38,9 @@ void Movement2D::SetEnemySlowScale(float scale) {
     enemySlowScale = scale;
 }
 
-int Movement2D::CurrentWave() const { return waveSystem ? waveSystem->GetCurrentWave() : 0; }
+int Movement2D::CurrentWave() const {
+    return waveSystem ? waveSystem->GetCurrentWave() : 0;
+}
 
 void Movement2D::Knockback() {
     if (CurrentWave() >= kLateWave || checkKnockback || unstoppableEnemy) return;

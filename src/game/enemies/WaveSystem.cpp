@@ -24,7 +24,9 @@ void WaveSystem::Start() {
         if (engine::Node* hub = GetScene().Find("GameManager")) GM = hub->GetBehaviour<GameManager>();
     Manager();
     const engine::Resources& res = GetEngine().resources;
-    for (int d = 0; d < 10; ++d) spriteNum[static_cast<size_t>(d)] = res.Has("num/" + std::to_string(d)) ? res.First("num/" + std::to_string(d)) : nullptr;
+    for (int d = 0; d < 10; ++d)
+        spriteNum[static_cast<size_t>(d)] =
+            res.Has("num/" + std::to_string(d)) ? res.First("num/" + std::to_string(d)) : nullptr;
     StartRoutine("ReadGameMode", ReadGameMode());
 }
 
@@ -42,10 +44,14 @@ engine::Routine WaveSystem::ReadGameMode() {
 void WaveSystem::ApplyGameMode(int mode) {
     if (modeApplied) return;
     modeApplied = true;
-    if (mode == 0) maxWave = 20;
-    else if (mode == 1) maxWave = 30;
-    else if (mode >= 2 && mode <= 11) maxWave = 40;
-    else maxWave = TableLength() - 1;
+    if (mode == 0)
+        maxWave = 20;
+    else if (mode == 1)
+        maxWave = 30;
+    else if (mode >= 2 && mode <= 11)
+        maxWave = 40;
+    else
+        maxWave = TableLength() - 1;
     auto count = [this](int i) -> int* {
         return i < static_cast<int>(waves.size()) ? &waves[static_cast<size_t>(i)].maxEnemyCount : nullptr;
     };
@@ -53,8 +59,10 @@ void WaveSystem::ApplyGameMode(int mode) {
     const ModeRules& rules = Manager() ? Manager()->GetModeRules(mode) : unchanged;
     for (int i = 0; i < kLastRegularWave; ++i)
         if (int* c = count(i)) {
-            if (i % 10 == 9) *c *= rules.bossWaveCount;
-            else *c += rules.extraEnemies;
+            if (i % 10 == 9)
+                *c *= rules.bossWaveCount;
+            else
+                *c += rules.extraEnemies;
         }
 }
 

@@ -24,7 +24,9 @@ void GameInfo::Awake() {
     GetScene().DontDestroyOnLoad(GetNode());
 }
 
-void GameInfo::Start() { engine::Log::Line("GameInfo Mode: " + std::to_string(GameMode)); }
+void GameInfo::Start() {
+    engine::Log::Line("GameInfo Mode: " + std::to_string(GameMode));
+}
 
 void GameInfo::SetCheckGameMode(int index, bool state) {
     if (index >= 0 && index < kMaxGameMode) checkGameMode[index] = state;

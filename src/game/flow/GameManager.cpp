@@ -49,8 +49,10 @@ void Resolve(T*& link, const engine::Scene& scene, std::string_view nodeName) {
 // Drawing multiplies a label's alpha by its node's, so the fade is given to one of them only.
 void SetAlpha(engine::Node& node, int alpha) {
     float a = static_cast<float>(alpha) / 255.0f;
-    if (node.label) node.label->color.a = a;
-    else node.color.a = a;
+    if (node.label)
+        node.label->color.a = a;
+    else
+        node.color.a = a;
 }
 
 }  // namespace
@@ -94,9 +96,13 @@ void GameManager::Start() {
     if (InMainGame()) StartMainGame();
 }
 
-bool GameManager::InMainGame() const { return GetScene().Name() == "mainGame"; }
+bool GameManager::InMainGame() const {
+    return GetScene().Name() == "mainGame";
+}
 
-std::string GameManager::GetCurrentScene() const { return GetScene().Name(); }
+std::string GameManager::GetCurrentScene() const {
+    return GetScene().Name();
+}
 
 void GameManager::StartMainGame() {
     if (engine::Node* cover = GetScene().Find("GameStartBackground")) cover->SetActive(true);
@@ -154,7 +160,8 @@ void GameManager::HandOutSkins() {
 
 engine::Routine GameManager::SetPerkMainGame() {
     co_await engine::WaitGame(0.1);
-    const std::array<int, TitleData::kPerkCount>* levels = links.titleState ? links.titleState->GetPerkLevels() : nullptr;
+    const std::array<int, TitleData::kPerkCount>* levels =
+        links.titleState ? links.titleState->GetPerkLevels() : nullptr;
     if (!levels) {
         co_await engine::NextFrame();
         co_return;
@@ -202,7 +209,8 @@ void GameManager::ApplyPerk(int perk, int level) {
             if (links.towerManager) links.towerManager->SetTowerPerk(perk - 7, level);
             if (perk == 9 && links.enemyManager) links.enemyManager->SetSlowCountOrigin(level);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -219,7 +227,9 @@ engine::Routine GameManager::DeferReinforceAmount(std::array<int, 4> amount) {
 
 // ---- between waves -------------------------------------------------------------------------
 
-engine::Node* GameManager::GuideText() const { return GetScene().Find("GuideText"); }
+engine::Node* GameManager::GuideText() const {
+    return GetScene().Find("GuideText");
+}
 
 void GameManager::Update() {
     if (manaDisplay) manaDisplay->setPrintingNum(GetCurrentMana());
@@ -297,7 +307,9 @@ Tile* GameManager::GetCurrentTile() {
     return currentTile;
 }
 
-int GameManager::GetCurrentTileIndex() const { return currentTile ? currentTile->GetIndex() : -1; }
+int GameManager::GetCurrentTileIndex() const {
+    return currentTile ? currentTile->GetIndex() : -1;
+}
 
 const std::vector<towerPair>& GameManager::GetTowerInfo() const {
     static const std::vector<towerPair> kNone;
@@ -350,7 +362,9 @@ void GameManager::ReadyToSpawnTower() {
     if (links.towerManager) links.towerManager->ReadyToSpawnTower();
 }
 
-int GameManager::CurrentNumOfTower() const { return links.towerManager ? links.towerManager->CurrentNumOfTower() : 0; }
+int GameManager::CurrentNumOfTower() const {
+    return links.towerManager ? links.towerManager->CurrentNumOfTower() : 0;
+}
 
 void GameManager::OnTowerPanel(engine::Node* tower) {
     ClearSelection();
@@ -384,11 +398,17 @@ void GameManager::TakeDamageToPlayer(int damage) {
     if (links.playerHP) links.playerHP->StartTakeDamage(damage);
 }
 
-int GameManager::GetCurrentPlayerHP() const { return links.playerHP ? links.playerHP->CurrentHP() : 0; }
+int GameManager::GetCurrentPlayerHP() const {
+    return links.playerHP ? links.playerHP->CurrentHP() : 0;
+}
 
-int GameManager::GetCurrentGold() const { return links.playerGold ? links.playerGold->CurrentGold() : 0; }
+int GameManager::GetCurrentGold() const {
+    return links.playerGold ? links.playerGold->CurrentGold() : 0;
+}
 
-bool GameManager::SpendGold(int gold) { return links.playerGold && links.playerGold->SpendGold(gold); }
+bool GameManager::SpendGold(int gold) {
+    return links.playerGold && links.playerGold->SpendGold(gold);
+}
 
 void GameManager::TakeGoldToPlayer(int gold) {
     if (!links.playerGold) return;
@@ -400,7 +420,9 @@ void GameManager::GainMana(int mana) {
     if (InMainGame() && links.towerManager) links.towerManager->GainMana(mana);
 }
 
-int GameManager::GetCurrentMana() const { return links.towerManager ? links.towerManager->GetCurrentMana() : 0; }
+int GameManager::GetCurrentMana() const {
+    return links.towerManager ? links.towerManager->GetCurrentMana() : 0;
+}
 
 void GameManager::LoadPlayerStat(int gold, int hp, int cwave) {
     if (links.playerGold) links.playerGold->CurrentGold(gold);
@@ -409,9 +431,13 @@ void GameManager::LoadPlayerStat(int gold, int hp, int cwave) {
     LoadWave = cwave;
 }
 
-int GameManager::GetCurrentWave() const { return links.waveSystem ? links.waveSystem->GetCurrentWave() : 0; }
+int GameManager::GetCurrentWave() const {
+    return links.waveSystem ? links.waveSystem->GetCurrentWave() : 0;
+}
 
-int GameManager::GetMaxWave() const { return links.waveSystem ? links.waveSystem->GetMaxWave() : maxWave; }
+int GameManager::GetMaxWave() const {
+    return links.waveSystem ? links.waveSystem->GetMaxWave() : maxWave;
+}
 
 void GameManager::StartWave() {
     if (links.waveSystem) links.waveSystem->StartWave();
@@ -427,15 +453,21 @@ void GameManager::SaveData() {
     SaveData(GetCurrentGold(), GetCurrentPlayerHP(), GetCurrentWave(), GetCheckPokerIsActive(), GetCurrentMana());
 }
 
-void GameManager::TempSaveData() { SaveData(); }
+void GameManager::TempSaveData() {
+    SaveData();
+}
 
 std::array<int, 4> GameManager::GetReinforceAmount() const {
     return links.uiManager ? links.uiManager->GetReinforceAmount() : std::array<int, 4>{-1, -1, -1, -1};
 }
 
-int GameManager::GetDeckResult() const { return links.cardManager ? links.cardManager->GetDeckResult() : 0; }
+int GameManager::GetDeckResult() const {
+    return links.cardManager ? links.cardManager->GetDeckResult() : 0;
+}
 
-int GameManager::GetConvertDeckNum() const { return links.cardManager ? links.cardManager->GetConvertDeckNum() : 0; }
+int GameManager::GetConvertDeckNum() const {
+    return links.cardManager ? links.cardManager->GetConvertDeckNum() : 0;
+}
 
 void GameManager::DeleteSaveGameFile() {
     if (links.playerSaveLoad) links.playerSaveLoad->DeleteSaveFile(filePath);
@@ -443,7 +475,9 @@ void GameManager::DeleteSaveGameFile() {
 
 // ---- end of the game -----------------------------------------------------------------------
 
-int GameManager::GameOverRedShards(int mode, int wave) { return mode >= 7 && wave >= 20 ? 20 : 0; }
+int GameManager::GameOverRedShards(int mode, int wave) {
+    return mode >= 7 && wave >= 20 ? 20 : 0;
+}
 
 int GameManager::GameClearRedShards(int mode, bool firstClear) {
     int shards = mode <= 1 ? 0 : mode <= 6 ? 20 : 40;
@@ -605,7 +639,9 @@ void GameManager::SwapMapSkin(int mapIndex) {
     if (links.titleState) links.titleState->SaveShopData(*this);
 }
 
-void GameManager::SwapGoldArcher(bool check) { unitSkinList[2][0] = unitSkinList[2][check ? 2 : 1]; }
+void GameManager::SwapGoldArcher(bool check) {
+    unitSkinList[2][0] = unitSkinList[2][check ? 2 : 1];
+}
 
 // ---- spells, missions, achievements, sound, text -------------------------------------------
 
@@ -644,7 +680,9 @@ void GameManager::SetClearHiddenMissionText(int index) {
     if (InMainGame() && links.missionManager) links.missionManager->SetClearHiddenMissionText(index);
 }
 
-bool GameManager::GetAddictionCheck() const { return links.cardManager && links.cardManager->GetAddictionCheck(); }
+bool GameManager::GetAddictionCheck() const {
+    return links.cardManager && links.cardManager->GetAddictionCheck();
+}
 
 void GameManager::SkipAlarm() {
     if (links.missionManager) links.missionManager->SkipAlarm();
@@ -664,7 +702,9 @@ void GameManager::SetGameClearOverFold(int index) {
     if (engine::Node* fold = GetScene().Find(index == 1 ? "ButtonClearFold" : "ButtonOverFold")) fold->SetActive(true);
 }
 
-int GameManager::GetLucky() const { return links.missionManager ? links.missionManager->GetLucky() : -1; }
+int GameManager::GetLucky() const {
+    return links.missionManager ? links.missionManager->GetLucky() : -1;
+}
 
 void GameManager::SetLoadLucky(int n) {
     if (links.missionManager) links.missionManager->SetLoadLucky(n);

@@ -33,10 +33,14 @@ inline constexpr std::array<GameModeInfo, kModeCount> kGameModes{{
     {"trial10", "Game Mode: TRIAL Lv.10", "Trial10Score", 41},
 }};
 
-inline constexpr bool IsPlayableMode(int mode) { return mode >= 0 && mode < kModeCount; }
+inline constexpr bool IsPlayableMode(int mode) {
+    return mode >= 0 && mode < kModeCount;
+}
 
 // Progress value stored when mode m is cleared: 2^(m+2) - 1, which unlocks modes 0..m+1.
-inline constexpr int UnlockValueForClear(int mode) { return (1 << (mode + 2)) - 1; }
+inline constexpr int UnlockValueForClear(int mode) {
+    return (1 << (mode + 2)) - 1;
+}
 
 // The unlock flags that a stored progress value gives: flag 0 always, flag i when the value is at
 // least 2^(i+1) - 1.

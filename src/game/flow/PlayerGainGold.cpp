@@ -4,7 +4,9 @@
 
 namespace game {
 
-void PlayerGainGold::Awake() { goldEffect = GetEngine().resources.Frames("ui_animation/ui_gold"); }
+void PlayerGainGold::Awake() {
+    goldEffect = GetEngine().resources.Frames("ui_animation/ui_gold");
+}
 
 engine::Routine PlayerGainGold::TakeGoldToPlayer() {
     for (const engine::Frame* f : goldEffect) {

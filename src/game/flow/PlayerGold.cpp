@@ -14,7 +14,9 @@ void PlayerGold::Start() {
     imagePokerGold = scene.Find("ImagePokerGold");
 }
 
-void PlayerGold::Update() { ShowGold(); }
+void PlayerGold::Update() {
+    ShowGold();
+}
 
 void PlayerGold::ShowGold() {
     for (engine::Node* display : {imagePlayerGold, imagePokerGold})
@@ -25,7 +27,8 @@ void PlayerGold::TakeGoldToPlayer(int gold) {
     currentGold += gold;
     engine::Node& effect = GetScene().CreateNode("PlayerGainGold", imagePlayerGold, engine::Space::Canvas);
     effect.position = playerGoldPos;
-    effect.size = imagePlayerGold ? engine::Vec2{imagePlayerGold->size.y, imagePlayerGold->size.y} : engine::Vec2{64, 64};
+    effect.size =
+        imagePlayerGold ? engine::Vec2{imagePlayerGold->size.y, imagePlayerGold->size.y} : engine::Vec2{64, 64};
     effect.sortOrder = imagePlayerGold ? imagePlayerGold->sortOrder + 2 : 10;
     effect.AddBehaviour<PlayerGainGold>().StartTakeGoldToPlayer();
 }
@@ -43,10 +46,17 @@ bool PlayerGold::SpendGold(int gold) {
 void PlayerGold::IncreaseStartGold(int value) {
     if (GM && (GM->GetCurrentWave() > 0 || GM->GetLoadState())) return;
     switch (value) {
-        case 1: currentGold = 30; break;
-        case 2: currentGold = 50; break;
-        case 3: currentGold = 150; break;
-        default: break;
+        case 1:
+            currentGold = 30;
+            break;
+        case 2:
+            currentGold = 50;
+            break;
+        case 3:
+            currentGold = 150;
+            break;
+        default:
+            break;
     }
 }
 

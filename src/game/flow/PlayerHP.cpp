@@ -6,7 +6,9 @@
 
 namespace game {
 
-void PlayerHP::Awake() { hpEffect = GetEngine().resources.Frames("ui_animation/ui_hp"); }
+void PlayerHP::Awake() {
+    hpEffect = GetEngine().resources.Frames("ui_animation/ui_hp");
+}
 
 void PlayerHP::Start() {
     engine::Scene& scene = GetScene();
@@ -27,7 +29,9 @@ void PlayerHP::IncreaseMaxHP(int value) {
     currentHP = maxHP;
 }
 
-void PlayerHP::StartTakeDamage(int damage) { StartRoutine("TakeDamage", TakeDamage(damage)); }
+void PlayerHP::StartTakeDamage(int damage) {
+    StartRoutine("TakeDamage", TakeDamage(damage));
+}
 
 engine::Routine PlayerHP::TakeDamage(int damage) {
     currentHP -= damage;

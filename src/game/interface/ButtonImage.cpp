@@ -26,6 +26,8 @@ void ButtonImage::ButtonImageChange(bool check) {
     }
 }
 
-void ButtonImage::ButtonImageChange() { ButtonImageChange(!currentCheck); }
+void ButtonImage::ButtonImageChange() {
+    ButtonImageChange(!currentCheck);
+}
 
 }  // namespace game

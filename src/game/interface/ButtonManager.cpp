@@ -7,9 +7,9 @@
 #include "engine/Scene.h"
 #include "game/interface/ButtonImage.h"
 #include "game/interface/UIManager.h"
-#include "title/TitleState.h"
 #include "game/poker/CardChanger.h"
 #include "game/poker/PokerGameViewer.h"
+#include "title/TitleState.h"
 
 namespace game {
 
@@ -163,7 +163,7 @@ void ButtonManager::ShowWarning(const std::string& table, const std::string& key
         engine::Label& label = *boards.textWarning->label;
         label.table = table;
         label.key = key;
-        label.text = boards.Title ? boards.Title->UpdateString(table, key)
+        label.text = boards.Title      ? boards.Title->UpdateString(table, key)
                      : links.uiManager ? links.uiManager->UpdateString(table, key)
                                        : key;
     }
@@ -266,7 +266,9 @@ void ButtonManager::keyTab() {
     checkMissionTab = (checkMissionTab + 1) % MISSION_TABS;
 }
 
-void ButtonManager::keyReinforce() { SetReinforceBoard(!checkReinforce); }
+void ButtonManager::keyReinforce() {
+    SetReinforceBoard(!checkReinforce);
+}
 
 void ButtonManager::keyReinforcePat(int j) {
     if (j < 0 || j >= PATTERNS) return;

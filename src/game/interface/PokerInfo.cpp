@@ -4,7 +4,9 @@
 
 namespace game {
 
-void PokerInfo::Awake() { Close(); }
+void PokerInfo::Awake() {
+    Close();
+}
 
 void PokerInfo::LateUpdate() {
     if (IsOpen() && !(handBoard && handBoard->ActiveInHierarchy())) Close();
@@ -19,6 +21,8 @@ void PokerInfo::Close() {
     if (table && table->ActiveSelf()) table->SetActive(false);
 }
 
-bool PokerInfo::IsOpen() const { return table && table->ActiveSelf(); }
+bool PokerInfo::IsOpen() const {
+    return table && table->ActiveSelf();
+}
 
 }  // namespace game

@@ -27,6 +27,8 @@ void SaveWarning::Close() {
     if (board) board->SetActive(false);
 }
 
-bool SaveWarning::IsShown() const { return board && board->ActiveSelf(); }
+bool SaveWarning::IsShown() const {
+    return board && board->ActiveSelf();
+}
 
 }  // namespace game

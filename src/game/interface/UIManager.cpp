@@ -4,12 +4,12 @@
 #include "engine/Scene.h"
 #include "game/flow/GameInfo.h"
 #include "game/flow/GameManager.h"
-#include "game/missions/MissionManager.h"
-#include "title/TitleState.h"
 #include "game/interface/ButtonManager.h"
+#include "game/missions/MissionManager.h"
 #include "game/poker/CardManager.h"
 #include "game/poker/PokerTextManager.h"
 #include "game/upgrades/ReinforceManager.h"
+#include "title/TitleState.h"
 
 namespace game {
 
@@ -125,9 +125,15 @@ const std::vector<Card*>* UIManager::GetMyDeck() const {
     CardManager* cards = Cards();
     return cards ? &cards->GetMyDeck() : nullptr;
 }
-int UIManager::GetCurrentGold() const { return links.GM ? links.GM->GetCurrentGold() : 0; }
-bool UIManager::SpendGold(int gold) { return links.GM && links.GM->SpendGold(gold); }
-std::string UIManager::GetCurrentScene() const { return links.GM ? links.GM->GetCurrentScene() : std::string(); }
+int UIManager::GetCurrentGold() const {
+    return links.GM ? links.GM->GetCurrentGold() : 0;
+}
+bool UIManager::SpendGold(int gold) {
+    return links.GM && links.GM->SpendGold(gold);
+}
+std::string UIManager::GetCurrentScene() const {
+    return links.GM ? links.GM->GetCurrentScene() : std::string();
+}
 void UIManager::SaveData() {
     if (links.GM) links.GM->SaveData();
 }
@@ -187,8 +193,12 @@ void UIManager::SaveAutoFlip(bool flipOn) {
 void UIManager::StartWave() {
     if (links.GM) links.GM->StartWave();
 }
-int UIManager::GetGameMode() const { return links.GM ? links.GM->GetGameMode() : 0; }
-bool UIManager::GetReadyToBuildTowerStatus() const { return links.GM && links.GM->GetReadyToBuildTowerStatus(); }
+int UIManager::GetGameMode() const {
+    return links.GM ? links.GM->GetGameMode() : 0;
+}
+bool UIManager::GetReadyToBuildTowerStatus() const {
+    return links.GM && links.GM->GetReadyToBuildTowerStatus();
+}
 void UIManager::SetPokerGamePlaying() {
     if (links.GM) links.GM->isPokerPlaying = true;
 }
@@ -212,8 +222,12 @@ void UIManager::UpdateAllText() {
 void UIManager::ChangeCameraShake() {
     if (links.GM) links.GM->ChangeCameraShake();
 }
-bool UIManager::GetCameraShake() const { return !links.GM || links.GM->GetCameraShake(); }
-bool UIManager::GetCheckGameOver() const { return links.GM && links.GM->GetCheckGameOver(); }
+bool UIManager::GetCameraShake() const {
+    return !links.GM || links.GM->GetCameraShake();
+}
+bool UIManager::GetCheckGameOver() const {
+    return links.GM && links.GM->GetCheckGameOver();
+}
 std::string UIManager::UpdateString(const std::string& table, const std::string& key) const {
     if (links.GM) return links.GM->UpdateString(table, key);
     const engine::StringTables* strings = GetEngine().services.strings;

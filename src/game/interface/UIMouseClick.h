@@ -1,10 +1,10 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/Behaviour.h"
 #include "engine/Frames.h"
 #include "engine/Math.h"
-
-#include <utility>
 
 namespace engine {
 class Node;

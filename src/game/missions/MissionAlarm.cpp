@@ -19,7 +19,9 @@ void MissionAlarm::Place(engine::Vec2 p) {
     if (missionAlarm) missionAlarm->position = p;
 }
 
-void MissionAlarm::JumpToOrigin() { Place(UIOriginPoint); }
+void MissionAlarm::JumpToOrigin() {
+    Place(UIOriginPoint);
+}
 
 engine::Routine MissionAlarm::Slide(engine::Vec2 a, engine::Vec2 b, const engine::Time* time) {
     move = true;

@@ -6,7 +6,7 @@
 namespace engine {
 class Node;
 struct Time;
-}
+}  // namespace engine
 
 namespace game {
 

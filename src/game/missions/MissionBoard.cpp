@@ -6,10 +6,10 @@ namespace game {
 
 namespace {
 
-constexpr int kJackIndex = 5;    // card number eleven
+constexpr int kJackIndex = 5;  // card number eleven
 constexpr int kStraight = 5;
 constexpr int kTriple = 4;
-constexpr int kTopFrom = 6;      // queen, king, ace
+constexpr int kTopFrom = 6;  // queen, king, ace
 constexpr const char* kLuckyNums[] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
 
 void SetText(engine::Node* node, const std::string& text) {
@@ -48,7 +48,9 @@ int MissionBoard::GetLucky() const {
     return 100 * lucky[0] + 10 * lucky[1] + lucky[2];
 }
 
-std::array<int, 3> MissionBoard::UnpackLucky(int n) { return {n / 100, n / 10 - (n / 100) * 10, n % 10}; }
+std::array<int, 3> MissionBoard::UnpackLucky(int n) {
+    return {n / 100, n / 10 - (n / 100) * 10, n % 10};
+}
 
 void MissionBoard::SetLuckyTexts(const std::string& patternWord, const std::string& unitWord) {
     if (!HasLucky()) return;

@@ -12,7 +12,9 @@ MissionCategory::MissionCategory(int maxMission)
       baseGold(static_cast<size_t>(maxMission), 0),
       missionGold(static_cast<size_t>(maxMission), 0) {}
 
-bool MissionCategory::Evaluated(int, const MissionView&) const { return true; }
+bool MissionCategory::Evaluated(int, const MissionView&) const {
+    return true;
+}
 
 int MissionCategory::ClearedCount() const {
     int n = 0;

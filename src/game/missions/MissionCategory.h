@@ -45,7 +45,8 @@ public:
     virtual void RefreshGoldText();
 
     // Board nodes, placed with the scene; any may be missing.
-    void SetNodes(std::vector<engine::Node*> texts, std::vector<engine::Node*> golds, std::vector<engine::Node*> checks);
+    void SetNodes(std::vector<engine::Node*> texts, std::vector<engine::Node*> golds,
+                  std::vector<engine::Node*> checks);
     engine::Node* TextNode(int i) const;
     engine::Node* GoldNode(int i) const;
 

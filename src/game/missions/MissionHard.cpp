@@ -13,29 +13,44 @@ bool MissionHard::Condition(int i, const MissionView& v) const {
             for (int n : v.numCol)
                 if (n < 3) return false;
             return true;
-        case UpAndDown: return u[5] >= 3 && u[7] >= 3 && u[8] >= 3;
-        case Fanatic: return u[10] >= 4 && u[1] >= 1;
-        case Flush5: return u[9] >= 5;
-        case FullHouse6: return u[6] >= 6;
-        case Straight7: return u[5] >= 7;
-        case Elementalist5: return u[7] >= 5;
+        case UpAndDown:
+            return u[5] >= 3 && u[7] >= 3 && u[8] >= 3;
+        case Fanatic:
+            return u[10] >= 4 && u[1] >= 1;
+        case Flush5:
+            return u[9] >= 5;
+        case FullHouse6:
+            return u[6] >= 6;
+        case Straight7:
+            return u[5] >= 7;
+        case Elementalist5:
+            return u[7] >= 5;
         case BonusMission:
             return v.bonusTower >= 0 && v.bonusTower < 14 && u[static_cast<size_t>(v.bonusTower)] >= 3;
-        default: return false;
+        default:
+            return false;
     }
 }
 
-std::string MissionHard::TypeKey(int i) const { return i == BonusMission ? "bonus" : "hard"; }
+std::string MissionHard::TypeKey(int i) const {
+    return i == BonusMission ? "bonus" : "hard";
+}
 
-std::string MissionHard::NameTable(int i) const { return i == BonusMission ? "LuckyMission" : "HardMissionName"; }
+std::string MissionHard::NameTable(int i) const {
+    return i == BonusMission ? "LuckyMission" : "HardMissionName";
+}
 
 std::string MissionHard::NameKey(int i) const {
     if (i == BonusMission) return "Bonus_mission_";
     return hard_key + std::to_string(i + 1);
 }
 
-int MissionHard::Score(int i) const { return i == BonusMission ? 10000 : 5000; }
+int MissionHard::Score(int i) const {
+    return i == BonusMission ? 10000 : 5000;
+}
 
-std::string MissionHard::ScoreType(int i) const { return i == BonusMission ? "bonusMission" : "hardMission"; }
+std::string MissionHard::ScoreType(int i) const {
+    return i == BonusMission ? "bonusMission" : "hardMission";
+}
 
 }  // namespace game

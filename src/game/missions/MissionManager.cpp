@@ -39,7 +39,9 @@ void MissionManager::Start() {
     StartRoutine("LuckyMission", LuckyMission());
 }
 
-void MissionManager::Update() { UpdateAllText(); }
+void MissionManager::Update() {
+    UpdateAllText();
+}
 
 // ---- counters and the check cycle ------------------------------------------------------------
 
@@ -99,8 +101,10 @@ void MissionManager::ClearMission(MissionCategory& category, int i) {
 
 void MissionManager::SetMissionAlarm(const std::string& missionType, const std::string& missionName) {
     // While a notice is shown, or in the pause before the next waiting one, a new one waits its turn.
-    if (missionAlarm.checkMissionMove || missionAlarm.pausing) missionBoard.Queue(missionType, missionName);
-    else missionBoard.WriteLines(missionType, missionName);
+    if (missionAlarm.checkMissionMove || missionAlarm.pausing)
+        missionBoard.Queue(missionType, missionName);
+    else
+        missionBoard.WriteLines(missionType, missionName);
 }
 
 void MissionManager::MissionAlarmMovement() {
@@ -165,7 +169,8 @@ engine::Routine MissionManager::LuckyMission() {
 
 void MissionManager::WriteLuckyTexts() {
     const auto& luck = missionBoard.lucky;
-    missionBoard.SetLuckyTexts(UpdateString("etc", kPatternKeys[luck[0]]), UpdateString("Poker", "Unit" + std::to_string(luck[2])));
+    missionBoard.SetLuckyTexts(UpdateString("etc", kPatternKeys[luck[0]]),
+                               UpdateString("Poker", "Unit" + std::to_string(luck[2])));
 }
 
 void MissionManager::SetLuckyMission() {
@@ -228,10 +233,14 @@ void MissionManager::SetMissionChecker(const std::array<int, 3>& ints) {
 
 int MissionManager::MissionGoldPercent(int level) {
     switch (level) {
-        case 1: return 3;
-        case 2: return 5;
-        case 3: return 10;
-        default: return 0;
+        case 1:
+            return 3;
+        case 2:
+            return 5;
+        case 3:
+            return 10;
+        default:
+            return 0;
     }
 }
 
@@ -254,7 +263,9 @@ void MissionManager::ShowHiddenText(int i) {
     missionHidden.SetRevealed(i);
 }
 
-void MissionManager::SetClearHiddenMissionText(int index) { ShowHiddenText(index); }
+void MissionManager::SetClearHiddenMissionText(int index) {
+    ShowHiddenText(index);
+}
 
 void MissionManager::SetIsFxukClear(bool check) {
     if (check) missionHidden.isFxckClear = true;
@@ -279,7 +290,8 @@ void MissionManager::UpdateAllText() {
     shownLuck = luck;
     shownLocale = locale;
     auto lucky = [this](engine::Node* node, const std::string& key) {
-        if (node && node->label && node->label->key != key) ShowText(node, "LuckyMission", key, UpdateString("LuckyMission", key));
+        if (node && node->label && node->label->key != key)
+            ShowText(node, "LuckyMission", key, UpdateString("LuckyMission", key));
     };
     lucky(missionNormal.TextNode(MissionNormal::TimeMission1), "Time_mission_1_" + std::to_string(luck[0] + 1));
     lucky(missionNormal.TextNode(MissionNormal::TimeMission2), "Time_mission_2_" + std::to_string(luck[1] + 1));
@@ -300,9 +312,13 @@ void MissionManager::CheckMissionCheckers() {
             if (category->IsCleared(i)) AddMissionScore(category->ScoreType(i), category->Score(i));
 }
 
-int MissionManager::GetCurrentWave() const { return GM ? GM->GetCurrentWave() : 0; }
+int MissionManager::GetCurrentWave() const {
+    return GM ? GM->GetCurrentWave() : 0;
+}
 
-int MissionManager::GetCurrentPlayerHP() const { return GM ? GM->GetCurrentPlayerHP() : 0; }
+int MissionManager::GetCurrentPlayerHP() const {
+    return GM ? GM->GetCurrentPlayerHP() : 0;
+}
 
 // The units' reinforcement amounts per pattern, as the unit facade holds them.
 std::array<int, 4> MissionManager::GetReinforceAmounts() const {
@@ -310,7 +326,9 @@ std::array<int, 4> MissionManager::GetReinforceAmounts() const {
     return towers ? towers->GetReinforceAmounts() : std::array<int, 4>{};
 }
 
-bool MissionManager::GetAddictionCheck() const { return GM && GM->GetAddictionCheck(); }
+bool MissionManager::GetAddictionCheck() const {
+    return GM && GM->GetAddictionCheck();
+}
 
 void MissionManager::ClearGold(int gold) {
     if (GM) GM->TakeGoldToPlayer(gold);

@@ -16,7 +16,9 @@ bool AllOf(const std::array<int, 14>& units, std::initializer_list<int> indices)
     return true;
 }
 
-int At(const std::array<int, 9>& counts, int i) { return i >= 0 && i < 9 ? counts[static_cast<size_t>(i)] : 0; }
+int At(const std::array<int, 9>& counts, int i) {
+    return i >= 0 && i < 9 ? counts[static_cast<size_t>(i)] : 0;
+}
 
 }  // namespace
 
@@ -34,39 +36,57 @@ bool MissionNormal::Condition(int i, const MissionView& v) const {
     const auto& u = v.towerCol;
     const auto& c = v.numCol;  // card number n at c[n - 6]
     switch (i) {
-        case Collector1: return AllOf(u, {0, 2, 3, 4, 5, 6});
+        case Collector1:
+            return AllOf(u, {0, 2, 3, 4, 5, 6});
         case Collector2:
             for (int n : c)
                 if (n <= 0) return false;
             return true;
-        case Collector3: return AllOf(u, {0, 2, 3, 4, 5, 6, 9, 10});
-        case JackPot: return c[7 - 6] >= 3;
-        case MSLife: return u[1] >= 1 && v.topCol[0] >= 1 && v.topCol[1] >= 1 && v.topCol[2] >= 1;
-        case TripleTriple: return u[4] >= 3;
-        case ACE: return c[14 - 6] >= 10;
-        case InfantryDivision: return u[0] >= 5;
-        case WalkingMagician: return u[3] >= 2 && u[6] >= 2 && u[7] >= 2;
-        case FreeCompany: return u[2] >= 2 && u[4] >= 2 && u[8] >= 2;
-        case SlantedReligiosity: return u[1] >= 2 && u[10] >= 1;
+        case Collector3:
+            return AllOf(u, {0, 2, 3, 4, 5, 6, 9, 10});
+        case JackPot:
+            return c[7 - 6] >= 3;
+        case MSLife:
+            return u[1] >= 1 && v.topCol[0] >= 1 && v.topCol[1] >= 1 && v.topCol[2] >= 1;
+        case TripleTriple:
+            return u[4] >= 3;
+        case ACE:
+            return c[14 - 6] >= 10;
+        case InfantryDivision:
+            return u[0] >= 5;
+        case WalkingMagician:
+            return u[3] >= 2 && u[6] >= 2 && u[7] >= 2;
+        case FreeCompany:
+            return u[2] >= 2 && u[4] >= 2 && u[8] >= 2;
+        case SlantedReligiosity:
+            return u[1] >= 2 && u[10] >= 1;
         case Training:
             for (int amount : v.reinforce)
                 if (amount >= kTrainingLevel) return true;
             return false;
-        case Addiction: return v.addiction;
-        case Survivor: return v.currentWave >= kSurvivorWave;
+        case Addiction:
+            return v.addiction;
+        case Survivor:
+            return v.currentWave >= kSurvivorWave;
         case TimeMission1: {
             if (v.bonusPattern < 0 || v.bonusPattern > 3) return false;
             int need = v.bonusPattern == kHeart ? 2 : 3;
             return v.patternCol[static_cast<size_t>(v.bonusPattern)] >= need;
         }
-        case TimeMission2: return v.bonusNum >= 0 && At(c, v.bonusNum) >= 3;
-        default: return false;
+        case TimeMission2:
+            return v.bonusNum >= 0 && At(c, v.bonusNum) >= 3;
+        default:
+            return false;
     }
 }
 
-std::string MissionNormal::TypeKey(int i) const { return i >= TimeMission1 ? "time" : "normal"; }
+std::string MissionNormal::TypeKey(int i) const {
+    return i >= TimeMission1 ? "time" : "normal";
+}
 
-std::string MissionNormal::NameTable(int i) const { return i >= TimeMission1 ? "LuckyMission" : "NormalMissionName"; }
+std::string MissionNormal::NameTable(int i) const {
+    return i >= TimeMission1 ? "LuckyMission" : "NormalMissionName";
+}
 
 // The lucky missions are named by the lucky choice; NameKey of those is completed by the manager.
 std::string MissionNormal::NameKey(int i) const {
@@ -75,8 +95,12 @@ std::string MissionNormal::NameKey(int i) const {
     return normal_key + std::to_string(i + 1);
 }
 
-int MissionNormal::Score(int i) const { return i >= TimeMission1 ? 3000 : 1000; }
+int MissionNormal::Score(int i) const {
+    return i >= TimeMission1 ? 3000 : 1000;
+}
 
-std::string MissionNormal::ScoreType(int i) const { return i >= TimeMission1 ? "timeMission" : "normalMission"; }
+std::string MissionNormal::ScoreType(int i) const {
+    return i >= TimeMission1 ? "timeMission" : "normalMission";
+}
 
 }  // namespace game

@@ -11,8 +11,22 @@ public:
     static constexpr int kMax = 16;
     static constexpr int kLastTimedWave = 9;
     enum Index {
-        Collector1, Collector2, Collector3, JackPot, MSLife, TripleTriple, ACE, InfantryDivision, WalkingMagician,
-        FreeCompany, SlantedReligiosity, Training, Addiction, Survivor, TimeMission1, TimeMission2
+        Collector1,
+        Collector2,
+        Collector3,
+        JackPot,
+        MSLife,
+        TripleTriple,
+        ACE,
+        InfantryDivision,
+        WalkingMagician,
+        FreeCompany,
+        SlantedReligiosity,
+        Training,
+        Addiction,
+        Survivor,
+        TimeMission1,
+        TimeMission2
     };
     static constexpr const char* normal_key = "Normal_mission_name_";
 

@@ -18,7 +18,9 @@ void SetText(engine::Node* node, const std::string& text) {
     if (node && node->label) node->label->text = text;
 }
 
-std::string Count(int n) { return "x" + std::to_string(n); }
+std::string Count(int n) {
+    return "x" + std::to_string(n);
+}
 
 }  // namespace
 
@@ -61,11 +63,16 @@ std::vector<int> PlayerClearScore::CountUpSteps(int target, int step) {
 }
 
 void PlayerClearScore::AddMissionScore(const std::string& type, int score) {
-    if (type == "normalMission") normalScore += score;
-    else if (type == "hardMission") hardScore += score;
-    else if (type == "hiddenMission") hiddenScore += score;
-    else if (type == "timeMission") timeScore += score;
-    else if (type == "bonusMission") bonusScore += score;
+    if (type == "normalMission")
+        normalScore += score;
+    else if (type == "hardMission")
+        hardScore += score;
+    else if (type == "hiddenMission")
+        hiddenScore += score;
+    else if (type == "timeMission")
+        timeScore += score;
+    else if (type == "bonusMission")
+        bonusScore += score;
 }
 
 void PlayerClearScore::SetRoundClearScore(int score, int killCount) {
@@ -82,17 +89,23 @@ void PlayerClearScore::SetRoundClearScore(int score, int killCount) {
 
 void PlayerClearScore::SetGameModeText(int mode) {
     std::string text;
-    if (mode == 0) text = "Game Mode: EASY";
-    else if (mode == 1) text = "Game Mode: HARD";
-    else if (mode == 2) text = "Game Mode: HELL";
-    else if (mode >= 3 && mode <= kLastTrialMode) text = "Game Mode: TRIAL Lv." + std::to_string(mode - 2);
+    if (mode == 0)
+        text = "Game Mode: EASY";
+    else if (mode == 1)
+        text = "Game Mode: HARD";
+    else if (mode == 2)
+        text = "Game Mode: HELL";
+    else if (mode >= 3 && mode <= kLastTrialMode)
+        text = "Game Mode: TRIAL Lv." + std::to_string(mode - 2);
     if (!text.empty()) SetText(labels.TextGameMode, text);
     if (mode == 0)
         for (size_t row = 2; row < 4; ++row)
             if (labels.Round[row]) labels.Round[row]->SetActive(false);
 }
 
-void PlayerClearScore::SetRedshardText(int amount) { SetText(labels.TextRedshardAmount, std::to_string(amount)); }
+void PlayerClearScore::SetRedshardText(int amount) {
+    SetText(labels.TextRedshardAmount, std::to_string(amount));
+}
 
 void PlayerClearScore::TotalScore() {
     totalScore = normalScore + hardScore + hiddenScore + timeScore + bonusScore + bonusRoundScore + roundScore;

@@ -5,12 +5,9 @@
 namespace game {
 
 Card::Card(game::cardType suit, game::cardNum rank, std::string image)
-    : cardImage(std::move(image)), cardType(static_cast<int>(suit)), cardNum(static_cast<int>(rank))
-{
-}
+    : cardImage(std::move(image)), cardType(static_cast<int>(suit)), cardNum(static_cast<int>(rank)) {}
 
-bool Card::IsRealCard() const
-{
+bool Card::IsRealCard() const {
     return cardType >= 0 && cardType < kSuitCount && cardNum >= kLowestRank && cardNum <= kHighestRank;
 }
 

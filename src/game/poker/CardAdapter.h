@@ -41,8 +41,7 @@ public:
     bool CardRemoveAndInsert(int myCardOrder, int cardListOrder);
 
     // The face images of the three card-face skins, in deck order.
-    void SetCardSkins(std::vector<std::string> simple, std::vector<std::string> origin,
-        std::vector<std::string> dino);
+    void SetCardSkins(std::vector<std::string> simple, std::vector<std::string> origin, std::vector<std::string> dino);
     // 0 simple, 1 origin, 2 dino; other values change nothing. Faces already shown in the hand
     // slots stay as they are.
     void ChangeCardSkin(int skinCase);

@@ -5,12 +5,9 @@
 
 namespace game {
 
-CardChanger::CardChanger(CardAdapter& adapter, RandomSource& random) : adapter(adapter), random(random)
-{
-}
+CardChanger::CardChanger(CardAdapter& adapter, RandomSource& random) : adapter(adapter), random(random) {}
 
-int CardChanger::DrawIndex()
-{
+int CardChanger::DrawIndex() {
     std::vector<Card>& cardList = adapter.GetCardList();
     const int n = static_cast<int>(cardList.size());
     for (int tries = 0; tries < n; ++tries) {
@@ -38,8 +35,7 @@ int CardChanger::DrawIndex()
     return -1;
 }
 
-bool CardChanger::CardChange(int cardOrder, bool firstDraw)
-{
+bool CardChanger::CardChange(int cardOrder, bool firstDraw) {
     if (cardOrder < 0 || cardOrder >= HANDFUL || cardOrder >= static_cast<int>(adapter.GetMyDeck().size())) {
         return false;
     }
@@ -63,8 +59,7 @@ bool CardChanger::CardChange(int cardOrder, bool firstDraw)
     return true;
 }
 
-int CardChanger::FindPreviousCard(int cardOrder) const
-{
+int CardChanger::FindPreviousCard(int cardOrder) const {
     const std::vector<Card*>& myDeck = adapter.GetMyDeck();
     if (cardOrder < 0 || cardOrder >= static_cast<int>(myDeck.size())) {
         return -1;
@@ -78,39 +73,33 @@ int CardChanger::FindPreviousCard(int cardOrder) const
     return -1;
 }
 
-void CardChanger::DeckChange(int deckSize, bool firstDraw)
-{
+void CardChanger::DeckChange(int deckSize, bool firstDraw) {
     for (int i = 0; i < deckSize; ++i) {
         CardChange(i, firstDraw);
     }
 }
 
-void CardChanger::IsSelectInitialize()
-{
+void CardChanger::IsSelectInitialize() {
     isSelect.fill(false);
 }
 
-void CardChanger::IsChoiceInitialize()
-{
+void CardChanger::IsChoiceInitialize() {
     for (Card& card : adapter.GetCardList()) {
         card.isChoice = false;
     }
 }
 
-bool CardChanger::GetIsSelect(int cardOrder) const
-{
+bool CardChanger::GetIsSelect(int cardOrder) const {
     return cardOrder >= 0 && cardOrder < HANDFUL && isSelect[cardOrder];
 }
 
-void CardChanger::SetIsSelect(int cardOrder, bool keep)
-{
+void CardChanger::SetIsSelect(int cardOrder, bool keep) {
     if (cardOrder >= 0 && cardOrder < HANDFUL) {
         isSelect[cardOrder] = keep;
     }
 }
 
-bool CardChanger::PlaceHand(const std::array<int, HANDFUL>& cardListOrders)
-{
+bool CardChanger::PlaceHand(const std::array<int, HANDFUL>& cardListOrders) {
     std::vector<Card>& cardList = adapter.GetCardList();
     std::vector<Card*>& myDeck = adapter.GetMyDeck();
     const int n = static_cast<int>(cardList.size());
@@ -147,40 +136,33 @@ bool CardChanger::PlaceHand(const std::array<int, HANDFUL>& cardListOrders)
     return true;
 }
 
-int CardChanger::MaxRerollCount(int gameMode)
-{
+int CardChanger::MaxRerollCount(int gameMode) {
     return gameMode > 3 ? 3 : kMaxRerollCount;
 }
 
-int CardChanger::RerollCap(int maxRerollCount, int rerollCost, int discount)
-{
+int CardChanger::RerollCap(int maxRerollCount, int rerollCost, int discount) {
     return maxRerollCount * rerollCost - discount;
 }
 
-int CardChanger::NextRerollGold(int price, int discount, int rerollCost)
-{
+int CardChanger::NextRerollGold(int price, int discount, int rerollCost) {
     return price == 0 ? rerollCost - discount : price + rerollCost;
 }
 
-void CardChanger::ResetRerollGold()
-{
+void CardChanger::ResetRerollGold() {
     rerollGold.fill(0);
 }
 
-void CardChanger::PlusRerollGold(int index, int cost)
-{
+void CardChanger::PlusRerollGold(int index, int cost) {
     if (index >= 0 && index < HANDFUL) {
         rerollGold[index] = NextRerollGold(rerollGold[index], cost);
     }
 }
 
-int CardChanger::GetRerollGold(int index) const
-{
+int CardChanger::GetRerollGold(int index) const {
     return index >= 0 && index < HANDFUL ? rerollGold[index] : 0;
 }
 
-void CardChanger::SetRerollAmount(const std::array<int, HANDFUL>& prices)
-{
+void CardChanger::SetRerollAmount(const std::array<int, HANDFUL>& prices) {
     for (int i = 0; i < HANDFUL; ++i) {
         rerollGold[i] = prices[i];
         if (log) {
@@ -189,8 +171,7 @@ void CardChanger::SetRerollAmount(const std::array<int, HANDFUL>& prices)
     }
 }
 
-bool CardChanger::GetAddictionCheck(int gameMode) const
-{
+bool CardChanger::GetAddictionCheck(int gameMode) const {
     const int target = RerollCap(MaxRerollCount(gameMode), kRerollCost, discount);
     for (int price : rerollGold) {
         if (price != target) {

@@ -4,12 +4,9 @@
 
 namespace game {
 
-CardChecker::CardChecker(const CardAdapter& adapter) : adapter(adapter)
-{
-}
+CardChecker::CardChecker(const CardAdapter& adapter) : adapter(adapter) {}
 
-bool CardChecker::SortDeck(HandEvaluator::Hand& sorted)
-{
+bool CardChecker::SortDeck(HandEvaluator::Hand& sorted) {
     const std::vector<Card*>& myDeck = adapter.GetMyDeck();
     if (myDeck.size() != HandEvaluator::HANDFUL) {
         return false;
@@ -28,8 +25,7 @@ bool CardChecker::SortDeck(HandEvaluator::Hand& sorted)
     return true;
 }
 
-bool CardChecker::Check(int handful)
-{
+bool CardChecker::Check(int handful) {
     HandEvaluator::Hand sorted{};
     if (handful != HandEvaluator::HANDFUL || !SortDeck(sorted)) {
         return false;
@@ -43,21 +39,18 @@ bool CardChecker::Check(int handful)
     return true;
 }
 
-int CardChecker::CheckDeck(int handful)
-{
+int CardChecker::CheckDeck(int handful) {
     Check(handful);
     return result;
 }
 
-void CardChecker::TempCheckDeck()
-{
+void CardChecker::TempCheckDeck() {
     if (Check(HandEvaluator::HANDFUL) && setPreview) {
         setPreview(result, topNum);
     }
 }
 
-int CardChecker::ConvertDeckNum()
-{
+int CardChecker::ConvertDeckNum() {
     HandEvaluator::Hand sorted{};
     if (!SortDeck(sorted)) {
         return 0;
@@ -65,13 +58,11 @@ int CardChecker::ConvertDeckNum()
     return HandEvaluator::ConvertDeckNum(sorted);
 }
 
-int CardChecker::ConvertResultCardNum(int resultIndex, int resultNum)
-{
+int CardChecker::ConvertResultCardNum(int resultIndex, int resultNum) {
     return HandEvaluator::ConvertResultCardNum(resultIndex, resultNum);
 }
 
-int CardChecker::ComputeResult(const std::vector<Card>& cards, int handful)
-{
+int CardChecker::ComputeResult(const std::vector<Card>& cards, int handful) {
     if (handful != HandEvaluator::HANDFUL || cards.size() != HandEvaluator::HANDFUL) {
         return static_cast<int>(deckResult::Top);
     }

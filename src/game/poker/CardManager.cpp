@@ -11,8 +11,7 @@
 
 namespace game {
 
-CardManager::CardManager(engine::Random& engineRandom)
-    : random(engineRandom), cardChanger(cardAdapter, random) {
+CardManager::CardManager(engine::Random& engineRandom) : random(engineRandom), cardChanger(cardAdapter, random) {
     // One face picture per card for now; the three face skins share it.
     std::vector<std::string> faces;
     for (Card& card : cardAdapter.GetCardList()) {
@@ -25,7 +24,9 @@ CardManager::CardManager(engine::Random& engineRandom)
     cardChanger.SetLog(log);
 }
 
-void CardManager::SetLinks(const Links& newLinks) { links = newLinks; }
+void CardManager::SetLinks(const Links& newLinks) {
+    links = newLinks;
+}
 
 void CardManager::LateUpdate() {
     // The face slots follow the hand's images; a slot without a card shows nothing.
@@ -57,7 +58,9 @@ void CardManager::DeckInitialize() {
     WholeFlipAnimation();
 }
 
-void CardManager::ChangeCard(int cardOrder) { cardChanger.CardChange(cardOrder, GetCheckPokerIsFirst()); }
+void CardManager::ChangeCard(int cardOrder) {
+    cardChanger.CardChange(cardOrder, GetCheckPokerIsFirst());
+}
 
 void CardManager::RedrawDeck() {
     cardChanger.IsChoiceInitialize();
@@ -96,7 +99,9 @@ bool CardManager::PlaceHand(const std::array<int, HANDFUL>& cardListOrders) {
     return true;
 }
 
-int CardManager::GetDeckResult() const { return links.cardChecker ? links.cardChecker->GetDeckResult() : 0; }
+int CardManager::GetDeckResult() const {
+    return links.cardChecker ? links.cardChecker->GetDeckResult() : 0;
+}
 
 int CardManager::GetConvertDeckNum() const {
     return links.cardChecker ? links.cardChecker->GetConvertDeckNum() : 0;
@@ -115,7 +120,9 @@ bool CardManager::CardRemoveAndInsert(int myCardOrder, int cardListOrder) {
     return cardAdapter.CardRemoveAndInsert(myCardOrder, cardListOrder);
 }
 
-int CardManager::GetGameMode() const { return links.gameManager ? links.gameManager->GetGameMode() : 0; }
+int CardManager::GetGameMode() const {
+    return links.gameManager ? links.gameManager->GetGameMode() : 0;
+}
 
 bool CardManager::GetCheckPokerIsFirst() const {
     const GameManager* gm = links.gameManager;
@@ -136,10 +143,13 @@ int CardManager::GetConvertResultCardNum() {
 
 void CardManager::SetRerollAmount(const std::array<int, HANDFUL>& prices) {
     cardChanger.SetRerollAmount(prices);
-    if (UIManager* ui = links.gameManager ? links.gameManager->GetLinks().uiManager : nullptr) ui->RefreshRerollButtons();
+    if (UIManager* ui = links.gameManager ? links.gameManager->GetLinks().uiManager : nullptr)
+        ui->RefreshRerollButtons();
 }
 
-bool CardManager::GetAddictionCheck() const { return cardChanger.GetAddictionCheck(GetGameMode()); }
+bool CardManager::GetAddictionCheck() const {
+    return cardChanger.GetAddictionCheck(GetGameMode());
+}
 
 void CardManager::SetCardSkinList(const std::array<std::array<int, 10>, 2>& skinList) {
     if (links.pokerEffectManager) links.pokerEffectManager->SwapCardSkin(skinList[0][0]);
@@ -178,7 +188,8 @@ void CardManager::TempSaveData() {
     if (links.gameManager) links.gameManager->TempSaveData();
 }
 void CardManager::ShowPokerText(int result) {
-    if (UIManager* ui = links.gameManager ? links.gameManager->GetLinks().uiManager : nullptr) ui->ShowPokerText(result);
+    if (UIManager* ui = links.gameManager ? links.gameManager->GetLinks().uiManager : nullptr)
+        ui->ShowPokerText(result);
 }
 void CardManager::SetPreview(int result, int topNum) {
     if (UIManager* ui = links.gameManager ? links.gameManager->GetLinks().uiManager : nullptr)

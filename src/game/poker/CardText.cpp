@@ -12,8 +12,7 @@ constexpr std::string_view kSuitChars = "CHDS";
 
 }  // namespace
 
-std::optional<Card> ParseCard(std::string_view text)
-{
+std::optional<Card> ParseCard(std::string_view text) {
     if (text.size() != 2) {
         return std::nullopt;
     }
@@ -25,16 +24,14 @@ std::optional<Card> ParseCard(std::string_view text)
     return Card(static_cast<game::cardType>(suit), static_cast<game::cardNum>(kLowestRank + static_cast<int>(rank)));
 }
 
-std::string CardToString(const Card& card)
-{
+std::string CardToString(const Card& card) {
     if (!card.IsRealCard()) {
         return "??";
     }
     return {kRankChars[card.cardNum - kLowestRank], kSuitChars[card.cardType]};
 }
 
-TextEvaluation EvaluateText(const std::array<std::string, CardAdapter::HANDFUL>& cards)
-{
+TextEvaluation EvaluateText(const std::array<std::string, CardAdapter::HANDFUL>& cards) {
     TextEvaluation out;
     std::array<Card, CardAdapter::HANDFUL> parsed;
     for (size_t i = 0; i < cards.size(); ++i) {

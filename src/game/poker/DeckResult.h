@@ -4,15 +4,15 @@ namespace game {
 
 // Hand ranks, weakest first. A hand rank is also the index of the unit it summons.
 enum class deckResult : int {
-    Top = 0,                 // no pair, no straight, no flush; queen, king or ace on top
-    JTop = 1,                // the same with a jack on top
+    Top = 0,   // no pair, no straight, no flush; queen, king or ace on top
+    JTop = 1,  // the same with a jack on top
     OnePair = 2,
     TwoPair = 3,
     Triple = 4,
-    Straight = 5,            // five in a row, not ace-high, not one suit
+    Straight = 5,  // five in a row, not ace-high, not one suit
     FullHouse = 6,
-    BackStraight = 7,        // A-9-8-7-6, not one suit
-    Mountain = 8,            // A-K-Q-J-T, not one suit
+    BackStraight = 7,  // A-9-8-7-6, not one suit
+    Mountain = 8,      // A-K-Q-J-T, not one suit
     Flush = 9,
     FourCard = 10,
     StraightFlush = 11,      // five in a row of one suit, not ace-high

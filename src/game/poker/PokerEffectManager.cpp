@@ -140,7 +140,9 @@ engine::Routine PokerEffectManager::SwitchAnimation(int cardOrder) {
 }
 
 engine::Routine PokerEffectManager::ThunderAnimation(int tier) {
-    const engine::FrameSequence* frames = tier == 5 ? &spritesEpicThunder : tier == 4 ? &spritesLegendaryThunder : nullptr;
+    const engine::FrameSequence* frames = tier == 5   ? &spritesEpicThunder
+                                          : tier == 4 ? &spritesLegendaryThunder
+                                                      : nullptr;
     if (!frames || frames->empty()) co_return;
     for (;;) {
         PlaySound("Thunder");
@@ -298,12 +300,21 @@ std::vector<int> PokerEffectManager::DeckEffectOrderReturn(int result, const std
         bool chosen = true;
         switch (result) {
             case 0:
-            case 1: chosen = slotRanks[i] == top; break;
+            case 1:
+                chosen = slotRanks[i] == top;
+                break;
             case 2:
-            case 3: chosen = sameRank[i] == 2; break;
-            case 4: chosen = sameRank[i] == 3; break;
-            case 10: chosen = sameRank[i] == 4; break;
-            default: break;
+            case 3:
+                chosen = sameRank[i] == 2;
+                break;
+            case 4:
+                chosen = sameRank[i] == 3;
+                break;
+            case 10:
+                chosen = sameRank[i] == 4;
+                break;
+            default:
+                break;
         }
         if (chosen) slots.push_back(i);
     }
@@ -314,7 +325,8 @@ std::vector<int> PokerEffectManager::DeckEffectOrderReturn(int result) const {
     std::array<int, HANDFUL> ranks{};
     if (links.cardManager) {
         const auto& hand = links.cardManager->GetMyDeck();
-        for (int i = 0; i < HANDFUL && i < static_cast<int>(hand.size()); ++i) ranks[i] = hand[i] ? hand[i]->cardNum : 0;
+        for (int i = 0; i < HANDFUL && i < static_cast<int>(hand.size()); ++i)
+            ranks[i] = hand[i] ? hand[i]->cardNum : 0;
     }
     return DeckEffectOrderReturn(result, ranks);
 }
@@ -330,11 +342,16 @@ int PokerEffectManager::deckLevelReturn(int result) {
 
 const char* PokerEffectManager::TierSound(int tier) {
     switch (tier) {
-        case 2: return "Rare";
-        case 3: return "Unique";
-        case 4: return "Legendary";
-        case 5: return "Epic";
-        default: return "";
+        case 2:
+            return "Rare";
+        case 3:
+            return "Unique";
+        case 4:
+            return "Legendary";
+        case 5:
+            return "Epic";
+        default:
+            return "";
     }
 }
 

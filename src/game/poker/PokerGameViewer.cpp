@@ -9,6 +9,8 @@ void PokerGameViewer::OnGame() {
     if (cardManager && cardManager->GetReadyToBuildTowerStatus()) GetNode().SetActive(true);
 }
 
-void PokerGameViewer::OffGame() { GetNode().SetActive(false); }
+void PokerGameViewer::OffGame() {
+    GetNode().SetActive(false);
+}
 
 }  // namespace game

@@ -10,7 +10,7 @@
 namespace engine {
 class Node;
 class StringTables;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -4,7 +4,9 @@
 
 namespace game {
 
-const engine::FrameSequence& AnimatorModule::Load(const std::string& file) { return GetEngine().resources.Frames(file); }
+const engine::FrameSequence& AnimatorModule::Load(const std::string& file) {
+    return GetEngine().resources.Frames(file);
+}
 
 void AnimatorModule::Setup(const std::string& nameTower) {
     path += nameTower + "/";
@@ -46,11 +48,16 @@ void AnimatorModule::Update() {
     }
     if (check) return;
     check = true;
-    if (state == "PlayIdle") StartRoutine(state, PlayIdle());
-    else if (state == "PlayAttack") StartRoutine(state, PlayAttack());
-    else if (state == "PlayAttackSub") StartRoutine(state, PlayWhole(&spritesAttackSub));
-    else if (state == "PlaySkill") StartRoutine(state, PlayWhole(&spritesSkill));
-    else if (state == "PlaySkillAfter") StartRoutine(state, PlayWhole(&spritesSkillAfter));
+    if (state == "PlayIdle")
+        StartRoutine(state, PlayIdle());
+    else if (state == "PlayAttack")
+        StartRoutine(state, PlayAttack());
+    else if (state == "PlayAttackSub")
+        StartRoutine(state, PlayWhole(&spritesAttackSub));
+    else if (state == "PlaySkill")
+        StartRoutine(state, PlayWhole(&spritesSkill));
+    else if (state == "PlaySkillAfter")
+        StartRoutine(state, PlayWhole(&spritesSkillAfter));
     else {
         check = false;
         state = "PlayIdle";
@@ -77,14 +84,21 @@ engine::Routine AnimatorModule::PlayIdle() {
 
 double AnimatorModule::AttackFrameTime() const {
     switch (formNum) {
-        case -1: return speed / 15.0;
-        case 0: return 0.075;
+        case -1:
+            return speed / 15.0;
+        case 0:
+            return 0.075;
         case 1:
-        case 2: return 0.1;
-        case 3: return 0.0625;
-        case 4: return 0.0125;
-        case 5: return 0.0025;
-        default: return 0.1;
+        case 2:
+            return 0.1;
+        case 3:
+            return 0.0625;
+        case 4:
+            return 0.0125;
+        case 5:
+            return 0.0025;
+        default:
+            return 0.1;
     }
 }
 

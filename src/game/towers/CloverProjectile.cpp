@@ -29,9 +29,15 @@ void CloverProjectile::Setup(engine::Node* target, int dmg, ProjectileType type,
 
 void CloverProjectile::Start() {
     switch (projectileType) {
-        case ProjectileType::MageSkill: hitTime = 1.0f; break;
-        case ProjectileType::Emperor_2: hitTime = 1.5f; break;
-        default: hitTime = 0.5f; break;
+        case ProjectileType::MageSkill:
+            hitTime = 1.0f;
+            break;
+        case ProjectileType::Emperor_2:
+            hitTime = 1.5f;
+            break;
+        default:
+            hitTime = 0.5f;
+            break;
     }
 }
 
@@ -42,8 +48,10 @@ bool CloverProjectile::AppearsOnTarget() const {
         case ProjectileType::Emperor_2:
         case ProjectileType::EmperorSkill:
         case ProjectileType::WarlockSkill:
-        case ProjectileType::Elementalistskill: return true;
-        default: return false;
+        case ProjectileType::Elementalistskill:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -14,7 +14,8 @@ void DiamondProjectile::Setup(engine::Node* target, int index, int dmg, Projecti
     if (target) RotateTowards(*target);
 }
 
-void DiamondProjectile::Setup(engine::Node* target, int index, int dmg, ProjectileType type, bool perk, bool knockback) {
+void DiamondProjectile::Setup(engine::Node* target, int index, int dmg, ProjectileType type, bool perk,
+                              bool knockback) {
     Setup(target, index, dmg, type, perk);
     checkKnockback = knockback;
 }

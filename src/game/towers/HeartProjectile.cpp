@@ -18,8 +18,10 @@ void HeartProjectile::Update() {
         RemoveNow();
         return;
     }
-    if (onHit) PlaceOn(*target);
-    else HomeOn(*target);
+    if (onHit)
+        PlaceOn(*target);
+    else
+        HomeOn(*target);
 }
 
 void HeartProjectile::OnTriggerEnter(engine::Node& other) {

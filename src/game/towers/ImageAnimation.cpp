@@ -10,7 +10,9 @@ void ImageAnimation::Setup(const std::string& framesPath, bool check) {
     Images = GetEngine().resources.Frames(path);
 }
 
-void ImageAnimation::StartAnimation() { StartRoutine("StartAnimation", Play()); }
+void ImageAnimation::StartAnimation() {
+    StartRoutine("StartAnimation", Play());
+}
 
 engine::Routine ImageAnimation::Play() {
     engine::Node* target = imageSpriteChecker || !image ? &GetNode() : image;

@@ -27,20 +27,30 @@ void MercenaryleaderAnimator::Setup(const std::string& nameTower) {
     if (!spritesIdle.empty()) GetNode().frame = spritesIdle.front();
 }
 
-void MercenaryleaderAnimator::Start() { check = false; }
+void MercenaryleaderAnimator::Start() {
+    check = false;
+}
 
 void MercenaryleaderAnimator::Update() {
     if (check) return;
     check = true;
     double step = speed / 15.0;
-    if (state == "PlayIdle") StartRoutine(state, PlayIdle());
-    else if (state == "PlayBladeAttack") StartRoutine(state, PlayWhole(&spritesBladeAttack, step));
-    else if (state == "PlayBladeSkill") StartRoutine(state, PlayWhole(&spritesBladeSkill, speed / 30.0));
-    else if (state == "PlaySwordAttack") StartRoutine(state, PlayWhole(&spritesSwordAttack, step));
-    else if (state == "PlaySwordSkill") StartRoutine(state, PlayWhole(&spritesSwordSkill, step));
-    else if (state == "PlaySpearAttack") StartRoutine(state, PlayWhole(&spritesSpearAttack, step));
-    else if (state == "PlaySpearSkill") StartRoutine(state, PlayWhole(&spritesSpearSkill, step));
-    else if (state == "PlayGunAttack") StartRoutine(state, PlayWhole(&spritesGunAttack, step));
+    if (state == "PlayIdle")
+        StartRoutine(state, PlayIdle());
+    else if (state == "PlayBladeAttack")
+        StartRoutine(state, PlayWhole(&spritesBladeAttack, step));
+    else if (state == "PlayBladeSkill")
+        StartRoutine(state, PlayWhole(&spritesBladeSkill, speed / 30.0));
+    else if (state == "PlaySwordAttack")
+        StartRoutine(state, PlayWhole(&spritesSwordAttack, step));
+    else if (state == "PlaySwordSkill")
+        StartRoutine(state, PlayWhole(&spritesSwordSkill, step));
+    else if (state == "PlaySpearAttack")
+        StartRoutine(state, PlayWhole(&spritesSpearAttack, step));
+    else if (state == "PlaySpearSkill")
+        StartRoutine(state, PlayWhole(&spritesSpearSkill, step));
+    else if (state == "PlayGunAttack")
+        StartRoutine(state, PlayWhole(&spritesGunAttack, step));
     else {
         check = false;
         state = "PlayIdle";

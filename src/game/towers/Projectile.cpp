@@ -22,7 +22,9 @@ engine::Node* Projectile::Target() const {
     return n && !n->Destroyed() ? n : nullptr;
 }
 
-bool Projectile::IsOwnTarget(const engine::Node& other) const { return other.tag == "Enemy" && other.Id() == targetId; }
+bool Projectile::IsOwnTarget(const engine::Node& other) const {
+    return other.tag == "Enemy" && other.Id() == targetId;
+}
 
 bool Projectile::Tick() {
     age += GetTime().deltaTime;
@@ -31,7 +33,9 @@ bool Projectile::Tick() {
     return true;
 }
 
-void Projectile::RemoveAfter(double seconds) { removeAt = std::min(removeAt, age + seconds); }
+void Projectile::RemoveAfter(double seconds) {
+    removeAt = std::min(removeAt, age + seconds);
+}
 
 void Projectile::RemoveNow() {
     Halt();

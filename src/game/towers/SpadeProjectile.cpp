@@ -23,8 +23,10 @@ void SpadeProjectile::Update() {
     }
     bool commander = projectileType == ProjectileType::KnightcommanderSkill;
     if (onHit) {
-        if (commander) Halt();
-        else PlaceOn(*target);
+        if (commander)
+            Halt();
+        else
+            PlaceOn(*target);
     } else if (commander) {
         PlaceOn(*target);
     } else if (projectileType == ProjectileType::Infantry) {

@@ -66,12 +66,15 @@ void TempAnimationModule::ChangeAnimation() {
 void TempAnimationModule::Switch(const std::string& newState) {
     StopRoutine(state);
     state = newState;
-    if (state == "PlayIdle") StartRoutine(state, Loop(state, {&spritesIdle}));
-    else if (state == "PlayAttack") StartRoutine(state, Loop(state, {&spritesAttack, &spritesSkill}));
+    if (state == "PlayIdle")
+        StartRoutine(state, Loop(state, {&spritesIdle}));
+    else if (state == "PlayAttack")
+        StartRoutine(state, Loop(state, {&spritesAttack, &spritesSkill}));
     else if (state == "PlayElementalistAttack")
         StartRoutine(state, Loop(state, {&spritesAttack, &spritesTranform, &spritesSkill}));
     else if (state == "PlayMercenaryleaderAttack")
-        StartRoutine(state, Loop(state, {&spritesBladeAttack, &spritesSwordAttack, &spritesSpearAttack, &spritesGunAttack}));
+        StartRoutine(state,
+                     Loop(state, {&spritesBladeAttack, &spritesSwordAttack, &spritesSpearAttack, &spritesGunAttack}));
 }
 
 engine::Routine TempAnimationModule::Loop(std::string name, std::vector<const engine::FrameSequence*> lists) {

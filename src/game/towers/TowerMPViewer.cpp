@@ -21,7 +21,8 @@ void TowerMPViewer::Present() {
     TowerWeapon* t = currentTower;
     if (!t || !mpSlider) return;
     float value = t->MaxMP() == 0.0f ? 0.0f : t->CurrentMP() / t->MaxMP() * 10.0f;
-    mpSlider->value = value < mpSlider->minValue ? mpSlider->minValue : (value > mpSlider->maxValue ? mpSlider->maxValue : value);
+    mpSlider->value =
+        value < mpSlider->minValue ? mpSlider->minValue : (value > mpSlider->maxValue ? mpSlider->maxValue : value);
     // The fill grows from the bar's left end.
     if (engine::Node* fill = mpSlider->fill) {
         float width = GetNode().size.x;

@@ -7,12 +7,12 @@
 #include "game/enemies/EnemyHP.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/flow/GameManager.h"
-#include "game/upgrades/ActivePerkWeapon.h"
 #include "game/towers/TowerAdapter.h"
 #include "game/towers/TowerAttackRange.h"
 #include "game/towers/TowerDataViewer.h"
 #include "game/towers/TowerSpawner.h"
 #include "game/towers/TowerWeapon.h"
+#include "game/upgrades/ActivePerkWeapon.h"
 
 namespace game {
 
@@ -67,15 +67,21 @@ engine::Routine TowerManager::SetCheckMachinegunner() {
     checkMachinegunner = true;
 }
 
-void TowerManager::ReadyToSpawnTower() { towerSpawner->isOnTowerButton = true; }
+void TowerManager::ReadyToSpawnTower() {
+    towerSpawner->isOnTowerButton = true;
+}
 
-bool TowerManager::IsArmed() const { return towerSpawner && towerSpawner->isOnTowerButton; }
+bool TowerManager::IsArmed() const {
+    return towerSpawner && towerSpawner->isOnTowerButton;
+}
 
 int TowerManager::GetConvertResultCardNum(int resultIndex, int resultNum) const {
     return TowerSpawner::ConvertResultCardNum(resultIndex, resultNum);
 }
 
-int TowerManager::CurrentNumOfTower() const { return GetTowerListLength(); }
+int TowerManager::CurrentNumOfTower() const {
+    return GetTowerListLength();
+}
 
 // ---- templates and settings ----------------------------------------------------------------
 
@@ -115,9 +121,13 @@ int TowerManager::GetReinforceAmount(int index) const {
 
 // ---- the unit list -------------------------------------------------------------------------
 
-TowerWeapon* TowerManager::GetTower(int index) const { return towerAdapter ? towerAdapter->GetTower(index) : nullptr; }
+TowerWeapon* TowerManager::GetTower(int index) const {
+    return towerAdapter ? towerAdapter->GetTower(index) : nullptr;
+}
 
-int TowerManager::GetTowerListLength() const { return towerAdapter ? towerAdapter->GetTowerListLength() : 0; }
+int TowerManager::GetTowerListLength() const {
+    return towerAdapter ? towerAdapter->GetTowerListLength() : 0;
+}
 
 void TowerManager::addTowerInAdapter(TowerWeapon* clone) {
     if (towerAdapter) towerAdapter->AddTower(clone);
@@ -127,8 +137,10 @@ void TowerManager::addTowerInAdapter(TowerWeapon* clone) {
 
 void TowerManager::OnTowerPanel(engine::Node* tower) {
     if (!tower) return;
-    if (TowerWeapon* weapon = tower->GetBehaviour<TowerWeapon>()) OnPanel(weapon);
-    else openPanelId = tower->Id();
+    if (TowerWeapon* weapon = tower->GetBehaviour<TowerWeapon>())
+        OnPanel(weapon);
+    else
+        openPanelId = tower->Id();
 }
 
 void TowerManager::OnPanel(TowerWeapon* towerWeapon) {
@@ -177,7 +189,9 @@ void TowerManager::SilenceRandomTowers() {
     if (towerAdapter) towerAdapter->SilenceRandomTowers();
 }
 
-void TowerManager::SpacialRend(bool direction) { StartRoutine("SpacialRend", SpacialRendRoutine(direction)); }
+void TowerManager::SpacialRend(bool direction) {
+    StartRoutine("SpacialRend", SpacialRendRoutine(direction));
+}
 
 engine::Routine TowerManager::SpacialRendRoutine(bool direction) {
     if (!direction && spriteSR.size() > 1 && spacialRend) {
@@ -194,15 +208,21 @@ engine::Routine TowerManager::SpacialRendRoutine(bool direction) {
 // ---- mana pool and spells ------------------------------------------------------------------
 
 void TowerManager::GainMana(int mana) {
-    if (activePerkWeapon) activePerkWeapon->GainMana(mana);
-    else SetCurrentMana(currentMana + mana);
+    if (activePerkWeapon)
+        activePerkWeapon->GainMana(mana);
+    else
+        SetCurrentMana(currentMana + mana);
 }
 
-int TowerManager::GetCurrentMana() const { return activePerkWeapon ? activePerkWeapon->GetCurrentMana() : currentMana; }
+int TowerManager::GetCurrentMana() const {
+    return activePerkWeapon ? activePerkWeapon->GetCurrentMana() : currentMana;
+}
 
 void TowerManager::SetCurrentMana(int mana) {
-    if (activePerkWeapon) activePerkWeapon->SetCurrentMana(mana);
-    else currentMana = mana < 0 ? 0 : (mana > kMaxMana ? kMaxMana : mana);
+    if (activePerkWeapon)
+        activePerkWeapon->SetCurrentMana(mana);
+    else
+        currentMana = mana < 0 ? 0 : (mana > kMaxMana ? kMaxMana : mana);
 }
 
 void TowerManager::StartActivePerk(const std::string& perkName) {
@@ -241,7 +261,9 @@ void TowerManager::TakeDamageToTarget(engine::Node& collision, int damage) {
 
 // ---- relays --------------------------------------------------------------------------------
 
-EnemyManager* TowerManager::Enemies() const { return GM ? GM->GetLinks().enemyManager : nullptr; }
+EnemyManager* TowerManager::Enemies() const {
+    return GM ? GM->GetLinks().enemyManager : nullptr;
+}
 
 void TowerManager::TakeDamageEnemyIndex(int index, float damage) {
     if (EnemyManager* m = Enemies()) m->TakeDamageEnemyIndex(index, damage);
@@ -307,9 +329,15 @@ float TowerManager::getTargetHP(int index) const {
 void TowerManager::TakeDamageToPlayer(int damage) {
     if (GM) GM->TakeDamageToPlayer(damage);
 }
-int TowerManager::GetCurrentPlayerHP() const { return GM ? GM->GetCurrentPlayerHP() : 0; }
-int TowerManager::GetCurrentGold() const { return GM ? GM->GetCurrentGold() : 0; }
-bool TowerManager::GetGamePlaying() const { return GM && GM->GetGamePlaying(); }
+int TowerManager::GetCurrentPlayerHP() const {
+    return GM ? GM->GetCurrentPlayerHP() : 0;
+}
+int TowerManager::GetCurrentGold() const {
+    return GM ? GM->GetCurrentGold() : 0;
+}
+bool TowerManager::GetGamePlaying() const {
+    return GM && GM->GetGamePlaying();
+}
 void TowerManager::SetGrayScale(float value) {
     if (GM) GM->SetGrayScale(value);
 }

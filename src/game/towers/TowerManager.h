@@ -36,10 +36,12 @@ public:
     // The suit pattern (0 Spade, 1 Diamond, 2 Heart, 3 Clover) and the attack kind of each unit index.
     static constexpr std::array<int, 14> kUnitPattern{0, 2, 1, 3, 1, 0, 3, 3, 1, 0, 2, 1, 0, 3};
     static constexpr std::array<ProjectileType, 14> kUnitKind{
-        ProjectileType::Infantry,      ProjectileType::Priest,          ProjectileType::Archer,
-        ProjectileType::Mage,          ProjectileType::Assassin,        ProjectileType::Knight,
-        ProjectileType::Warlock,       ProjectileType::Elementalist,    ProjectileType::Machinegunner,
-        ProjectileType::Knightcommander, ProjectileType::Monk,          ProjectileType::Mercenaryleader,
+        ProjectileType::Infantry,      ProjectileType::Priest,
+        ProjectileType::Archer,        ProjectileType::Mage,
+        ProjectileType::Assassin,      ProjectileType::Knight,
+        ProjectileType::Warlock,       ProjectileType::Elementalist,
+        ProjectileType::Machinegunner, ProjectileType::Knightcommander,
+        ProjectileType::Monk,          ProjectileType::Mercenaryleader,
         ProjectileType::Swordmaster,   ProjectileType::Emperor};
     static constexpr int kMaxMana = 2000;
     static int PatternOf(int unitIndex);

@@ -8,8 +8,8 @@
 #include "game/poker/CardChecker.h"
 #include "game/towers/AnimatorModule.h"
 #include "game/towers/MercenaryleaderAnimator.h"
-#include "game/towers/TowerManager.h"
 #include "game/towers/TowerMPViewer.h"
+#include "game/towers/TowerManager.h"
 #include "game/towers/TowerWeapon.h"
 
 namespace game {
@@ -73,8 +73,10 @@ TowerWeapon* TowerSpawner::CreateTower(int resultIndex, int unitCardNum, engine:
     if (tile) unit.position = tile->WorldPosition();
     unit.sortOrder = kUnitSortOrder;
     unit.pickArea = engine::Rect{{0.0f, 0.0f}, {t.size, t.size}};
-    if (t.atkProjectile == ProjectileType::Mercenaryleader) unit.AddBehaviour<MercenaryleaderAnimator>();
-    else unit.AddBehaviour<AnimatorModule>();
+    if (t.atkProjectile == ProjectileType::Mercenaryleader)
+        unit.AddBehaviour<MercenaryleaderAnimator>();
+    else
+        unit.AddBehaviour<AnimatorModule>();
     TowerWeapon& weapon = unit.AddBehaviour<TowerWeapon>(t);
     if (tile)
         if (Tile* onTile = tile->GetBehaviour<Tile>()) weapon.tileIndex = onTile->GetIndex();

@@ -6,16 +6,66 @@
 namespace game {
 namespace {
 
-constexpr std::array<const char*, kProjectileTypeCount> kNames{
-    "Infantry", "Archer", "ArcherSkill", "Archer2", "Mage", "MageSkill", "Mage2", "Priest", "Assassin", "AssassinSkill",
-    "Knight", "KnightSkill", "Emperor", "Emperor_1", "Emperor_2", "EmperorSkill", "Swordmaster", "SwordmasterSkill",
-    "Monk", "MonkSkill", "Mercenaryleader", "MercenaryleaderBladeSkill", "MercenaryleaderGun", "MercenaryleaderSword",
-    "MercenaryleaderSwordSkill", "MercenaryleaderSpear", "MercenaryleaderSpearSkill", "Warlock", "WarlockSkill",
-    "Elementalist", "Elementalistskill", "Machinegunner", "MachinegunnerSkill", "Knightcommander",
-    "KnightcommanderSkill", "Infantry2", "Priest2", "Archer3", "Archer4", "Assassin2", "Machinegunner2",
-    "Mercenaryleader2", "Berserk", "Bind", "Bless", "Execution", "Freeze", "Manarecovery", "Meteor", "Poisonarea",
-    "Runesword", "Slow", "Emperor2", "EmperorSkill2", "Elementalist2", "Elementalist2skill", "Mage3", "Warlock2",
-    "WarlockSkill2", "Knight2"};
+constexpr std::array<const char*, kProjectileTypeCount> kNames{"Infantry",
+                                                               "Archer",
+                                                               "ArcherSkill",
+                                                               "Archer2",
+                                                               "Mage",
+                                                               "MageSkill",
+                                                               "Mage2",
+                                                               "Priest",
+                                                               "Assassin",
+                                                               "AssassinSkill",
+                                                               "Knight",
+                                                               "KnightSkill",
+                                                               "Emperor",
+                                                               "Emperor_1",
+                                                               "Emperor_2",
+                                                               "EmperorSkill",
+                                                               "Swordmaster",
+                                                               "SwordmasterSkill",
+                                                               "Monk",
+                                                               "MonkSkill",
+                                                               "Mercenaryleader",
+                                                               "MercenaryleaderBladeSkill",
+                                                               "MercenaryleaderGun",
+                                                               "MercenaryleaderSword",
+                                                               "MercenaryleaderSwordSkill",
+                                                               "MercenaryleaderSpear",
+                                                               "MercenaryleaderSpearSkill",
+                                                               "Warlock",
+                                                               "WarlockSkill",
+                                                               "Elementalist",
+                                                               "Elementalistskill",
+                                                               "Machinegunner",
+                                                               "MachinegunnerSkill",
+                                                               "Knightcommander",
+                                                               "KnightcommanderSkill",
+                                                               "Infantry2",
+                                                               "Priest2",
+                                                               "Archer3",
+                                                               "Archer4",
+                                                               "Assassin2",
+                                                               "Machinegunner2",
+                                                               "Mercenaryleader2",
+                                                               "Berserk",
+                                                               "Bind",
+                                                               "Bless",
+                                                               "Execution",
+                                                               "Freeze",
+                                                               "Manarecovery",
+                                                               "Meteor",
+                                                               "Poisonarea",
+                                                               "Runesword",
+                                                               "Slow",
+                                                               "Emperor2",
+                                                               "EmperorSkill2",
+                                                               "Elementalist2",
+                                                               "Elementalist2skill",
+                                                               "Mage3",
+                                                               "Warlock2",
+                                                               "WarlockSkill2",
+                                                               "Knight2"};
 
 }  // namespace
 
@@ -38,10 +88,14 @@ std::string FrameSetName(ProjectileType type) {
 
 const char* PatternTypeName(PatternType pattern) {
     switch (pattern) {
-        case PatternType::Spade: return "Spade";
-        case PatternType::Diamond: return "Diamond";
-        case PatternType::Heart: return "Heart";
-        case PatternType::Clover: return "Clover";
+        case PatternType::Spade:
+            return "Spade";
+        case PatternType::Diamond:
+            return "Diamond";
+        case PatternType::Heart:
+            return "Heart";
+        case PatternType::Clover:
+            return "Clover";
     }
     return "";
 }
@@ -52,10 +106,14 @@ const char* WeaponStateName(WeaponState state) {
 
 const char* BuffSkillName(BuffSkill buff) {
     switch (buff) {
-        case BuffSkill::PriestBuff: return "PriestBuff";
-        case BuffSkill::Bless: return "Bless";
-        case BuffSkill::Berserk: return "Berserk";
-        case BuffSkill::ElseBuff: return "ElseBuff";
+        case BuffSkill::PriestBuff:
+            return "PriestBuff";
+        case BuffSkill::Bless:
+            return "Bless";
+        case BuffSkill::Berserk:
+            return "Berserk";
+        case BuffSkill::ElseBuff:
+            return "ElseBuff";
     }
     return "";
 }

@@ -21,10 +21,12 @@ struct ReinforceRow {
     int skill;
 };
 constexpr ReinforceRow kReinforceTable[] = {
-    {ProjectileType::Infantry, 5, 0},      {ProjectileType::Archer, 5, 10},        {ProjectileType::Mage, 5, 25},
-    {ProjectileType::Priest, 10, 0},       {ProjectileType::Assassin, 5, 15},      {ProjectileType::Knight, 15, 20},
-    {ProjectileType::Emperor, 5, 100},     {ProjectileType::Swordmaster, 30, 100}, {ProjectileType::Monk, 20, 20},
-    {ProjectileType::Mercenaryleader, 30, 80}, {ProjectileType::Warlock, 15, 25}, {ProjectileType::Elementalist, 15, 30},
+    {ProjectileType::Infantry, 5, 0},       {ProjectileType::Archer, 5, 10},
+    {ProjectileType::Mage, 5, 25},          {ProjectileType::Priest, 10, 0},
+    {ProjectileType::Assassin, 5, 15},      {ProjectileType::Knight, 15, 20},
+    {ProjectileType::Emperor, 5, 100},      {ProjectileType::Swordmaster, 30, 100},
+    {ProjectileType::Monk, 20, 20},         {ProjectileType::Mercenaryleader, 30, 80},
+    {ProjectileType::Warlock, 15, 25},      {ProjectileType::Elementalist, 15, 30},
     {ProjectileType::Machinegunner, 5, 10}, {ProjectileType::Knightcommander, 20, 30},
 };
 
@@ -34,7 +36,9 @@ constexpr double kBindSeconds = 6.0;
 constexpr double kSilenceSeconds = 5.0;
 constexpr double kMarkFade = 0.4;
 
-bool IsTargetable(const engine::Node* enemy, float hp) { return enemy && hp > 0.0f && enemy->tag == "Enemy"; }
+bool IsTargetable(const engine::Node* enemy, float hp) {
+    return enemy && hp > 0.0f && enemy->tag == "Enemy";
+}
 
 }  // namespace
 
@@ -84,26 +88,40 @@ void TowerWeapon::Awake() {
 
 void TowerWeapon::Start() {
     std::string name = FrameSetName(animationType);
-    if (atkProjectile == ProjectileType::Mercenaryleader && mercenaryAnimator) mercenaryAnimator->Setup(name);
-    else if (animator) animator->Setup(name);
+    if (atkProjectile == ProjectileType::Mercenaryleader && mercenaryAnimator)
+        mercenaryAnimator->Setup(name);
+    else if (animator)
+        animator->Setup(name);
     if (!towerManager) return;
     if (towerManager->GetPerk(2) == 1) buffCountOrigin += 10;
     switch (pattern) {
-        case PatternType::Spade: SetPerkSpade(); break;
-        case PatternType::Diamond: SetPerkDiamond(); break;
-        case PatternType::Heart: SetPerkHeart(); break;
-        case PatternType::Clover: SetPerkClover(); break;
+        case PatternType::Spade:
+            SetPerkSpade();
+            break;
+        case PatternType::Diamond:
+            SetPerkDiamond();
+            break;
+        case PatternType::Heart:
+            SetPerkHeart();
+            break;
+        case PatternType::Clover:
+            SetPerkClover();
+            break;
     }
 }
 
-void TowerWeapon::SetPerkSpade() { perkSpade = towerManager ? towerManager->GetPerk(0) : 0; }
+void TowerWeapon::SetPerkSpade() {
+    perkSpade = towerManager ? towerManager->GetPerk(0) : 0;
+}
 void TowerWeapon::SetPerkDiamond() {
     if (towerManager && towerManager->GetPerk(1) == 1) perk[1] = true;
 }
 void TowerWeapon::SetPerkHeart() {
     if (towerManager && towerManager->GetPerk(2) == 1) towerMaxMP -= 10;
 }
-void TowerWeapon::SetPerkClover() { perkClover = towerManager ? towerManager->GetPerk(3) : 0; }
+void TowerWeapon::SetPerkClover() {
+    perkClover = towerManager ? towerManager->GetPerk(3) : 0;
+}
 
 void TowerWeapon::Setup(int num) {
     cardNum = num;
@@ -167,8 +185,10 @@ void TowerWeapon::ChangeState(WeaponState newState) {
     if (weaponState == WeaponState::AttackToTarget) StopRoutine(WeaponStateName(weaponState));
     weaponState = newState;
     searching = newState == WeaponState::SearchTarget;
-    if (searching) SearchTarget();
-    else StartRoutine(WeaponStateName(newState), AttackToTarget());
+    if (searching)
+        SearchTarget();
+    else
+        StartRoutine(WeaponStateName(newState), AttackToTarget());
 }
 
 void TowerWeapon::Update() {
@@ -239,21 +259,50 @@ void TowerWeapon::StartAttackRoutine() {
     ProjectileType kind = atkProjectile == ProjectileType::Archer2 ? ProjectileType::Archer : atkProjectile;
     const char* name = ProjectileTypeName(kind);
     switch (kind) {
-        case ProjectileType::Infantry: StartRoutine(name, Infantry()); break;
-        case ProjectileType::Priest: StartRoutine(name, Priest()); break;
-        case ProjectileType::Archer: StartRoutine(name, Archer()); break;
-        case ProjectileType::Mage: StartRoutine(name, Mage()); break;
-        case ProjectileType::Assassin: StartRoutine(name, Assassin()); break;
-        case ProjectileType::Knight: StartRoutine(name, Knight()); break;
-        case ProjectileType::Warlock: StartRoutine(name, Warlock()); break;
-        case ProjectileType::Elementalist: StartRoutine(name, Elementalist()); break;
-        case ProjectileType::Machinegunner: StartRoutine(name, Machinegunner()); break;
-        case ProjectileType::Knightcommander: StartRoutine(name, Knightcommander()); break;
-        case ProjectileType::Monk: StartRoutine(name, Monk()); break;
-        case ProjectileType::Mercenaryleader: StartRoutine(name, Mercenaryleader()); break;
-        case ProjectileType::Swordmaster: StartRoutine(name, Swordmaster()); break;
-        case ProjectileType::Emperor: StartRoutine(name, Emperor()); break;
-        default: break;
+        case ProjectileType::Infantry:
+            StartRoutine(name, Infantry());
+            break;
+        case ProjectileType::Priest:
+            StartRoutine(name, Priest());
+            break;
+        case ProjectileType::Archer:
+            StartRoutine(name, Archer());
+            break;
+        case ProjectileType::Mage:
+            StartRoutine(name, Mage());
+            break;
+        case ProjectileType::Assassin:
+            StartRoutine(name, Assassin());
+            break;
+        case ProjectileType::Knight:
+            StartRoutine(name, Knight());
+            break;
+        case ProjectileType::Warlock:
+            StartRoutine(name, Warlock());
+            break;
+        case ProjectileType::Elementalist:
+            StartRoutine(name, Elementalist());
+            break;
+        case ProjectileType::Machinegunner:
+            StartRoutine(name, Machinegunner());
+            break;
+        case ProjectileType::Knightcommander:
+            StartRoutine(name, Knightcommander());
+            break;
+        case ProjectileType::Monk:
+            StartRoutine(name, Monk());
+            break;
+        case ProjectileType::Mercenaryleader:
+            StartRoutine(name, Mercenaryleader());
+            break;
+        case ProjectileType::Swordmaster:
+            StartRoutine(name, Swordmaster());
+            break;
+        case ProjectileType::Emperor:
+            StartRoutine(name, Emperor());
+            break;
+        default:
+            break;
     }
 }
 
@@ -264,11 +313,15 @@ void TowerWeapon::RotateToTarget() {
     engine::Vec2 d = target->WorldPosition() - GetNode().WorldPosition();
     float angle = std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>;
     float& sx = GetNode().scale.x;
-    if (angle <= -90.0f || angle >= 90.0f) sx = -std::fabs(sx);
-    else sx = std::fabs(sx);
+    if (angle <= -90.0f || angle >= 90.0f)
+        sx = -std::fabs(sx);
+    else
+        sx = std::fabs(sx);
 }
 
-engine::Node* TowerWeapon::AttackTarget() const { return attackTargetId ? GetScene().FindById(attackTargetId) : nullptr; }
+engine::Node* TowerWeapon::AttackTarget() const {
+    return attackTargetId ? GetScene().FindById(attackTargetId) : nullptr;
+}
 
 std::vector<engine::Node*> TowerWeapon::AttackMultTarget() const {
     std::vector<engine::Node*> out;
@@ -334,7 +387,9 @@ engine::Node* TowerWeapon::MakeVisual(const TowerVisualTemplate& t, engine::Vec2
     return &v;
 }
 
-void TowerWeapon::BindTower(int type) { StartRoutine("BindTower", BindRoutine(type)); }
+void TowerWeapon::BindTower(int type) {
+    StartRoutine("BindTower", BindRoutine(type));
+}
 
 engine::Routine TowerWeapon::BindRoutine(int type) {
     // Overlapping binds: the first one remembers the unit's own rate and the last one to end
@@ -351,7 +406,9 @@ engine::Routine TowerWeapon::BindRoutine(int type) {
     if (engine::Node* v = GetScene().FindById(visualId)) GetScene().Destroy(v);
 }
 
-void TowerWeapon::SilenceTower() { StartRoutine("SilenceTower", SilenceRoutine()); }
+void TowerWeapon::SilenceTower() {
+    StartRoutine("SilenceTower", SilenceRoutine());
+}
 
 engine::Routine TowerWeapon::SilenceRoutine() {
     engine::Node* visual = MakeVisual(towerCCTemplates[0], spawnPointPerk);
@@ -365,7 +422,9 @@ engine::Routine TowerWeapon::SilenceRoutine() {
     if (engine::Node* v = GetScene().FindById(visualId)) GetScene().Destroy(v);
 }
 
-void TowerWeapon::ManaRecovery() { StartRoutine("ManaRecovery", ManaRecoveryRoutine()); }
+void TowerWeapon::ManaRecovery() {
+    StartRoutine("ManaRecovery", ManaRecoveryRoutine());
+}
 
 engine::Routine TowerWeapon::ManaRecoveryRoutine() {
     engine::Node* visual = MakeVisual(ManaRecoveryBuffTemplate, spawnPointBuff);
@@ -397,8 +456,10 @@ void TowerWeapon::ResetTowerMP() {
 // ---- sound and the rest ----------------------------------------------------------------------
 
 void TowerWeapon::SetSoundVolume(float volume) {
-    if (atkProjectile == ProjectileType::Machinegunner) audioSource.SetVolume(checkMachinegunner ? volume / 20.0f : 0.0f);
-    else audioSource.SetVolume(volume);
+    if (atkProjectile == ProjectileType::Machinegunner)
+        audioSource.SetVolume(checkMachinegunner ? volume / 20.0f : 0.0f);
+    else
+        audioSource.SetVolume(volume);
 }
 
 void TowerWeapon::Play(const std::string& clip) {
@@ -409,13 +470,19 @@ void TowerWeapon::Play(const std::string& clip) {
     audioSource.Play();
 }
 
-int TowerWeapon::ChangeForm() { return GetEngine().gameRandom.Range(1, 4); }
+int TowerWeapon::ChangeForm() {
+    return GetEngine().gameRandom.Range(1, 4);
+}
 
-int TowerWeapon::DrawIndex(int n) { return GetEngine().gameRandom.Range(0, n); }
+int TowerWeapon::DrawIndex(int n) {
+    return GetEngine().gameRandom.Range(0, n);
+}
 
 void TowerWeapon::Animation(const std::string& state) {
-    if (mercenaryAnimator) mercenaryAnimator->ChangeAnimation(state);
-    else if (animator) animator->ChangeAnimation(state);
+    if (mercenaryAnimator)
+        mercenaryAnimator->ChangeAnimation(state);
+    else if (animator)
+        animator->ChangeAnimation(state);
 }
 
 void TowerWeapon::ChangeFrames(const std::string& name, int form) {

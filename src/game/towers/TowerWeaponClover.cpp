@@ -127,7 +127,8 @@ engine::Routine TowerWeapon::Emperor() {
     Animation("PlayAttack");
     co_await engine::WaitGame(0.4);
     Play(atkCast[1]);
-    for (uint32_t target : targets) Clover(projectileTemplate, spawnPoint, ProjectileType::Emperor_1, attackDamage, target);
+    for (uint32_t target : targets)
+        Clover(projectileTemplate, spawnPoint, ProjectileType::Emperor_1, attackDamage, target);
     Gain();
 }
 

@@ -98,7 +98,9 @@ engine::Routine TowerWeapon::Mercenaryleader() {
     auto formTemplate = [this](size_t i) -> const ProjectileTemplate& {
         return i < formChangeProjectileTemplates.size() ? formChangeProjectileTemplates[i] : projectileTemplate;
     };
-    auto formPoint = [this](size_t i) { return i < formChangeSpawnPoint.size() ? formChangeSpawnPoint[i] : spawnPoint; };
+    auto formPoint = [this](size_t i) {
+        return i < formChangeSpawnPoint.size() ? formChangeSpawnPoint[i] : spawnPoint;
+    };
     if (mercenaryGunValue) {
         Animation("PlayGunAttack");
         co_await engine::WaitGame(0.1);

@@ -37,8 +37,8 @@ engine::Node& TowerWeapon::MakeProjectile(const ProjectileTemplate& t, engine::V
     return p;
 }
 
-void TowerWeapon::Spade(const ProjectileTemplate& t, engine::Vec2 point, ProjectileType kind, int damage,
-                        int perkLevel, uint32_t target) {
+void TowerWeapon::Spade(const ProjectileTemplate& t, engine::Vec2 point, ProjectileType kind, int damage, int perkLevel,
+                        uint32_t target) {
     engine::Node& p = MakeProjectile(t, point);
     p.AddBehaviour<SpadeProjectile>(towerManager).Setup(GetScene().FindById(target), damage, kind, perkLevel);
 }
@@ -48,8 +48,10 @@ void TowerWeapon::Diamond(const ProjectileTemplate& t, engine::Vec2 point, Proje
     engine::Node& p = MakeProjectile(t, point);
     auto& d = p.AddBehaviour<DiamondProjectile>(towerManager);
     engine::Node* aim = GetScene().FindById(target);
-    if (volume >= 0.0f) d.Setup(aim, targetIndex, damage, kind, perk[1], volume);
-    else d.Setup(aim, targetIndex, damage, kind, perk[1], checkKnockback);
+    if (volume >= 0.0f)
+        d.Setup(aim, targetIndex, damage, kind, perk[1], volume);
+    else
+        d.Setup(aim, targetIndex, damage, kind, perk[1], checkKnockback);
 }
 
 void TowerWeapon::Heart(const ProjectileTemplate& t, engine::Vec2 point, ProjectileType kind, int damage,
@@ -63,8 +65,10 @@ void TowerWeapon::Clover(const ProjectileTemplate& t, engine::Vec2 point, Projec
     engine::Node& p = MakeProjectile(t, point);
     auto& c = p.AddBehaviour<CloverProjectile>(towerManager);
     engine::Node* aim = GetScene().FindById(target);
-    if (perkLevel >= 0) c.Setup(aim, damage, kind, perkLevel);
-    else c.Setup(aim, damage, kind);
+    if (perkLevel >= 0)
+        c.Setup(aim, damage, kind, perkLevel);
+    else
+        c.Setup(aim, damage, kind);
 }
 
 }  // namespace game

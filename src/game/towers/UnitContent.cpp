@@ -41,7 +41,8 @@ void Clips(const ContentReader& r, const json& obj, const std::string& key, cons
     const json& list = r.NeedArray(obj, key, where);
     if (list.size() > 4) r.Fail(ContentReader::Join(where, key), "at most four clips");
     for (size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].is_string()) r.Fail(ContentReader::Index(ContentReader::Join(where, key), i), "must be a clip name");
+        if (!list[i].is_string())
+            r.Fail(ContentReader::Index(ContentReader::Join(where, key), i), "must be a clip name");
         out[i] = list[i].get<std::string>();
     }
 }
@@ -80,7 +81,8 @@ UnitTemplate Unit(const ContentReader& r, const json& u, const std::string& wher
         const json& list = r.NeedArray(u, "formSpawnPoints", where);
         t.formChangeSpawnPoint.clear();
         for (size_t i = 0; i < list.size(); ++i)
-            t.formChangeSpawnPoint.push_back(r.Point(list[i], ContentReader::Index(ContentReader::Join(where, "formSpawnPoints"), i)));
+            t.formChangeSpawnPoint.push_back(
+                r.Point(list[i], ContentReader::Index(ContentReader::Join(where, "formSpawnPoints"), i)));
     }
     t.projectileTemplate = Projectile(r, r.Need(u, "projectile", where), ContentReader::Join(where, "projectile"));
     if (u.contains("subProjectile"))
@@ -125,7 +127,8 @@ UnitContent UnitContent::Load(const std::string& path, const std::string& fileNa
         std::string where = ContentReader::Index("units", i);
         UnitTemplate t = Unit(r, units[i], where, roster[i]);
         if (t.atkProjectile != TowerManager::kUnitKind[i])
-            r.Fail(ContentReader::Join(where, "attack"), std::string("must be ") + ProjectileTypeName(TowerManager::kUnitKind[i]));
+            r.Fail(ContentReader::Join(where, "attack"),
+                   std::string("must be ") + ProjectileTypeName(TowerManager::kUnitKind[i]));
         if (PatternIndex(t.pattern) != TowerManager::kUnitPattern[i])
             r.Fail(ContentReader::Join(where, "pattern"),
                    std::string("must be ") + PatternTypeName(static_cast<PatternType>(TowerManager::kUnitPattern[i])));
@@ -137,7 +140,8 @@ UnitContent UnitContent::Load(const std::string& path, const std::string& fileNa
         for (size_t i = 0; i < skins.size(); ++i) {
             std::string where = ContentReader::Index("skins", i);
             int unit = r.Int(skins[i], "unit", where);
-            if (unit < 0 || unit >= static_cast<int>(kUnitCount)) r.Fail(ContentReader::Join(where, "unit"), "must be 0..13");
+            if (unit < 0 || unit >= static_cast<int>(kUnitCount))
+                r.Fail(ContentReader::Join(where, "unit"), "must be 0..13");
             UnitTemplate t = c.units[static_cast<size_t>(unit)];
             t.name = r.String(skins[i], "name", where);
             t.animationType = Kind(r, skins[i], "animation", where, t.animationType);

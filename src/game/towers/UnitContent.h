@@ -19,9 +19,8 @@ struct UnitContent {
     TowerVisualTemplate berserkBuff{"BerserkBuff", "unit/Buff/berserkbuff"};
     TowerVisualTemplate manaRecovery{"ManaRecovery", "unit/Buff/manarecovery"};
     // 0 silence, 1 single bind, 2 mass bind.
-    std::array<TowerVisualTemplate, 3> cc{{{"Silence", "unit/CC/silence"},
-                                           {"Bind", "unit/CC/bind"},
-                                           {"BindAll", "unit/CC/bindall"}}};
+    std::array<TowerVisualTemplate, 3> cc{
+        {{"Silence", "unit/CC/silence"}, {"Bind", "unit/CC/bind"}, {"BindAll", "unit/CC/bindall"}}};
 
     // Throws engine::ContentError naming the file and the field of a problem.
     static UnitContent Load(const std::string& path, const std::string& fileName = "units.json");

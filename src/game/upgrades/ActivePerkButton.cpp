@@ -8,7 +8,9 @@
 
 namespace game {
 
-void ActivePerkButton::Start() { Setup(); }
+void ActivePerkButton::Start() {
+    Setup();
+}
 
 void ActivePerkButton::SetActivePerkValue(int value) {
     perkValue = value;

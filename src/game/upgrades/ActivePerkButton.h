@@ -19,7 +19,8 @@ class ActivePerkButton : public engine::Behaviour {
 public:
     static constexpr int kSpellValues = 12;
 
-    ActivePerkButton(TowerManager* towerManager, const SpellContent* content) : towerManager(towerManager), content(content) {}
+    ActivePerkButton(TowerManager* towerManager, const SpellContent* content)
+        : towerManager(towerManager), content(content) {}
 
     // Set up when the button first shows: icon, name, cost.
     void Start() override;
@@ -39,7 +40,8 @@ public:
     // The on picture and no shade when the spell can be cast now, the off picture and the shade
     // otherwise.
     void ShowReady(bool ready);
-    void SetPictures(const std::array<const engine::Frame*, kSpellValues>& icons, engine::Node* icon, NumManager* cost) {
+    void SetPictures(const std::array<const engine::Frame*, kSpellValues>& icons, engine::Node* icon,
+                     NumManager* cost) {
         spritePerk = icons;
         imageActivePerk = icon;
         costDisplay = cost;

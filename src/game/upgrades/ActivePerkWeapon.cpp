@@ -16,8 +16,18 @@
 namespace game {
 namespace {
 // Spell values and the ready flags they use.
-enum Spell { kBless = 1, kMeteor = 2, kExecution = 3, kFreeze = 4, kPoisonarea = 5, kBind = 6, kManarecovery = 7,
-             kRunesword = 8, kSlow = 9, kBerserk = 10 };
+enum Spell {
+    kBless = 1,
+    kMeteor = 2,
+    kExecution = 3,
+    kFreeze = 4,
+    kPoisonarea = 5,
+    kBind = 6,
+    kManarecovery = 7,
+    kRunesword = 8,
+    kSlow = 9,
+    kBerserk = 10
+};
 constexpr float kMeteorSize = 0.45f;
 constexpr float kMeteorHitSize = 0.6f;
 // Fall steps per picture of the flickering flames.
@@ -54,7 +64,9 @@ void ActivePerkWeapon::Update() {
         }
 }
 
-void ActivePerkWeapon::GainMana(int mana) { activePerkMana = std::min(activePerkMana + mana, kMaxMana); }
+void ActivePerkWeapon::GainMana(int mana) {
+    activePerkMana = std::min(activePerkMana + mana, kMaxMana);
+}
 
 bool ActivePerkWeapon::SpendMana(int mana) {
     if (activePerkMana - mana < 0) return false;
@@ -62,7 +74,9 @@ bool ActivePerkWeapon::SpendMana(int mana) {
     return true;
 }
 
-void ActivePerkWeapon::SetCurrentMana(int mana) { activePerkMana = std::clamp(mana, 0, kMaxMana); }
+void ActivePerkWeapon::SetCurrentMana(int mana) {
+    activePerkMana = std::clamp(mana, 0, kMaxMana);
+}
 
 void ActivePerkWeapon::SetActivePerkButton(int index, int value) {
     if (ActivePerkButton* b = GetActivePerkButton(index)) b->SetActivePerkValue(value);
@@ -79,16 +93,26 @@ void ActivePerkWeapon::ViewActivePerkBoard() {
 }
 
 void ActivePerkWeapon::StartActivePerk(const std::string& perkName) {
-    if (perkName == "Bless") StartRoutine(perkName, Bless());
-    else if (perkName == "Berserk") StartRoutine(perkName, Berserk());
-    else if (perkName == "Meteor") StartRoutine(perkName, Meteor());
-    else if (perkName == "Execution") StartRoutine(perkName, Execution());
-    else if (perkName == "Freeze") StartRoutine(perkName, Freeze());
-    else if (perkName == "Poisonarea") StartRoutine(perkName, Poisonarea());
-    else if (perkName == "Bind") StartRoutine(perkName, Bind());
-    else if (perkName == "Slow") StartRoutine(perkName, Slow());
-    else if (perkName == "Runesword") StartRoutine(perkName, Runesword());
-    else if (perkName == "Manarecovery") Manarecovery();
+    if (perkName == "Bless")
+        StartRoutine(perkName, Bless());
+    else if (perkName == "Berserk")
+        StartRoutine(perkName, Berserk());
+    else if (perkName == "Meteor")
+        StartRoutine(perkName, Meteor());
+    else if (perkName == "Execution")
+        StartRoutine(perkName, Execution());
+    else if (perkName == "Freeze")
+        StartRoutine(perkName, Freeze());
+    else if (perkName == "Poisonarea")
+        StartRoutine(perkName, Poisonarea());
+    else if (perkName == "Bind")
+        StartRoutine(perkName, Bind());
+    else if (perkName == "Slow")
+        StartRoutine(perkName, Slow());
+    else if (perkName == "Runesword")
+        StartRoutine(perkName, Runesword());
+    else if (perkName == "Manarecovery")
+        Manarecovery();
 }
 
 bool ActivePerkWeapon::CanCast(int value) const {
@@ -107,14 +131,18 @@ bool ActivePerkWeapon::CanCast(int value) const {
     return content->Spell(value).cost <= activePerkMana;
 }
 
-bool ActivePerkWeapon::Ready(int flag) const { return flag >= 0 && flag < kFlags && activePerkCheck[static_cast<size_t>(flag)]; }
+bool ActivePerkWeapon::Ready(int flag) const {
+    return flag >= 0 && flag < kFlags && activePerkCheck[static_cast<size_t>(flag)];
+}
 
 void ActivePerkWeapon::SetFlags(std::initializer_list<int> flags, bool ready) {
     for (int f : flags)
         if (f >= 0 && f < kFlags) activePerkCheck[static_cast<size_t>(f)] = ready;
 }
 
-float ActivePerkWeapon::Lockout(int value) const { return content ? content->Spell(value).lockout : 0.0f; }
+float ActivePerkWeapon::Lockout(int value) const {
+    return content ? content->Spell(value).lockout : 0.0f;
+}
 
 bool ActivePerkWeapon::BeginCast(int value, std::initializer_list<int> flags) {
     for (int f : flags)
@@ -223,7 +251,8 @@ engine::Routine ActivePerkWeapon::Freeze() {
 }
 
 engine::Routine ActivePerkWeapon::Poisonarea() {
-    if (!towerManager || !content || content->poisonAreaPoints.empty() || towerManager->GetEnemyListCount() == 0) co_return;
+    if (!towerManager || !content || content->poisonAreaPoints.empty() || towerManager->GetEnemyListCount() == 0)
+        co_return;
     if (!BeginCast(kPoisonarea, {kPoisonarea})) co_return;
     const int last = static_cast<int>(content->poisonAreaPoints.size()) - 1;
     const int waypoint = std::clamp(towerManager->GetFrontEnemyWayPointCount(), 0, last);

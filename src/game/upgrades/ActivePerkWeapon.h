@@ -29,7 +29,8 @@ public:
     // Berserk answers only at this life or below.
     static constexpr int kBerserkLife = 10;
 
-    ActivePerkWeapon(TowerManager* towerManager, const SpellContent* content) : towerManager(towerManager), content(content) {}
+    ActivePerkWeapon(TowerManager* towerManager, const SpellContent* content)
+        : towerManager(towerManager), content(content) {}
 
     // Shows the mana, then reads the keys: E opens and closes the board, A to G cast slots 0 to 4
     // while it is open.

@@ -9,7 +9,7 @@ namespace game {
 namespace {
 constexpr double kEffectSeconds = 0.4;
 constexpr const char* kFlashPath = "ui/reinforce_flash";
-}
+}  // namespace
 
 int ReinforceAdapter::PatternOfButton(const std::string& name) {
     for (int i = 0; i < kPatterns; ++i)

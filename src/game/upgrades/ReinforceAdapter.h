@@ -38,7 +38,8 @@ public:
     void Start() override;
     void Update() override;
 
-    void SetButtons(const std::array<Reinforce*, kPatterns>& buttons, const std::array<engine::Node*, kPatterns>& effects);
+    void SetButtons(const std::array<Reinforce*, kPatterns>& buttons,
+                    const std::array<engine::Node*, kPatterns>& effects);
 
     // A purchase from a button; refused (nothing but the effect and the pictures change) when the
     // player cannot pay or the pattern is capped.

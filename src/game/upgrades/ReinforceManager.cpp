@@ -51,15 +51,25 @@ void ReinforceManager::SetReinforceCheck(bool check) {
     if (reinforceAdapter) reinforceAdapter->SetReinforceCheck(check);
 }
 
-bool ReinforceManager::GetReinforceCheck() const { return reinforceAdapter && reinforceAdapter->GetReinforceCheck(); }
+bool ReinforceManager::GetReinforceCheck() const {
+    return reinforceAdapter && reinforceAdapter->GetReinforceCheck();
+}
 
-int ReinforceManager::GetCurrentGold() const { return GM ? GM->GetCurrentGold() : 0; }
+int ReinforceManager::GetCurrentGold() const {
+    return GM ? GM->GetCurrentGold() : 0;
+}
 
-bool ReinforceManager::SpendGold(int gold) { return GM && GM->SpendGold(gold); }
+bool ReinforceManager::SpendGold(int gold) {
+    return GM && GM->SpendGold(gold);
+}
 
-int ReinforceManager::GetGameMode() const { return GM ? GM->GetGameMode() : 0; }
+int ReinforceManager::GetGameMode() const {
+    return GM ? GM->GetGameMode() : 0;
+}
 
-std::string ReinforceManager::GetCurrentScene() const { return GetScene().Name(); }
+std::string ReinforceManager::GetCurrentScene() const {
+    return GetScene().Name();
+}
 
 void ReinforceManager::ReinforceTower(int patternIndex, int amount) {
     if (!GM) return;

@@ -23,12 +23,14 @@ SpellContent SpellContent::Load(const std::string& path, size_t waypointCount, c
     nlohmann::json doc = ContentReader::ParseFile(path, fileName);
     SpellContent c = Defaults();
     const auto& list = r.NeedArray(doc, "spells", "", kSpellValues);
-    if (list.size() != kSpellValues) r.Fail("spells", "must list the " + std::to_string(kSpellValues) + " spell values");
+    if (list.size() != kSpellValues)
+        r.Fail("spells", "must list the " + std::to_string(kSpellValues) + " spell values");
     for (size_t i = 0; i < kSpellValues; ++i) {
         const std::string where = ContentReader::Index("spells", i);
         SpellValue& s = c.spells[i];
         s.name = r.String(list[i], "name", where);
-        if (s.name != kNames[i]) r.Fail(ContentReader::Join(where, "name"), std::string("must be \"") + kNames[i] + "\"");
+        if (s.name != kNames[i])
+            r.Fail(ContentReader::Join(where, "name"), std::string("must be \"") + kNames[i] + "\"");
         s.cost = r.Int(list[i], "cost", where, 0);
         if (s.cost < 0) r.Fail(ContentReader::Join(where, "cost"), "must not be negative");
         s.lockout = static_cast<float>(r.Number(list[i], "lockout", where, 0.0));
@@ -36,10 +38,12 @@ SpellContent SpellContent::Load(const std::string& path, size_t waypointCount, c
     }
     const auto& meteor = r.NeedArray(doc, "meteorPoints", "", kMeteorPoints);
     if (meteor.size() != kMeteorPoints) r.Fail("meteorPoints", "must hold 33 start points and their 33 landing points");
-    for (size_t i = 0; i < meteor.size(); ++i) c.meteorPoints.push_back(r.Point(meteor[i], ContentReader::Index("meteorPoints", i)));
+    for (size_t i = 0; i < meteor.size(); ++i)
+        c.meteorPoints.push_back(r.Point(meteor[i], ContentReader::Index("meteorPoints", i)));
     for (size_t i = 0; i < kMeteorStarts; ++i)
         if (c.meteorPoints[i].y <= c.meteorPoints[i + kMeteorStarts].y)
-            r.Fail(ContentReader::Index("meteorPoints", i), "must lie above its landing point " + std::to_string(i + kMeteorStarts));
+            r.Fail(ContentReader::Index("meteorPoints", i),
+                   "must lie above its landing point " + std::to_string(i + kMeteorStarts));
     const auto& poison = r.NeedArray(doc, "poisonAreaPoints", "", 1);
     if (waypointCount > 0 && poison.size() != waypointCount)
         r.Fail("poisonAreaPoints", "must hold one position per waypoint (" + std::to_string(waypointCount) + ")");
@@ -59,7 +63,8 @@ SpellContent SpellContent::Load(const std::string& path, size_t waypointCount, c
     positive("runeSwordDamage", c.runeSwordDamage);
     positive("executionWait", c.executionWait);
     c.slowSpeed = static_cast<float>(r.Number(doc, "slowSpeed", "", c.slowSpeed));
-    if (c.slowSpeed <= 0.1f || c.slowSpeed >= 1.0f) r.Fail("slowSpeed", "must lie between 0.1 and 1 (0.1 or less is a bind)");
+    if (c.slowSpeed <= 0.1f || c.slowSpeed >= 1.0f)
+        r.Fail("slowSpeed", "must lie between 0.1 and 1 (0.1 or less is a bind)");
     return c;
 }
 

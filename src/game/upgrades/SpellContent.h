@@ -24,9 +24,9 @@ struct SpellContent {
     static constexpr size_t kMeteorStarts = 33;
     static constexpr size_t kMeteorPoints = 2 * kMeteorStarts;
     // The routine names by spell value; the file must list them in this order.
-    static constexpr std::array<const char*, kSpellValues> kNames{
-        "Blank", "Bless", "Meteor", "Execution", "Freeze", "Poisonarea",
-        "Bind",  "Manarecovery", "Runesword", "Slow", "Berserk", "Blank"};
+    static constexpr std::array<const char*, kSpellValues> kNames{"Blank",     "Bless",      "Meteor",  "Execution",
+                                                                  "Freeze",    "Poisonarea", "Bind",    "Manarecovery",
+                                                                  "Runesword", "Slow",       "Berserk", "Blank"};
 
     std::array<SpellValue, kSpellValues> spells;
     std::vector<engine::Vec2> meteorPoints;
@@ -47,7 +47,8 @@ struct SpellContent {
     static SpellContent Defaults();
     // Throws engine::ContentError naming the file and the field of a problem; the poison areas
     // must match the road's waypoints one to one.
-    static SpellContent Load(const std::string& path, size_t waypointCount, const std::string& fileName = "spells.json");
+    static SpellContent Load(const std::string& path, size_t waypointCount,
+                             const std::string& fileName = "spells.json");
 };
 
 }  // namespace game

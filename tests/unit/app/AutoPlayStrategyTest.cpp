@@ -33,7 +33,8 @@ TEST(AutoPlayStrategy, KeepsWhatMakesTheHandAndExchangesTheRest) {
          HandDecision::Kind::Redraw, -1},
         {"a pair keeps the pair, free exchange of the first other card", Hand({13, 13, 10, 8, 6}, {0, 1, 2, 3, 0}, 2),
          HandDecision::Kind::Exchange, 2},
-        {"four to a flush keeps the four", Hand({14, 12, 10, 8, 6}, {3, 3, 1, 3, 3}, 0), HandDecision::Kind::Exchange, 2},
+        {"four to a flush keeps the four", Hand({14, 12, 10, 8, 6}, {3, 3, 1, 3, 3}, 0), HandDecision::Kind::Exchange,
+         2},
         {"the cheapest other slot is exchanged", Hand({13, 13, 10, 8, 6}, {0, 1, 2, 3, 0}, 2, 100, {0, 0, 20, 10, 30}),
          HandDecision::Kind::Exchange, 3},
         {"paid exchanges only out of spare gold", Hand({13, 13, 10, 8, 6}, {0, 1, 2, 3, 0}, 2, 45, {0, 0, 10, 10, 10}),
@@ -52,12 +53,12 @@ TEST(AutoPlayStrategy, KeepsWhatMakesTheHandAndExchangesTheRest) {
 TEST(AutoPlayStrategy, ReinforcesTheCommonestPatternAndCastsIntoCrowds) {
     AutoPlayStrategy s;
     EXPECT_EQ(s.ReinforcePattern({1, 3, 0, 2}, {100, 100, 100, 100}, 500), 1);
-    EXPECT_EQ(s.ReinforcePattern({1, 3, 0, 2}, {100, 110, 100, 100}, 125), -1);  // keeps its reserve
-    EXPECT_EQ(s.ReinforcePattern({0, 0, 0, 0}, {100, 100, 100, 100}, 9999), -1);  // nothing to strengthen
+    EXPECT_EQ(s.ReinforcePattern({1, 3, 0, 2}, {100, 110, 100, 100}, 125), -1);      // keeps its reserve
+    EXPECT_EQ(s.ReinforcePattern({0, 0, 0, 0}, {100, 100, 100, 100}, 9999), -1);     // nothing to strengthen
     EXPECT_EQ(s.ReinforcePattern({1, 3, 0, 2}, {100, 10000100, 100, 100}, 500), 3);  // the commonest is capped
     EXPECT_EQ(s.ReinforcePattern({0, 3, 0, 0}, {100, 10000100, 100, 100}, 99999999), -1);
     std::array<SpellView, 5> spells{{{4, 300, false}, {2, 200, true}, {5, 200, true}, {11, 0, true}, {1, 100, true}}};
-    EXPECT_EQ(s.SpellToCast(spells, 250, 10), 1);   // the first ready spell it can pay
+    EXPECT_EQ(s.SpellToCast(spells, 250, 10), 1);  // the first ready spell it can pay
     EXPECT_EQ(s.SpellToCast(spells, 150, 10), 4);
     EXPECT_EQ(s.SpellToCast(spells, 2000, 2), -1);  // not worth it for a few enemies
     EXPECT_EQ(s.SpellToCast(spells, 50, 10), -1);
@@ -82,9 +83,9 @@ TEST(AutomationDriver, LooksUpAndComparesStateValues) {
         std::optional<bool> expected;
     };
     const Case cases[] = {
-        {"main.gold", ">=", "30", true},    {"main.gold", "<", "30", false},    {"main.gold", "==", "3e1", true},
-        {"main.gold", "==", "lots", {}},    {"main.gameOver", "==", "false", true}, {"main.gameOver", "!=", "true", true},
-        {"main.gameOver", "<", "1", {}},    {"main.hand", ">=", "1", true},     {"main.scene", "==", "x", true},
+        {"main.gold", ">=", "30", true}, {"main.gold", "<", "30", false},        {"main.gold", "==", "3e1", true},
+        {"main.gold", "==", "lots", {}}, {"main.gameOver", "==", "false", true}, {"main.gameOver", "!=", "true", true},
+        {"main.gameOver", "<", "1", {}}, {"main.hand", ">=", "1", true},         {"main.scene", "==", "x", true},
         {"main.gold", "~", "1", {}},
     };
     for (const Case& c : cases)

@@ -1,9 +1,9 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "app/CommandLine.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ TEST(CommandLine, WindowSizeDefaultsTo1280x720AndTakesWidthByHeight) {
 }
 
 TEST(CommandLine, ABadWindowSizeIsRefusedWithItsText) {
-    for (const char* bad : {"1920", "1920x", "x1080", "1920x1080x", "19a0x1080", "-1280x720", "100x100",
-                            "1280*720", "99999x1080"}) {
+    for (const char* bad :
+         {"1920", "1920x", "x1080", "1920x1080x", "19a0x1080", "-1280x720", "100x100", "1280*720", "99999x1080"}) {
         std::string error;
         EXPECT_FALSE(Parse({"--size", bad}, error)) << bad;
         EXPECT_NE(error.find(bad), std::string::npos) << error;

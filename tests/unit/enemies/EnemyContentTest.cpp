@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 
 #include "engine/ContentReader.h"
 #include "game/enemies/EnemyContent.h"
@@ -91,10 +91,7 @@ TEST(EnemyContentFiles, AProblemNamesTheFileAndTheField) {
              d["waves"][9]["enemyTemplates"] = d["waves"][40]["enemyTemplates"];
          },
          "waves.json: waves[9].maxEnemyCount"},
-        {"a wave of 40 with one template", "waves.json",
-         [](json& d) {
-             d["waves"][23]["enemyTemplates"].erase(1);
-         },
+        {"a wave of 40 with one template", "waves.json", [](json& d) { d["waves"][23]["enemyTemplates"].erase(1); },
          "waves.json: waves[23].enemyTemplates: must have at least 2"},
         {"a closing wave with one template", "waves.json", [](json& d) { d["waves"][41]["enemyTemplates"].erase(1); },
          "waves.json: waves[41].enemyTemplates"},

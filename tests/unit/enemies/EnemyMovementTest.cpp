@@ -30,7 +30,7 @@ TEST(EnemyWalk, EnemiesFaceTheOtherWayOnTheLegsAfterTheFlipWaypointsWhereverThey
         int walkingTo;
         bool flipped;
     };
-    const Case cases[] = {{10, false}, {22, false}, {23, true}, {24, true}, {40, true}, {41, false},
+    const Case cases[] = {{10, false}, {22, false}, {23, true},  {24, true}, {40, true}, {41, false},
                           {42, false}, {48, true},  {61, false}, {79, true}, {86, false}};
     for (const Case& c : cases) {
         EnemyWorld w;
@@ -77,8 +77,10 @@ TEST(EnemyMoves, KnockbackAndGatheringActOnlyWhereTheRulesAllow) {
         w.Seconds(1);
         e.GetMovement()->SetUnstoppableEnemy(c.unstoppable);
         float x = e.Position().x;
-        if (c.super) e.TakeSuperKnockback();
-        else e.TakeKnockback();
+        if (c.super)
+            e.TakeSuperKnockback();
+        else
+            e.TakeKnockback();
         EXPECT_EQ(e.GetMovement()->GetCheckKnockback(), c.moved) << c.what;
         w.Seconds(0.3);
         EXPECT_EQ(e.Position().x < x, c.moved) << c.what << ": walked back";
@@ -164,7 +166,7 @@ TEST(EnemyPoison, ASecondApplicationStacksHalfTheBaseAndRestartsTheTicksInTheSam
     w.Manager().TakeDotDamageEnemyIndex(0, 10, 4);
     EXPECT_TRUE(e.HasDebuffMark());
     EXPECT_FLOAT_EQ(e.GetHP()->CurrentHP(), 90);
-    w.Seconds(0.3);  // second tick done
+    w.Seconds(0.3);                                 // second tick done
     w.Manager().TakeDotDamageEnemyIndex(0, 30, 4);  // its own damage is not used; the first one stacks
     EXPECT_EQ(e.GetDotOverlabCount(), 1);
     EXPECT_EQ(e.GetDotDamageCount(), 4);

@@ -62,7 +62,8 @@ TEST(EnemyBlows, ABlowOnEveryEnemyHitsEachOnceThoughMergedGolemsJoinTheList) {
     const Case cases[] = {
         {"every enemy", [](EnemyManager& m) { m.TakeDamageAllEnemy(60); }},
         // The units' area hits walk the list by position.
-        {"by position", [](EnemyManager& m) {
+        {"by position",
+         [](EnemyManager& m) {
              const int n = m.GetEnemyListCount();
              for (int i = 0; i < n; ++i)
                  if (m.getTargetHP(i) > 0.0f) m.TakeDamageEnemyIndex(i, 60);
@@ -77,7 +78,8 @@ TEST(EnemyBlows, ABlowOnEveryEnemyHitsEachOnceThoughMergedGolemsJoinTheList) {
         w.Spawner().currentWave = enemytest::MakeWave(1000, {g1, g2, g3});
         c.deal(w.Manager());
         for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(before[i]->GetHP()->IsDie()) << c.blow << " golem " << i;
-        for (size_t i = 4; i < 6; ++i) EXPECT_FLOAT_EQ(before[i]->GetHP()->CurrentHP(), 940) << c.blow << " goblin " << i;
+        for (size_t i = 4; i < 6; ++i)
+            EXPECT_FLOAT_EQ(before[i]->GetHP()->CurrentHP(), 940) << c.blow << " goblin " << i;
         w.Frames(2);
         ASSERT_EQ(w.List().GetEnemyListCount(), 8) << c.blow;
         for (int i = 0; i < 2; ++i) {

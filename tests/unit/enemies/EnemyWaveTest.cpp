@@ -43,9 +43,9 @@ TEST(WaveRelease, TheEnemyCountChoosesTheReleasePattern) {
         int first, second;
     };
     const Case cases[] = {
-        {2, false, 2, 0},  {3, false, 1, 1},  {7, false, 1, 0},  {11, false, 1, 0}, {14, false, 2, 0},
+        {2, false, 2, 0},  {3, false, 1, 1},    {7, false, 1, 0},    {11, false, 1, 0},   {14, false, 2, 0},
         {22, false, 2, 0}, {30, false, 20, 10}, {40, false, 20, 20}, {50, false, 25, 25}, {13, false, 13, 0},
-        {7, true, 7, 0},   {3, true, 3, 0},   {30, true, 20, 10}, {13, true, 13, 0},
+        {7, true, 7, 0},   {3, true, 3, 0},     {30, true, 20, 10},  {13, true, 13, 0},
     };
     for (const Case& c : cases) {
         int index = c.last ? WaveSystem::kLastWave : 5;
@@ -112,10 +112,11 @@ TEST(WaveCount, ASplittingBossWaveEndsOnlyAfterAllSevenSlimes) {
 }
 
 TEST(WaveCount, ASlimeBossThatArrivesStillSplitsAtTheEndOfThePath) {
-    EnemyWorld w(3, TableWith(19, MakeWave(7, {Named("Big", EnemyKinds::Slime, EnemyType::Boss, 100, 2.0f),
-                                               Named("Medium", EnemyKinds::Slime, EnemyType::Boss, 50, 2.0f),
-                                               Named("Small", EnemyKinds::Slime, EnemyType::Boss, 20, 2.0f)})),
-                {{0, 0}, {1, 0}, {2, 0}}, 1000);
+    EnemyWorld w(3,
+                 TableWith(19, MakeWave(7, {Named("Big", EnemyKinds::Slime, EnemyType::Boss, 100, 2.0f),
+                                            Named("Medium", EnemyKinds::Slime, EnemyType::Boss, 50, 2.0f),
+                                            Named("Small", EnemyKinds::Slime, EnemyType::Boss, 20, 2.0f)})),
+                 {{0, 0}, {1, 0}, {2, 0}}, 1000);
     w.Started();
     w.Waves().SetCurrentWave(19);
     w.Waves().StartWave();
@@ -128,8 +129,9 @@ TEST(WaveCount, ASlimeBossThatArrivesStillSplitsAtTheEndOfThePath) {
 }
 
 TEST(WaveCount, ASummoningBossWaveEndsAfterTheBossAndItsTenSummons) {
-    EnemyWorld w(3, TableWith(29, MakeWave(11, {Named("Boss", EnemyKinds::Skeleton, EnemyType::Boss, 1000),
-                                                Named("Summon", EnemyKinds::Goblin, EnemyType::Normal, 10)},
+    EnemyWorld w(3, TableWith(29, MakeWave(11,
+                                           {Named("Boss", EnemyKinds::Skeleton, EnemyType::Boss, 1000),
+                                            Named("Summon", EnemyKinds::Goblin, EnemyType::Normal, 10)},
                                            0.3f)));
     w.Started();
     w.Waves().SetCurrentWave(29);
@@ -190,8 +192,8 @@ TEST(WaveSchedule, EachModeHasItsNumberOfWavesAndTheHardModesChangeTheCounts) {
         int mode, maxWave, first, tenth, eleventh;
     };
     const Case cases[] = {
-        {0, 20, 10, 2, 10},  {1, 30, 10, 2, 10},  {2, 40, 10, 2, 10},  {6, 40, 10, 2, 10},
-        {7, 40, 10, 4, 10},  {8, 40, 20, 4, 20},  {11, 40, 20, 4, 20}, {12, 41, 20, 4, 20},
+        {0, 20, 10, 2, 10}, {1, 30, 10, 2, 10}, {2, 40, 10, 2, 10},  {6, 40, 10, 2, 10},
+        {7, 40, 10, 4, 10}, {8, 40, 20, 4, 20}, {11, 40, 20, 4, 20}, {12, 41, 20, 4, 20},
     };
     for (const Case& c : cases) {
         std::vector<Wave> table = enemytest::GoblinTable(10);
@@ -242,9 +244,10 @@ TEST(WaveSchedule, TheBannerShowsTheNumberTheBossLabelOrTheLastWaveLabel) {
 
 TEST(WaveEnd, AfterTheLastRegularWaveTheClosingWaveIsSizedByTheLifeAndRepeats) {
     std::vector<Wave> table = enemytest::GoblinTable(1);
-    table[WaveSystem::kLastWave] = MakeWave(20, {Named("A", EnemyKinds::Goblin, EnemyType::Bonus, 10),
-                                                 Named("B", EnemyKinds::Goblin, EnemyType::Bonus, 10)},
-                                            0.1f);
+    table[WaveSystem::kLastWave] = MakeWave(
+        20,
+        {Named("A", EnemyKinds::Goblin, EnemyType::Bonus, 10), Named("B", EnemyKinds::Goblin, EnemyType::Bonus, 10)},
+        0.1f);
     EnemyWorld w(2, table, enemytest::StraightPath(), 30);
     w.Started();
     w.Waves().SetCurrentWave(39);

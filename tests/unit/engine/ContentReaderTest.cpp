@@ -13,8 +13,8 @@ namespace {
 // file, never another exception that would end the program.
 TEST(ContentReader, AFileThatIsNotJsonGivesAContentErrorNamingIt) {
     const char* texts[] = {
-        "{ \"tiles\": [1, 2",              // cut short
-        "{ \"scale\": 0.2E562 }",          // a number too large to hold
+        "{ \"tiles\": [1, 2",      // cut short
+        "{ \"scale\": 0.2E562 }",  // a number too large to hold
         "\xff\xfe not text",
     };
     const auto path = std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "_content.json");

@@ -63,12 +63,24 @@ struct TaggedStrings : engine::StringTables {
 struct Probe : engine::Behaviour {
     std::function<void(Probe&)> onAwake, onStart, onUpdate, onLate, onPresent;
     std::function<void(Probe&, engine::Node&)> onTrigger;
-    void Awake() override { if (onAwake) onAwake(*this); }
-    void Start() override { if (onStart) onStart(*this); }
-    void Update() override { if (onUpdate) onUpdate(*this); }
-    void LateUpdate() override { if (onLate) onLate(*this); }
-    void Present() override { if (onPresent) onPresent(*this); }
-    void OnTriggerEnter(engine::Node& other) override { if (onTrigger) onTrigger(*this, other); }
+    void Awake() override {
+        if (onAwake) onAwake(*this);
+    }
+    void Start() override {
+        if (onStart) onStart(*this);
+    }
+    void Update() override {
+        if (onUpdate) onUpdate(*this);
+    }
+    void LateUpdate() override {
+        if (onLate) onLate(*this);
+    }
+    void Present() override {
+        if (onPresent) onPresent(*this);
+    }
+    void OnTriggerEnter(engine::Node& other) override {
+        if (onTrigger) onTrigger(*this, other);
+    }
 };
 
 }  // namespace enginetest

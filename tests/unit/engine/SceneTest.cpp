@@ -27,13 +27,12 @@ TEST(Scene, HooksRunInCreationOrderAndLateBehavioursStartBeforeTheirFirstUpdate)
         add(s, "b");
     });
     world.Frames(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.start", "b.start", "a.update", "b.update", "a.late",
-                                               "b.late"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.start", "b.start", "a.update", "b.update", "a.late", "b.late"}));
     calls.clear();
     add(world.Scene(), "c");
     world.Frames(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.update", "b.update", "c.start", "c.update", "a.late", "b.late",
-                                               "c.late"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"a.update", "b.update", "c.start", "c.update", "a.late", "b.late", "c.late"}));
 }
 
 TEST(Scene, RoutinesStepInCreationOrderWhenEverTheyStartedAndARoutineStartedByAnotherWaitsAFrame) {

@@ -33,7 +33,8 @@ TEST(GameModes, ClearingAModeUnlocksTheNextOneAndNoMore) {
         int value = UnlockValueForClear(c.cleared);
         auto flags = UnlockFlagsFromValue(value);
         for (int m = 0; m < kMaxGameMode; ++m)
-            EXPECT_EQ(flags[m], m <= c.highestUnlocked) << "cleared " << c.cleared << " (value " << value << "), flag " << m;
+            EXPECT_EQ(flags[m], m <= c.highestUnlocked)
+                << "cleared " << c.cleared << " (value " << value << "), flag " << m;
     }
     EXPECT_EQ(UnlockValueForClear(4), 63);
     auto none = UnlockFlagsFromValue(0);
@@ -61,8 +62,8 @@ TEST(GameInfo, TheTutorialFlagLivesInThePreferences) {
     info.SetTutorialCheck(true);
     EXPECT_EQ(prefs.values["tutorial"], "True");
     EXPECT_TRUE(info.GetTutorialCheck());
-    for (auto [stored, expected] : std::vector<std::pair<std::string, bool>>{
-             {"TRUE", true}, {"false", false}, {"", false}, {"yes", false}}) {
+    for (auto [stored, expected] :
+         std::vector<std::pair<std::string, bool>>{{"TRUE", true}, {"false", false}, {"", false}, {"yes", false}}) {
         prefs.values["tutorial"] = stored;
         EXPECT_EQ(info.GetTutorialCheck(), expected) << "\"" << stored << "\"";
     }

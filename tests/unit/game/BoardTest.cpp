@@ -215,13 +215,14 @@ TEST(CameraFit, OrthographicSizeByScreenShape) {
         float ratio, size;
     };
     const Case cases[] = {
-        {"mainGame", 0.45f, 1.837505f},  {"mainGame", 0.5f, 1.837505f}, {"mainGame", 0.5625f, 2.137505f},
-        {"mainGame", 0.6f, 2.137505f},   {"mainGame", 0.75f, 2.937505f}, {"mainGame", 0.8f, 2.937505f},
-        {"mainGame", 0.81f, 3.006862f},  {"tutorial", 0.5625f, 2.137505f}, {"opening", 0.5625f, 0.937505f},
-        {"opening", 0.65f, 1.237505f},   {"opening", 0.7f, 1.237505f},  {"opening", 0.75f, 1.337505f},
+        {"mainGame", 0.45f, 1.837505f}, {"mainGame", 0.5f, 1.837505f},    {"mainGame", 0.5625f, 2.137505f},
+        {"mainGame", 0.6f, 2.137505f},  {"mainGame", 0.75f, 2.937505f},   {"mainGame", 0.8f, 2.937505f},
+        {"mainGame", 0.81f, 3.006862f}, {"tutorial", 0.5625f, 2.137505f}, {"opening", 0.5625f, 0.937505f},
+        {"opening", 0.65f, 1.237505f},  {"opening", 0.7f, 1.237505f},     {"opening", 0.75f, 1.337505f},
         {"title", 0.5625f, 0.0f},
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(game::CameraManager::FitSize(c.scene, c.ratio), c.size) << c.scene << c.ratio;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(game::CameraManager::FitSize(c.scene, c.ratio), c.size) << c.scene << c.ratio;
 }
 
 TEST(CameraFit, AShakeIsFiveJoltsAndTheFitPutsTheCameraBack) {
@@ -269,7 +270,8 @@ struct TitleWorld {
         engine = std::make_unique<engine::Engine>(engine::Services{}, resources, 1);
         engine->RegisterScene(name, [](engine::Scene& s) {
             s.CreateNode("TitleState").AddBehaviour<game::TitleState>();
-            for (auto [node, tag, x] : {std::tuple{"Logo", "Title", -1.0f}, std::tuple{"Archer", "TitleArcher", 1.0f}}) {
+            for (auto [node, tag, x] :
+                 {std::tuple{"Logo", "Title", -1.0f}, std::tuple{"Archer", "TitleArcher", 1.0f}}) {
                 engine::Node& n = s.CreateNode(node);
                 n.tag = tag;
                 n.position = {x, 0};

@@ -37,12 +37,9 @@ TEST(HubNewGame, PermanentPerksAreAppliedAFifthOfASecondIn) {
         int maxHP, achieveHP, gold;
     };
     const Case cases[] = {
-        {{}, 20, 20, HubWorld::kStartGold},
-        {{0, 0, 3, 0}, 35, 35, HubWorld::kStartGold},
-        {{0, 0, 0, 1}, 20, 20, 30},
-        {{0, 0, 0, 2}, 20, 20, 50},
-        {{0, 0, 1, 3}, 25, 25, 150},
-        {{0, 0, 0, 4}, 20, 20, HubWorld::kStartGold},
+        {{}, 20, 20, HubWorld::kStartGold}, {{0, 0, 3, 0}, 35, 35, HubWorld::kStartGold},
+        {{0, 0, 0, 1}, 20, 20, 30},         {{0, 0, 0, 2}, 20, 20, 50},
+        {{0, 0, 1, 3}, 25, 25, 150},        {{0, 0, 0, 4}, 20, 20, HubWorld::kStartGold},
     };
     for (const Case& c : cases) {
         HubWorld w(0, c.levels);

@@ -61,8 +61,8 @@ struct HubWorld {
         add("unit_summon", 3);
         add("mouse_click", 6);
         for (int m = 0; m < 3; ++m) add("tile/ban" + std::to_string(m), 1);
-        for (const char* light : {"tile/spade_tile_light", "tile/diamond_tile_light", "tile/heart_tile_light",
-                                  "tile/clover_tile_light"})
+        for (const char* light :
+             {"tile/spade_tile_light", "tile/diamond_tile_light", "tile/heart_tile_light", "tile/clover_tile_light"})
             add(light, 2);
         add("ui_animation/ui_hp", 3);
         add("ui_animation/ui_gold", 3);

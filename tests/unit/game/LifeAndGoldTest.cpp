@@ -110,9 +110,9 @@ TEST(LifeAndGold, RedShardsOfAGameOverAndOfAClear) {
         bool first;
         int shards;
     };
-    for (Clear c : {Clear{0, true, 0}, Clear{1, true, 0}, Clear{2, true, 20}, Clear{3, true, 70}, Clear{3, false, 20},
-                    Clear{6, true, 70}, Clear{7, true, 90}, Clear{11, false, 40}, Clear{12, true, 500},
-                    Clear{12, false, 40}})
+    for (Clear c :
+         {Clear{0, true, 0}, Clear{1, true, 0}, Clear{2, true, 20}, Clear{3, true, 70}, Clear{3, false, 20},
+          Clear{6, true, 70}, Clear{7, true, 90}, Clear{11, false, 40}, Clear{12, true, 500}, Clear{12, false, 40}})
         EXPECT_EQ(game::GameManager::GameClearRedShards(c.mode, c.first), c.shards) << c.mode << " " << c.first;
 }
 

@@ -38,14 +38,14 @@ struct PokerTable {
         hub.soundManager = &sound;
         gm = &scene.CreateNode("GameManager").AddBehaviour<GameManager>(hub);
         cards = &scene.CreateNode("CardManager").AddBehaviour<CardManager>(world.engine->gameRandom);
-        auto& checker = scene.CreateNode("CardChecker").AddBehaviour<pokerboard::CardChecker>(*cards,
-                                                                                            cards->GetCardAdapter());
+        auto& checker =
+            scene.CreateNode("CardChecker").AddBehaviour<pokerboard::CardChecker>(*cards, cards->GetCardAdapter());
         effects = &scene.CreateNode("PokerEffectManager").AddBehaviour<PokerEffectManager>();
         PokerEffectManager::Links links;
         links.cardManager = cards;
         for (int i = 0; i < 5; ++i)
-            links.pokerBordersAnimator[i] = &scene.CreateNode("Border" + std::to_string(i + 1))
-                                                 .AddBehaviour<PokerBorderAnimator>(world.resources);
+            links.pokerBordersAnimator[i] =
+                &scene.CreateNode("Border" + std::to_string(i + 1)).AddBehaviour<PokerBorderAnimator>(world.resources);
         links.thunderEffect = &scene.CreateNode("ThunderEffect");
         effects->SetLinks(links);
         cards->SetLinks({gm, &checker, effects, {}});
@@ -140,12 +140,12 @@ TEST_P(CardEffectSkins, ChooseFramesAndSounds) {
     EXPECT_EQ(t.effects->GetCardSoundSet(), c.soundSet);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FiveSkins, CardEffectSkins,
-    ::testing::Values(SkinCase{0, "cards/cardsOrg/card_flip/", 0}, SkinCase{1, "cards/cardsGold/card_flip_gold/", 0},
-                      SkinCase{2, "cards/cardsDino/card_flip_dino/", 0},
-                      SkinCase{3, "cards/cardsSummer/card_flip_summer/", 1},
-                      SkinCase{4, "cards/cardsHalloween/card_flip_halloween/", 2}));
+INSTANTIATE_TEST_SUITE_P(FiveSkins, CardEffectSkins,
+                         ::testing::Values(SkinCase{0, "cards/cardsOrg/card_flip/", 0},
+                                           SkinCase{1, "cards/cardsGold/card_flip_gold/", 0},
+                                           SkinCase{2, "cards/cardsDino/card_flip_dino/", 0},
+                                           SkinCase{3, "cards/cardsSummer/card_flip_summer/", 1},
+                                           SkinCase{4, "cards/cardsHalloween/card_flip_halloween/", 2}));
 
 TEST(CardEffectSkins, AnUnknownValueKeepsTheCurrentFramesAndSounds) {
     PokerTable t;

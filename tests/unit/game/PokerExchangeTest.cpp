@@ -24,7 +24,8 @@ struct Exchanges {
     // the prices paid.
     std::vector<int> ExhaustSlot(int slot, int gameMode, int discount) {
         changer.SetDiscountCost(discount);
-        const int cap = CardChanger::RerollCap(CardChanger::MaxRerollCount(gameMode), CardChanger::kRerollCost, discount);
+        const int cap =
+            CardChanger::RerollCap(CardChanger::MaxRerollCount(gameMode), CardChanger::kRerollCost, discount);
         std::vector<int> paid;
         while (changer.GetRerollGold(slot) < cap && paid.size() < 10) {
             paid.push_back(changer.GetRerollGold(slot));
@@ -52,12 +53,9 @@ TEST_P(ExchangePrices, RunUpToTheModesLimitThenTheSlotIsExhausted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByModeAndDiscount, ExchangePrices,
-                         ::testing::Values(PriceCase{0, 0, {0, 10, 20, 30, 40}},
-                                           PriceCase{0, 2, {0, 8, 18, 28, 38}},
-                                           PriceCase{3, 1, {0, 9, 19, 29, 39}},
-                                           PriceCase{4, 0, {0, 10, 20}},
-                                           PriceCase{5, 2, {0, 8, 18}},
-                                           PriceCase{12, 3, {0, 7, 17}}));
+                         ::testing::Values(PriceCase{0, 0, {0, 10, 20, 30, 40}}, PriceCase{0, 2, {0, 8, 18, 28, 38}},
+                                           PriceCase{3, 1, {0, 9, 19, 29, 39}}, PriceCase{4, 0, {0, 10, 20}},
+                                           PriceCase{5, 2, {0, 8, 18}}, PriceCase{12, 3, {0, 7, 17}}));
 
 TEST(ExchangePrices, WithDiscountTwoTheFiveExchangesOfASlotCostNinetyTwo) {
     Exchanges e;

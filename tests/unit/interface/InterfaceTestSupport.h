@@ -70,7 +70,8 @@ struct InterfaceWorld {
         services.prefs = &prefs;
         engine = std::make_unique<engine::Engine>(services, resources, 1);
         engine->RegisterScene("opening", [](engine::Scene&) {});
-        engine->RegisterScene("title", [](engine::Scene& s) { s.CreateNode("GameInfo").AddBehaviour<game::GameInfo>(); });
+        engine->RegisterScene("title",
+                              [](engine::Scene& s) { s.CreateNode("GameInfo").AddBehaviour<game::GameInfo>(); });
         engine->RegisterScene("mainGame", [this](engine::Scene& s) {
             ++mainGameBuilds;
             Build(s);
@@ -191,7 +192,8 @@ struct InterfaceWorld {
         manager.SetCompanions(&adapter, nullptr);
         std::array<game::Reinforce*, 4> reinforce{};
         for (int j = 0; j < 4; ++j) {
-            engine::Node& button = Control(s, game::ReinforceAdapter::kButtonNames[j], "ReinforceButton", b.ReinforceBoard);
+            engine::Node& button =
+                Control(s, game::ReinforceAdapter::kButtonNames[j], "ReinforceButton", b.ReinforceBoard);
             reinforce[j] = &button.AddBehaviour<game::Reinforce>(0, 100);
             b.ReinforceButtons[j] = &button;
         }
@@ -199,7 +201,8 @@ struct InterfaceWorld {
 
         for (const char* end : {"GameClear", "GameOver"}) {
             engine::Node& window = Canvas(s, std::string("window") + end);
-            engine::Node& fold = Control(s, end == std::string("GameClear") ? "ButtonClearFold" : "ButtonOverFold", "GameEnd");
+            engine::Node& fold =
+                Control(s, end == std::string("GameClear") ? "ButtonClearFold" : "ButtonOverFold", "GameEnd");
             (end == std::string("GameClear") ? b.windowGameClear : b.windowGameOver) = &window;
             (end == std::string("GameClear") ? b.ImageGameClearFold : b.ImageGameOverFold) = &fold;
         }

@@ -30,7 +30,12 @@ TEST(ClearScore, WeightedMonsterTally) {
         {15, 10, 0, 570, {S("x270"), S("x150"), {}, {}}, {false, false, true, true}},
         {19, 0, 0, 810, {S("x270"), S("x270"), {}, {}}, {false, false, true, true}},
         {20, 1, 0, 813, {S("x270"), S("x270"), S("x1"), {}}, {false, false, false, true}},
-        {34, 2, 0, 1620 + 4 * (90 + 20 + 2), {S("x270"), S("x270"), S("x270"), S("x112")}, {false, false, false, false}},
+        {34,
+         2,
+         0,
+         1620 + 4 * (90 + 20 + 2),
+         {S("x270"), S("x270"), S("x270"), S("x112")},
+         {false, false, false, false}},
         {39, 0, 0, 2700, {S("x270"), S("x270"), S("x270"), S("x270")}, {false, false, false, false}},
         // A tally already on the board is added to.
         {0, 5, 100, 105, {S("x105"), {}, {}, {}}, {false, true, true, true}},
@@ -87,7 +92,7 @@ TEST(ClearScore, CountUpStepsPassTheTargetByLessThanAStepThenShowItExactly) {
 TEST(ClearScore, MissionScoresGoToTheirLineAndOtherTypesAreIgnored) {
     PlayerClearScore board(nullptr, {});
     const std::pair<const char*, int> reports[] = {
-        {"normalMission", 1000}, {"normalMission", 1000}, {"timeMission", 3000}, {"hardMission", 5000},
+        {"normalMission", 1000}, {"normalMission", 1000},  {"timeMission", 3000}, {"hardMission", 5000},
         {"bonusMission", 10000}, {"hiddenMission", 10000}, {"otherMission", 777}, {"", 5},
     };
     for (auto [type, score] : reports) board.AddMissionScore(type, score);

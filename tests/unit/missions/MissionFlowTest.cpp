@@ -25,9 +25,7 @@ struct MissionWorld : HubWorld {
         Started();
     }
     // Places units through the hub (tile index, unit index, card number) without checking.
-    void Place(int unit, int num) {
-        Hub().AddTowerInfo(placed++, unit, game::TowerManager::PatternOf(unit), num);
-    }
+    void Place(int unit, int num) { Hub().AddTowerInfo(placed++, unit, game::TowerManager::PatternOf(unit), num); }
     // A summon: the unit is counted and every mission checked.
     void Summon(int unit, int num) {
         Place(unit, num);
@@ -228,7 +226,8 @@ TEST(MissionFlow, GameOverScoresTheClearedMissionsAndCountsUpWhileTheGameIsStopp
     engine::Node& over = s.CreateNode("GameOver", nullptr, engine::Space::Canvas);
     over.SetActive(false);
     auto& board = over.AddBehaviour<game::PlayerClearScore>(&w.Hub(), labels);
-    auto& clearBoard = s.CreateNode("GameClear", nullptr, engine::Space::Canvas).AddBehaviour<game::PlayerClearScore>(&w.Hub(), game::PlayerClearScore::Labels{});
+    auto& clearBoard = s.CreateNode("GameClear", nullptr, engine::Space::Canvas)
+                           .AddBehaviour<game::PlayerClearScore>(&w.Hub(), game::PlayerClearScore::Labels{});
     engine::Node& fold = s.CreateNode("ButtonOverFold", nullptr, engine::Space::Canvas);
     fold.SetActive(false);
 
@@ -260,7 +259,8 @@ TEST(MissionFlow, AnEasyClearTalliesTwoRoundsAndShowsTheClearBoardsFold) {
     engine::Scene& s = w.Scene();
     game::PlayerClearScore::Labels labels;
     std::array<engine::Node*, 4> rows{};
-    for (size_t r = 0; r < 4; ++r) rows[r] = labels.Round[r] = &s.CreateNode("Row" + std::to_string(r), nullptr, engine::Space::Canvas);
+    for (size_t r = 0; r < 4; ++r)
+        rows[r] = labels.Round[r] = &s.CreateNode("Row" + std::to_string(r), nullptr, engine::Space::Canvas);
     engine::Node& clear = s.CreateNode("GameClear", nullptr, engine::Space::Canvas);
     clear.SetActive(false);
     auto& board = clear.AddBehaviour<game::PlayerClearScore>(&w.Hub(), labels);
@@ -269,7 +269,8 @@ TEST(MissionFlow, AnEasyClearTalliesTwoRoundsAndShowsTheClearBoardsFold) {
     w.Hub().GameClear();
     EXPECT_TRUE(clear.ActiveSelf());
     EXPECT_EQ(board.roundScore, 43200);
-    EXPECT_EQ((std::array<bool, 4>{rows[0]->ActiveSelf(), rows[1]->ActiveSelf(), rows[2]->ActiveSelf(), rows[3]->ActiveSelf()}),
+    EXPECT_EQ((std::array<bool, 4>{rows[0]->ActiveSelf(), rows[1]->ActiveSelf(), rows[2]->ActiveSelf(),
+                                   rows[3]->ActiveSelf()}),
               (std::array<bool, 4>{true, true, false, false}));
     w.Seconds(3.0);
     EXPECT_TRUE(board.IsCountDone());

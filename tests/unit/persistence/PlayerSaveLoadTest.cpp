@@ -1,5 +1,3 @@
-#include "persistence/PlayerSaveLoad.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -21,6 +19,7 @@
 #include "game/flow/PlayerGold.h"
 #include "game/flow/PlayerHP.h"
 #include "game/missions/MissionManager.h"
+#include "persistence/PlayerSaveLoad.h"
 #include "persistence/SaveFile.h"
 #include "platform/AsyncFileWriter.h"
 #include "platform/PosixFileStore.h"
@@ -165,17 +164,35 @@ TEST(PlayerSaveLoad, AFileThatCannotBeContinuedIsSetAsideAndANewGameStarts) {
     std::string good = SaveFile::Write(Saved());
     const std::vector<Case> cases = {
         {"truncated", good.substr(0, good.size() / 2), "does not parse"},
-        {"no number", [&] { std::string t = good; t.replace(t.find("<HP>9<"), 6, "<HP>x<"); return t; }(),
+        {"no number",
+         [&] {
+             std::string t = good;
+             t.replace(t.find("<HP>9<"), 6, "<HP>x<");
+             return t;
+         }(),
          "root/GameInfo/HP"},
-        {"missing child", [&] { std::string t = good; t.erase(t.find("<Gold>"), 16); return t; }(),
+        {"missing child",
+         [&] {
+             std::string t = good;
+             t.erase(t.find("<Gold>"), 16);
+             return t;
+         }(),
          "root/GameInfo/Gold is missing"},
         {"negative mode", with([](SaveGame& g) { g.gameMode = -2; }), "GameMode -2"},
         {"unknown mode", with([](SaveGame& g) { g.gameMode = 13; }), "GameMode 13"},
         {"no life", with([](SaveGame& g) { g.hp = 0; }), "HP 0"},
         {"negative gold", with([](SaveGame& g) { g.gold = -5; }), "Gold -5"},
-        {"unit on no tile", with([](SaveGame& g) { g.towerInfo = {towerPair{99, 1, 0, 3}}; }), "no tile 99"},
-        {"no such unit", with([](SaveGame& g) { g.towerInfo = {towerPair{3, 14, 0, 3}}; }), "no unit 14"},
-        {"two on a tile", with([](SaveGame& g) { g.towerInfo = {towerPair{3, 1, 0, 3}, towerPair{3, 2, 1, 4}}; }),
+        {"unit on no tile", with([](SaveGame& g) {
+             g.towerInfo = {towerPair{99, 1, 0, 3}};
+         }),
+         "no tile 99"},
+        {"no such unit", with([](SaveGame& g) {
+             g.towerInfo = {towerPair{3, 14, 0, 3}};
+         }),
+         "no unit 14"},
+        {"two on a tile", with([](SaveGame& g) {
+             g.towerInfo = {towerPair{3, 1, 0, 3}, towerPair{3, 2, 1, 4}};
+         }),
          "shares tile 3"},
         {"pending on a unit", with([](SaveGame& g) {
              g.towerInfo = {towerPair{3, 1, 0, 3}};
@@ -226,8 +243,8 @@ TEST(PlayerSaveLoad, ASaveWritesWhatTheHubHas) {
 // Through the writer thread and the real folder: the last save wins, and a game that ends right
 // after a burst of saves leaves no file behind (a document still queued must not bring it back).
 TEST(PlayerSaveLoad, TheWriterThreadKeepsTheNewestAndDeletionWins) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("deckbound_save_" + std::to_string(::getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("deckbound_save_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     {

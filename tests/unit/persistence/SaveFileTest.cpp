@@ -1,10 +1,10 @@
-#include "persistence/SaveFile.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "persistence/SaveFile.h"
 
 namespace {
 
@@ -238,9 +238,17 @@ TEST(SaveFile, NumbersAreStrictDecimals) {
         std::optional<int> value;
     };
     const std::vector<Case> cases = {
-        {"0", 0},          {"-1", -1},          {" 42\n", 42},        {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},       {"2147483648", std::nullopt}, {"1e3", std::nullopt},
-        {"0x10", std::nullopt}, {"", std::nullopt}, {"- 1", std::nullopt}, {"+1", std::nullopt},
+        {"0", 0},
+        {"-1", -1},
+        {" 42\n", 42},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"", std::nullopt},
+        {"- 1", std::nullopt},
+        {"+1", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(SaveFile::ParseInt(c.text), c.value) << c.text;
 }

@@ -33,7 +33,8 @@ const engine::Frame kWhiteHalf{0, 56, 0, 4, 4};            // white at alpha 128
 std::string WritePage(const std::string& extension) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 16, 32, SDL_PIXELFORMAT_ARGB8888);
     auto put = [s](int x, int y, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
-        reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] = SDL_MapRGBA(s->format, r, g, b, a);
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] =
+            SDL_MapRGBA(s->format, r, g, b, a);
     };
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 20; ++x) {
@@ -49,9 +50,9 @@ std::string WritePage(const std::string& extension) {
             put(52 + x, y, c, c, c, 255);
             put(56 + x, y, 255, 255, 255, 128);
         }
-    std::string path =
-        (std::filesystem::path(::testing::TempDir()) /
-         (std::to_string(::getpid()) + "_SdlTransformCacheTest_page" + extension)).string();  // one per test process
+    std::string path = (std::filesystem::path(::testing::TempDir()) /
+                        (std::to_string(::getpid()) + "_SdlTransformCacheTest_page" + extension))
+                           .string();  // one per test process
     if (extension == ".png")
         IMG_SavePNG(s, path.c_str());
     else
@@ -105,7 +106,12 @@ TEST_F(SdlTransformCacheTest, KeptCopiesAndSwatchFillsDrawTheSamePixelsAsSdlDoes
     const Case cases[] = {
         {"translucent, enlarged", kTranslucent, {100.6f, 50.3f, 173.7f, 91.2f}, false, false, white, false},
         {"translucent, reduced", kTranslucent, {400.2f, 60.9f, 13.4f, 8.8f}, false, false, white, false},
-        {"translucent, tinted and faded", kTranslucent, {300, 300, 250.5f, 130}, false, false, {0.8f, 0.5f, 1, 0.6f},
+        {"translucent, tinted and faded",
+         kTranslucent,
+         {300, 300, 250.5f, 130},
+         false,
+         false,
+         {0.8f, 0.5f, 1, 0.6f},
          false},
         {"translucent, flipped", kTranslucent, {500.5f, 100, 120, 70.7f}, true, false, white, false},
         {"translucent, half off the screen", kTranslucent, {-40.5f, 650.2f, 200, 120}, false, false, white, false},
@@ -115,17 +121,32 @@ TEST_F(SdlTransformCacheTest, KeptCopiesAndSwatchFillsDrawTheSamePixelsAsSdlDoes
         {"opaque, flipped both ways", kOpaque, {20, 400, 90, 61}, true, true, white, false},
         {"opaque, larger than the screen", kOpaque, {-300.5f, -200.5f, 1900, 1100}, false, false, white, false},
         {"white swatch dimming the screen", kWhite, {0, 53.3f, 1280, 666.7f}, false, false, {0, 0, 0, 0.55f}, true},
-        {"white swatch as a coloured bar", kWhite, {300.5f, 200.2f, 61.7f, 7.4f}, false, false, {0.2f, 0.9f, 0.1f, 1},
+        {"white swatch as a coloured bar",
+         kWhite,
+         {300.5f, 200.2f, 61.7f, 7.4f},
+         false,
+         false,
+         {0.2f, 0.9f, 0.1f, 1},
          true},
         {"white swatch, faded colour", kWhite, {310, 210, 600, 300}, false, false, {0.7f, 0.2f, 0.9f, 0.35f}, true},
         {"white swatch, too thin to show", kWhite, {310, 210, 0.6f, 300}, false, false, white, true},
         {"coloured swatch", kOrange, {-10.5f, 500.5f, 400, 30}, false, false, white, true},
         {"coloured swatch, faded", kOrange, {10, 500, 400, 30}, false, false, {1, 1, 1, 0.4f}, true},
         {"coloured swatch, tinted", kOrange, {10, 500, 400, 30}, false, false, {0.5f, 0.6f, 0.7f, 0.8f}, false},
-        {"white but for one translucent pixel", kWhiteOneTranslucent, {0, 0, 1280, 720}, false, false,
-         {0, 0, 0, 0.55f}, false},
+        {"white but for one translucent pixel",
+         kWhiteOneTranslucent,
+         {0, 0, 1280, 720},
+         false,
+         false,
+         {0, 0, 0, 0.55f},
+         false},
         {"half transparent white", kWhiteHalf, {0, 0, 1280, 720}, false, false, {1, 0.5f, 0.2f, 0.9f}, false},
-        {"white but for one grey pixel", kWhiteOneGrey, {0, 0, 1280, 720}, false, false, {0.3f, 0.3f, 0.3f, 0.5f},
+        {"white but for one grey pixel",
+         kWhiteOneGrey,
+         {0, 0, 1280, 720},
+         false,
+         false,
+         {0.3f, 0.3f, 0.3f, 0.5f},
          false},
     };
     for (const std::string extension : {".bmp", ".png"}) {
@@ -143,8 +164,8 @@ TEST_F(SdlTransformCacheTest, KeptCopiesAndSwatchFillsDrawTheSamePixelsAsSdlDoes
             SDL_SetTextureAlphaMod(page, Channel(c.tint.a));
             SDL_Rect src{c.frame.x, c.frame.y, c.frame.w, c.frame.h};
             SDL_FRect to{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
-            auto flip = static_cast<SDL_RendererFlip>((c.flipX ? SDL_FLIP_HORIZONTAL : 0) |
-                                                      (c.flipY ? SDL_FLIP_VERTICAL : 0));
+            auto flip =
+                static_cast<SDL_RendererFlip>((c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0));
             if (flip == SDL_FLIP_NONE)
                 SDL_RenderCopyF(Sdl(), page, &src, &to);
             else
@@ -180,7 +201,7 @@ TEST_F(SdlTransformCacheTest, ScaledCopiesAreKeptForSteadySizesOnlyAndWithinThei
         for (float s : sizes) kept += cache.Draw(page, kTranslucent, {10, 10, s, s}, 0, SDL_FLIP_NONE);
         return kept;
     };
-    EXPECT_EQ(frameOf({100}), 0);  // drawn directly the first time
+    EXPECT_EQ(frameOf({100}), 0);          // drawn directly the first time
     EXPECT_EQ(frameOf({100, 100.7f}), 2);  // the same in whole pixels
     for (float growing = 20; growing < 90; growing += 1.5f) EXPECT_EQ(frameOf({growing}), 0);
     EXPECT_EQ(cache.Size(), 1u);

@@ -15,8 +15,7 @@ namespace {
 
 using test::Cards;
 
-std::array<int, 5> DeckIndices(const std::string& text)
-{
+std::array<int, 5> DeckIndices(const std::string& text) {
     std::array<int, 5> indices{};
     const std::array<Card, 5> cards = Cards(text);
     for (int i = 0; i < 5; ++i) {
@@ -25,8 +24,7 @@ std::array<int, 5> DeckIndices(const std::string& text)
     return indices;
 }
 
-std::string Text(const std::vector<const Card*>& cards)
-{
+std::string Text(const std::vector<const Card*>& cards) {
     std::string out;
     for (const Card* card : cards) {
         if (!out.empty()) out += ' ';
@@ -35,8 +33,7 @@ std::string Text(const std::vector<const Card*>& cards)
     return out;
 }
 
-std::string Text(const std::vector<Card>& cards)
-{
+std::string Text(const std::vector<Card>& cards) {
     std::vector<const Card*> pointers;
     for (const Card& card : cards) pointers.push_back(&card);
     return Text(pointers);
@@ -52,8 +49,7 @@ protected:
     CardChecker checker{adapter};
 };
 
-TEST_F(CardCheckerTest, SortIsHighestFirstAndKeepsSlotOrderAmongEqualRanks)
-{
+TEST_F(CardCheckerTest, SortIsHighestFirstAndKeepsSlotOrderAmongEqualRanks) {
     struct Case {
         const char* hand;
         const char* sorted;
@@ -74,8 +70,7 @@ TEST_F(CardCheckerTest, SortIsHighestFirstAndKeepsSlotOrderAmongEqualRanks)
     }
 }
 
-TEST_F(CardCheckerTest, CheckDeckRecordsRankAndCardNumberAndShowsTheRankText)
-{
+TEST_F(CardCheckerTest, CheckDeckRecordsRankAndCardNumberAndShowsTheRankText) {
     std::vector<int> shown;
     std::vector<std::pair<int, int>> previews;
     checker.SetShowPokerText([&](int result) { shown.push_back(result); });
@@ -95,8 +90,7 @@ TEST_F(CardCheckerTest, CheckDeckRecordsRankAndCardNumberAndShowsTheRankText)
     EXPECT_EQ(previews, (std::vector<std::pair<int, int>>{{12, 14}}));
 }
 
-TEST_F(CardCheckerTest, AHandThatIsNotFiveRealCardsKeepsTheLastEvaluation)
-{
+TEST_F(CardCheckerTest, AHandThatIsNotFiveRealCardsKeepsTheLastEvaluation) {
     int calls = 0;
     checker.SetShowPokerText([&](int) { ++calls; });
     checker.SetPreview([&](int, int) { ++calls; });
@@ -119,8 +113,7 @@ TEST_F(CardCheckerTest, AHandThatIsNotFiveRealCardsKeepsTheLastEvaluation)
     EXPECT_EQ(checker.GetConvertDeckNum(), 13);
 }
 
-TEST(CardCheckerComputeResult, RanksASortedHandOfFive)
-{
+TEST(CardCheckerComputeResult, RanksASortedHandOfFive) {
     const std::array<Card, 5> royal = Cards("AS KS QS JS TS");
     const std::vector<Card> sorted(royal.begin(), royal.end());
     EXPECT_EQ(CardChecker::ComputeResult(sorted, 5), static_cast<int>(deckResult::RoyalFlush));

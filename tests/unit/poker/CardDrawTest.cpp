@@ -12,8 +12,7 @@
 namespace game {
 namespace {
 
-std::vector<std::string> Faces(const std::string& prefix)
-{
+std::vector<std::string> Faces(const std::string& prefix) {
     std::vector<std::string> faces;
     for (int i = 0; i < CardAdapter::DECK_SIZE; ++i) faces.push_back(prefix + std::to_string(i));
     return faces;
@@ -21,14 +20,12 @@ std::vector<std::string> Faces(const std::string& prefix)
 
 class DrawTest : public ::testing::Test {
 protected:
-    DrawTest()
-    {
+    DrawTest() {
         adapter.SetCardSkins(Faces("simple/"), Faces("origin/"), Faces("dino/"));
         adapter.ChangeCardSkin(0);
     }
 
-    int IndexOf(const Card* card) const
-    {
+    int IndexOf(const Card* card) const {
         const std::vector<Card>& deck = adapter.GetCardList();
         for (size_t i = 0; i < deck.size(); ++i) {
             if (&deck[i] == card) return static_cast<int>(i);
@@ -36,16 +33,14 @@ protected:
         return -1;
     }
 
-    std::vector<int> HandIndices() const
-    {
+    std::vector<int> HandIndices() const {
         std::vector<int> out;
         for (const Card* card : adapter.GetMyDeck()) out.push_back(IndexOf(card));
         return out;
     }
 
     // The hand is five different deck cards, and exactly those are out of the deck.
-    void ExpectConsistentHand() const
-    {
+    void ExpectConsistentHand() const {
         const std::vector<int> hand = HandIndices();
         ASSERT_EQ(hand.size(), 5u);
         std::set<int> distinct(hand.begin(), hand.end());
@@ -60,8 +55,7 @@ protected:
         }
     }
 
-    void Deal(CardChanger& changer)
-    {
+    void Deal(CardChanger& changer) {
         adapter.myDeckClear();
         adapter.DeckInitialize(5);
         changer.DeckChange(5, true);
@@ -71,8 +65,7 @@ protected:
     CardAdapter adapter;
 };
 
-TEST_F(DrawTest, TheDeckHoldsEachOfTheThirtySixCardsOnceInItsFixedOrder)
-{
+TEST_F(DrawTest, TheDeckHoldsEachOfTheThirtySixCardsOnceInItsFixedOrder) {
     const std::vector<Card>& deck = adapter.GetCardList();
     ASSERT_EQ(deck.size(), 36u);
     std::set<std::pair<int, int>> seen;
@@ -89,8 +82,7 @@ TEST_F(DrawTest, TheDeckHoldsEachOfTheThirtySixCardsOnceInItsFixedOrder)
     EXPECT_EQ(CardAdapter::DeckIndexOf(4, 6), -1);
 }
 
-TEST_F(DrawTest, ADealFillsFiveSlotsWithDifferentCards)
-{
+TEST_F(DrawTest, ADealFillsFiveSlotsWithDifferentCards) {
     adapter.DeckInitialize(5);
     adapter.DeckInitialize(5);  // the hand never grows past five
     ASSERT_EQ(adapter.GetMyDeck().size(), 5u);
@@ -101,8 +93,7 @@ TEST_F(DrawTest, ADealFillsFiveSlotsWithDifferentCards)
     ExpectConsistentHand();
 }
 
-TEST_F(DrawTest, ExchangesNeverRepeatACardAndReachTheWholeDeck)
-{
+TEST_F(DrawTest, ExchangesNeverRepeatACardAndReachTheWholeDeck) {
     test::SeededRandom random(20240601);
     CardChanger changer(adapter, random);
     Deal(changer);
@@ -127,8 +118,7 @@ TEST_F(DrawTest, ExchangesNeverRepeatACardAndReachTheWholeDeck)
     EXPECT_EQ(everHeld.size(), 36u);
 }
 
-TEST_F(DrawTest, TheReplacedCardIsTakenBackOnlyAfterTheNewOneIsDrawn)
-{
+TEST_F(DrawTest, TheReplacedCardIsTakenBackOnlyAfterTheNewOneIsDrawn) {
     test::SeededRandom deal(5);
     CardChanger dealer(adapter, deal);
     Deal(dealer);
@@ -153,8 +143,7 @@ TEST_F(DrawTest, TheReplacedCardIsTakenBackOnlyAfterTheNewOneIsDrawn)
     ExpectConsistentHand();
 }
 
-TEST_F(DrawTest, KeptSlotsAreNeverRedrawn)
-{
+TEST_F(DrawTest, KeptSlotsAreNeverRedrawn) {
     test::SeededRandom random(11);
     CardChanger changer(adapter, random);
     Deal(changer);
@@ -179,8 +168,7 @@ TEST_F(DrawTest, KeptSlotsAreNeverRedrawn)
     EXPECT_FALSE(changer.GetIsSelect(3));
 }
 
-TEST_F(DrawTest, ADrawWhoseRandomTriesAllMissStillDrawsACardThatIsLeft)
-{
+TEST_F(DrawTest, ADrawWhoseRandomTriesAllMissStillDrawsACardThatIsLeft) {
     test::SeededRandom deal(3);
     CardChanger dealer(adapter, deal);
     Deal(dealer);
@@ -209,8 +197,7 @@ TEST_F(DrawTest, ADrawWhoseRandomTriesAllMissStillDrawsACardThatIsLeft)
     }
 }
 
-TEST_F(DrawTest, PlaceHandSwapsTheWholeHandOrRefuses)
-{
+TEST_F(DrawTest, PlaceHandSwapsTheWholeHandOrRefuses) {
     test::SeededRandom random(8);
     CardChanger changer(adapter, random);
     Deal(changer);
@@ -232,8 +219,7 @@ TEST_F(DrawTest, PlaceHandSwapsTheWholeHandOrRefuses)
     ExpectConsistentHand();
 }
 
-TEST_F(DrawTest, RemoveAndInsertRefusesSlotsAndCardsOutOfRange)
-{
+TEST_F(DrawTest, RemoveAndInsertRefusesSlotsAndCardsOutOfRange) {
     adapter.DeckInitialize(5);
     EXPECT_FALSE(adapter.CardRemoveAndInsert(5, 0));
     EXPECT_FALSE(adapter.CardRemoveAndInsert(-1, 0));
@@ -243,8 +229,7 @@ TEST_F(DrawTest, RemoveAndInsertRefusesSlotsAndCardsOutOfRange)
     EXPECT_EQ(adapter.GetMyDeck()[0], &adapter.GetInitialValue());
 }
 
-TEST_F(DrawTest, CardSkinsReFaceTheDeckButNotTheFacesAlreadyShown)
-{
+TEST_F(DrawTest, CardSkinsReFaceTheDeckButNotTheFacesAlreadyShown) {
     std::vector<std::string> lines;
     adapter.SetLog([&](std::string_view line) { lines.emplace_back(line); });
     test::SeededRandom random(4);

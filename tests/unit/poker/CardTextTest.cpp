@@ -9,8 +9,7 @@
 namespace game {
 namespace {
 
-TEST(CardText, ParsesRankThenSuit)
-{
+TEST(CardText, ParsesRankThenSuit) {
     struct Case {
         const char* text;
         cardType suit;
@@ -29,15 +28,13 @@ TEST(CardText, ParsesRankThenSuit)
     }
 }
 
-TEST(CardText, RejectsAnythingElse)
-{
+TEST(CardText, RejectsAnythingElse) {
     for (const char* text : {"", "A", "ASX", "SA", "5S", "1S", "10S", "AX", "as", " AS", "A S"}) {
         EXPECT_FALSE(ParseCard(text).has_value()) << '"' << text << '"';
     }
 }
 
-TEST(CardText, EveryDeckCardRoundTrips)
-{
+TEST(CardText, EveryDeckCardRoundTrips) {
     const CardAdapter adapter;
     for (const Card& card : adapter.GetCardList()) {
         const std::optional<Card> back = ParseCard(CardToString(card));
@@ -48,8 +45,7 @@ TEST(CardText, EveryDeckCardRoundTrips)
     EXPECT_EQ(CardToString(adapter.GetInitialValue()), "??");
 }
 
-TEST(CardText, EvaluatesAHandOrSaysWhyNot)
-{
+TEST(CardText, EvaluatesAHandOrSaysWhyNot) {
     const TextEvaluation royal = EvaluateText({"AS", "KS", "QS", "JS", "TS"});
     EXPECT_TRUE(royal.ok);
     EXPECT_EQ(royal.rank, static_cast<int>(deckResult::RoyalFlush));

@@ -16,8 +16,7 @@
 namespace game::test {
 
 // Five cards from text such as "AS KH TD 9C 6S".
-inline std::array<Card, 5> Cards(const std::string& text)
-{
+inline std::array<Card, 5> Cards(const std::string& text) {
     std::istringstream in(text);
     std::array<Card, 5> cards;
     for (Card& card : cards) {
@@ -32,8 +31,7 @@ inline std::array<Card, 5> Cards(const std::string& text)
     return cards;
 }
 
-inline HandEvaluator::Hand HandOf(const std::array<Card, 5>& cards)
-{
+inline HandEvaluator::Hand HandOf(const std::array<Card, 5>& cards) {
     HandEvaluator::Hand hand{};
     for (size_t i = 0; i < cards.size(); ++i) {
         hand[i] = &cards[i];
@@ -45,8 +43,7 @@ inline HandEvaluator::Hand HandOf(const std::array<Card, 5>& cards)
 class SeededRandom : public RandomSource {
 public:
     explicit SeededRandom(unsigned seed) : gen(seed) {}
-    int Range(int minInclusive, int maxExclusive) override
-    {
+    int Range(int minInclusive, int maxExclusive) override {
         return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(gen);
     }
 
@@ -58,8 +55,7 @@ private:
 class ScriptedRandom : public RandomSource {
 public:
     explicit ScriptedRandom(std::vector<int> values, int rest = 0) : values(values.begin(), values.end()), rest(rest) {}
-    int Range(int minInclusive, int maxExclusive) override
-    {
+    int Range(int minInclusive, int maxExclusive) override {
         calls.emplace_back(minInclusive, maxExclusive);
         if (values.empty()) {
             return rest;

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kAssassin = 4, kElementalist = 7, kMachinegunner = 8, kMercenaryleader = 11, kEmperor = 13;
 
-float Dealt(TowerWorld& w, game::Enemy& e) { return 1000000.0f - w.HP(e); }
+float Dealt(TowerWorld& w, game::Enemy& e) {
+    return 1000000.0f - w.HP(e);
+}
 
 }  // namespace
 

@@ -79,8 +79,8 @@ TEST(UnitPanel, RangeLevelsAndNumbersAsShown) {
         int level;
         int marker;
     };
-    const Case cases[] = {{1.2f, 3, 1}, {1.55f, 4, 2}, {1.9f, 5, 3}, {2.25f, 6, 4}, {2.6f, 7, 5},
-                          {2.95f, 8, 6}, {3.0f, 10, 0}, {3.8f, 10, 0}};
+    const Case cases[] = {{1.2f, 3, 1}, {1.55f, 4, 2}, {1.9f, 5, 3},  {2.25f, 6, 4},
+                          {2.6f, 7, 5}, {2.95f, 8, 6}, {3.0f, 10, 0}, {3.8f, 10, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(game::TowerDataViewer::RangeLevel(c.range), c.level) << c.range;
         EXPECT_EQ(game::TowerAttackRange::MarkerEntry(c.range), c.marker) << c.range;

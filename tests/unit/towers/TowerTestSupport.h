@@ -17,11 +17,11 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerGold.h"
 #include "game/flow/PlayerHP.h"
+#include "game/poker/CardChecker.h"
 #include "game/towers/AnimatorModule.h"
 #include "game/towers/TowerAdapter.h"
 #include "game/towers/TowerManager.h"
 #include "game/towers/TowerSpawner.h"
-#include "game/poker/CardChecker.h"
 #include "game/towers/TowerWeapon.h"
 #include "title/AchievementManager.h"
 

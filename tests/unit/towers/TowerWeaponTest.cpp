@@ -15,9 +15,9 @@ TEST(UnitNumbers, CardNumberAndReinforcementLevelSetTheDamages) {
         int unit, cardNum, level, attack, skill;
     };
     const Case cases[] = {
-        {kArcher, 6, 0, 10, 40},                    // a six adds nothing
-        {kArcher, 14, 0, 18, 56},                   // an ace adds 8 and 16
-        {kArcher, 6, 1, 10 + 5 + 5, 40 + 10 + 5},   // level 1: step once plus 5 per level
+        {kArcher, 6, 0, 10, 40},                   // a six adds nothing
+        {kArcher, 14, 0, 18, 56},                  // an ace adds 8 and 16
+        {kArcher, 6, 1, 10 + 5 + 5, 40 + 10 + 5},  // level 1: step once plus 5 per level
         {kArcher, 6, 10, 10 + 5 * 11 + 50, 40 + 10 * 11 + 50},
         {kMachinegunner, 6, 3, 10 + 5 + 3, 40 + 10 + 3},  // its flat bonus is the level alone
         {kSwordmaster, 6, 2, 10 + 30 + 10, 40 + 100 + 10},
@@ -48,9 +48,9 @@ TEST(UnitNumbers, AReinforcementReachesStandingAndLaterUnitsOfItsPatternOnly) {
 TEST(Targeting, TheFrontMostLivingVisibleEnemyInRangeIsChosen) {
     TowerWorld w;
     game::TowerWeapon& t = w.Place(kArcher, {0, 1.0f});
-    game::Enemy& far = w.EnemyAt({0, -1.0f});       // 2.0 away: out of range 1.9
+    game::Enemy& far = w.EnemyAt({0, -1.0f});  // 2.0 away: out of range 1.9
     game::Enemy& hidden = w.EnemyAt({0.5f, 0.0f});
-    game::Enemy& edge = w.EnemyAt({0, -0.9f});      // exactly at the range
+    game::Enemy& edge = w.EnemyAt({0, -0.9f});  // exactly at the range
     game::Enemy& near = w.EnemyAt({0.2f, 0.5f});
     hidden.GetNode().tag = "EnemyInvisuable";
     engine::Node* chosen = t.FindAttackToTarget();
@@ -67,7 +67,8 @@ TEST(Targeting, TheOuterHalfUnitOfTheRangeIsTheGunBand) {
         bool gun;
         bool attackable;
     };
-    const Case cases[] = {{1.0f, false, true}, {1.4f, false, true}, {1.5f, true, true}, {1.9f, true, true}, {2.0f, true, false}};
+    const Case cases[] = {
+        {1.0f, false, true}, {1.4f, false, true}, {1.5f, true, true}, {1.9f, true, true}, {2.0f, true, false}};
     for (const Case& c : cases) {
         TowerWorld w;
         game::TowerWeapon& t = w.Place(kArcher, {0, 0});
@@ -85,7 +86,7 @@ TEST(Facing, TargetsAtOrBeyondNinetyDegreesTurnTheUnitLeft) {
         engine::Vec2 offset;
         bool left;
     };
-    const Case cases[] = {{{1, 0}, false}, {{1, 1}, false}, {{1, -1}, false}, {{0, 1}, true},
+    const Case cases[] = {{{1, 0}, false}, {{1, 1}, false}, {{1, -1}, false},  {{0, 1}, true},
                           {{0, -1}, true}, {{-1, 0}, true}, {{-1, 0.5f}, true}};
     for (const Case& c : cases) {
         TowerWorld w;
@@ -143,15 +144,18 @@ TEST(CrowdControl, RandomBindsAndSilencesOnSmallBoardsChooseEveryUnitAndEnd) {
         const char* action;
         int expected;
     };
-    const Case cases[] = {{0, "all", 0}, {3, "all", 3}, {12, "all", 10}, {2, "silence", 2},
+    const Case cases[] = {{0, "all", 0},     {3, "all", 3}, {12, "all", 10}, {2, "silence", 2},
                           {5, "silence", 3}, {0, "one", 0}, {4, "one", 1}};
     for (const Case& c : cases) {
         TowerWorld w;
         for (int i = 0; i < c.units; ++i) w.Place(kArcher, {static_cast<float>(i), 5});
         std::string action = c.action;
-        if (action == "all") w.Towers().BindRandomTowers();
-        else if (action == "one") w.Towers().BindRandomTower();
-        else w.Towers().SilenceRandomTowers();
+        if (action == "all")
+            w.Towers().BindRandomTowers();
+        else if (action == "one")
+            w.Towers().BindRandomTower();
+        else
+            w.Towers().SilenceRandomTowers();
         int affected = 0;
         for (int i = 0; i < c.units; ++i) {
             const game::TowerWeapon& t = *w.Towers().GetTower(i);

@@ -22,18 +22,27 @@ TEST(Reinforce, PricesRiseByLevelStepsWithTheDiscountAndTheCapAboveModeFive) {
         int price;  // of the next level, from a starting price of 100
     };
     const Case cases[] = {
-        {0, false, 1, 110},   {0, false, 9, 190},   {0, false, 10, 210},  {0, false, 11, 230},
-        {0, false, 19, 390},  {0, false, 20, 420},  {0, false, 21, 450},  {0, true, 1, 109},
-        {0, true, 10, 100 + 9 * 9 + 19}, {0, true, 20, 100 + 9 * 9 + 10 * 19 + 28},
-        {5, false, 20, 420},  {5, false, 25, 420 + 5 * 30}, {6, false, 19, 390},
+        {0, false, 1, 110},
+        {0, false, 9, 190},
+        {0, false, 10, 210},
+        {0, false, 11, 230},
+        {0, false, 19, 390},
+        {0, false, 20, 420},
+        {0, false, 21, 450},
+        {0, true, 1, 109},
+        {0, true, 10, 100 + 9 * 9 + 19},
+        {0, true, 20, 100 + 9 * 9 + 10 * 19 + 28},
+        {5, false, 20, 420},
+        {5, false, 25, 420 + 5 * 30},
+        {6, false, 19, 390},
         {6, false, 20, 420 + 9999999},
     };
     for (const Case& c : cases) {
         UpgradeWorld w(c.mode, c.discount ? DiscountPerk() : std::array<int, 12>{});
         w.Gold().CurrentGold(100000);
         for (int i = 0; i < c.purchases; ++i) w.Buy(1);
-        EXPECT_EQ(w.Button(1).reinforceCost, c.price) << "mode " << c.mode << " discount " << c.discount << " after "
-                                                      << c.purchases;
+        EXPECT_EQ(w.Button(1).reinforceCost, c.price)
+            << "mode " << c.mode << " discount " << c.discount << " after " << c.purchases;
         EXPECT_EQ(w.Button(1).reinforceCount, c.purchases);
         EXPECT_EQ(w.Reinforcement().GetReinforceAmount(1), c.purchases - 1) << "the saved form is the level minus one";
         EXPECT_EQ(w.Towers().GetReinforceAmounts()[1], c.purchases) << "the units take the new level";

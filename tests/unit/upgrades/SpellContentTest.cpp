@@ -14,7 +14,8 @@ namespace {
 nlohmann::json ValidDoc(size_t waypoints) {
     nlohmann::json doc;
     const game::SpellContent d = game::SpellContent::Defaults();
-    for (const game::SpellValue& s : d.spells) doc["spells"].push_back({{"name", s.name}, {"cost", s.cost}, {"lockout", s.lockout}});
+    for (const game::SpellValue& s : d.spells)
+        doc["spells"].push_back({{"name", s.name}, {"cost", s.cost}, {"lockout", s.lockout}});
     for (int i = 0; i < 33; ++i) doc["meteorPoints"].push_back({{"x", i * 0.1}, {"y", 3.0}});
     for (int i = 0; i < 33; ++i) doc["meteorPoints"].push_back({{"x", i * 0.1}, {"y", 0.0}});
     for (size_t i = 0; i < waypoints; ++i) doc["poisonAreaPoints"].push_back({{"x", 0.0}, {"y", 0.0}});

@@ -45,7 +45,7 @@ TEST(Spells, EachSpellTakesItsCostAndClearsItsFlagsForItsLockout) {
         double lockout;  // seconds from the cast until the flags are set again
     };
     const Case cases[] = {
-        {1, 100, {1, 10}, 8.0}, {2, 200, {2}, 7 * 0.2 + 0.2}, {3, 0, {3}, 1.0}, {4, 300, {4}, 1.1},
+        {1, 100, {1, 10}, 8.0}, {2, 200, {2}, 7 * 0.2 + 0.2}, {3, 0, {3}, 1.0},   {4, 300, {4}, 1.1},
         {6, 300, {6}, 0.5},     {8, 200, {8}, 0.5},           {9, 200, {9}, 0.5}, {7, 150, {}, 0.0},
     };
     for (const Case& c : cases) {

@@ -18,8 +18,9 @@ const Colour kInk = Colour::Hex("#2a2226");
 void Pip(Canvas& c, Suit suit, double cx, double cy, double size, bool flipped) {
     Colour ink = SuitInk(suit);
     if (flipped) c.Push(Rotate(180, cx, cy));
-    Glyphs::DrawSuit(c, suit, cx, cy, size,
-                     c.Linear(0, cy - size / 2, 0, cy + size / 2, {{0, ink.Shade(0.28)}, {0.6, ink}, {1, ink.Shade(-0.15)}}));
+    Glyphs::DrawSuit(
+        c, suit, cx, cy, size,
+        c.Linear(0, cy - size / 2, 0, cy + size / 2, {{0, ink.Shade(0.28)}, {0.6, ink}, {1, ink.Shade(-0.15)}}));
     c.Ellipse(cx - size * 0.16, cy - size * 0.2, size * 0.1, size * 0.06, Fill(Colour{1, 1, 1, 0.4}));
     if (flipped) c.Pop();
 }
@@ -85,12 +86,18 @@ void Tiara(Canvas& c, double cx, double cy) {
 
 void Cap(Canvas& c, double cx, double cy, const Colour& colour) {
     PathBuilder p;
-    p.MoveTo(cx - 16, cy - 7).QuadTo(cx - 14, cy - 22, cx + 2, cy - 22).QuadTo(cx + 16, cy - 21, cx + 17, cy - 7).Close();
+    p.MoveTo(cx - 16, cy - 7)
+        .QuadTo(cx - 14, cy - 22, cx + 2, cy - 22)
+        .QuadTo(cx + 16, cy - 21, cx + 17, cy - 7)
+        .Close();
     c.Path(p.Str(), FillStroke(colour, kInk, 1.4));
     c.Rect(cx - 17, cy - 9, 34, 4, FillStroke(kGold, kGoldDark, 1));
     // Feather.
     PathBuilder f;
-    f.MoveTo(cx + 8, cy - 19).QuadTo(cx + 20, cy - 29, cx + 27, cy - 24).QuadTo(cx + 19, cy - 21, cx + 10, cy - 16).Close();
+    f.MoveTo(cx + 8, cy - 19)
+        .QuadTo(cx + 20, cy - 29, cx + 27, cy - 24)
+        .QuadTo(cx + 19, cy - 21, cx + 10, cy - 16)
+        .Close();
     c.Path(f.Str(), FillStroke(Colour::Hex("#fff4d8"), kInk, 1.1));
 }
 
@@ -102,8 +109,11 @@ void CourtHalf(Canvas& c, int rank, Suit suit) {
     // Queen's hair falls behind the shoulders.
     if (rank == 12) {
         PathBuilder h;
-        h.MoveTo(cx - 16, headY - 4).QuadTo(cx - 22, headY + 18, cx - 20, headY + 26).LineTo(cx + 20, headY + 26)
-            .QuadTo(cx + 22, headY + 18, cx + 16, headY - 4).Close();
+        h.MoveTo(cx - 16, headY - 4)
+            .QuadTo(cx - 22, headY + 18, cx - 20, headY + 26)
+            .LineTo(cx + 20, headY + 26)
+            .QuadTo(cx + 22, headY + 18, cx + 16, headY - 4)
+            .Close();
         c.Path(h.Str(), FillStroke(hair, kInk, 1.3));
     }
     // Robe with rounded shoulders and a gold-trimmed collar.
@@ -149,13 +159,19 @@ void CourtHalf(Canvas& c, int rank, Suit suit) {
     // Hair or beard.
     if (rank == 13) {
         PathBuilder beard;
-        beard.MoveTo(cx - 12, headY + 2).QuadTo(cx - 10, headY + 22, cx, headY + 24).QuadTo(cx + 10, headY + 22, cx + 12, headY + 2)
-            .QuadTo(cx, headY + 10, cx - 12, headY + 2).Close();
+        beard.MoveTo(cx - 12, headY + 2)
+            .QuadTo(cx - 10, headY + 22, cx, headY + 24)
+            .QuadTo(cx + 10, headY + 22, cx + 12, headY + 2)
+            .QuadTo(cx, headY + 10, cx - 12, headY + 2)
+            .Close();
         c.Path(beard.Str(), FillStroke(Colour::Hex("#f0ece4"), kInk, 1.2));
     } else {
         PathBuilder fringe;
-        fringe.MoveTo(cx - 13.5, headY - 1).QuadTo(cx - 12, headY - 14, cx, headY - 14).QuadTo(cx + 12, headY - 14, cx + 13.5, headY - 1)
-            .QuadTo(cx + 4, headY - 9, cx - 13.5, headY - 1).Close();
+        fringe.MoveTo(cx - 13.5, headY - 1)
+            .QuadTo(cx - 12, headY - 14, cx, headY - 14)
+            .QuadTo(cx + 12, headY - 14, cx + 13.5, headY - 1)
+            .QuadTo(cx + 4, headY - 9, cx - 13.5, headY - 1)
+            .Close();
         c.Path(fringe.Str(), FillStroke(hair, kInk, 1.1));
     }
     // Face.
@@ -178,9 +194,11 @@ void CourtHalf(Canvas& c, int rank, Suit suit) {
 void CourtFace(Canvas& c, int rank, Suit suit) {
     const double x0 = 36, y0 = 28, x1 = 124, y1 = 196;
     Colour ink = SuitInk(suit);
-    c.RoundRect(x0, y0, x1 - x0, y1 - y0, 6,
-                FillStroke(c.Linear(0, y0, 0, y1, {{0, ink.Mix(kCream, 0.86)}, {0.5, ink.Mix(kCream, 0.93)}, {1, ink.Mix(kCream, 0.86)}}),
-                           kGoldDark, 1.5));
+    c.RoundRect(
+        x0, y0, x1 - x0, y1 - y0, 6,
+        FillStroke(c.Linear(0, y0, 0, y1,
+                            {{0, ink.Mix(kCream, 0.86)}, {0.5, ink.Mix(kCream, 0.93)}, {1, ink.Mix(kCream, 0.86)}}),
+                   kGoldDark, 1.5));
     // The figure is designed small and enlarged about the card centre.
     const std::string grow = Translate(80, 112) + " " + Scale(1.1) + " " + Translate(-80, -112);
     c.Push(grow);
@@ -227,67 +245,78 @@ void Emblem(Canvas& c, const BackSkin& skin, double cx, double cy) {
     c.Circle(cx, cy, 34, FillStroke(skin.bodyDark, skin.trim, 3));
     c.Circle(cx, cy, 28, Stroke(skin.trim.WithAlpha(0.6), 1.2));
     switch (skin.emblem) {
-    case BackSkin::Emblem::Spade:
-        Glyphs::DrawSuit(c, Suit::Spade, cx, cy, 40, c.Linear(0, cy - 20, 0, cy + 20, {{0, kGoldLight}, {1, kGold}}),
-                         skin.bodyDark.Shade(-0.3), 1.2);
-        break;
-    case BackSkin::Emblem::Crown: {
-        std::vector<Point> crown = {{cx - 18, cy + 10}, {cx - 21, cy - 12}, {cx - 9, cy - 2}, {cx, cy - 18},
-                                    {cx + 9, cy - 2},   {cx + 21, cy - 12}, {cx + 18, cy + 10}};
-        c.Polygon(crown, FillStroke(c.Linear(0, cy - 18, 0, cy + 10, {{0, kGoldLight}, {1, kGold}}), kGoldDark, 1.5));
-        c.Rect(cx - 18, cy + 8, 36, 6, FillStroke(kGold, kGoldDark, 1.2));
-        c.Circle(cx, cy - 18, 3, Fill(Colour::Hex("#e23b4e")));
-        break;
-    }
-    case BackSkin::Emblem::Dino: {
-        // A long-necked dinosaur in profile with plates along its back.
-        PathBuilder d(1, 1, cx - 2, cy + 2);
-        d.MoveTo(-24, 9)
-            .QuadTo(-12, 6, -7, -1)
-            .QuadTo(2, -12, 10, -4)
-            .QuadTo(14, -2, 15, -11)
-            .QuadTo(16, -21, 22, -21)
-            .QuadTo(28, -21, 27, -16)
-            .QuadTo(23, -14, 20, -12)
-            .QuadTo(19, -4, 18, 4)
-            .LineTo(18, 13)
-            .LineTo(13, 13)
-            .LineTo(13, 7)
-            .LineTo(2, 7)
-            .LineTo(2, 13)
-            .LineTo(-3, 13)
-            .LineTo(-3, 6)
-            .QuadTo(-13, 9, -24, 9)
-            .Close();
-        for (const auto& [x, y] : {std::pair{-6.0, -3.0}, {0.0, -9.0}, {7.0, -8.0}})
-            d.MoveTo(x - 3, y + 2).LineTo(x, y - 5).LineTo(x + 3, y + 2).Close();
-        c.Path(d.Str(), Fill(skin.trim));
-        c.Circle(cx + 21, cy - 15, 1.3, Fill(skin.bodyDark));
-        break;
-    }
-    case BackSkin::Emblem::Sun: {
-        for (int i = 0; i < 12; ++i) {
-            c.Push(Rotate(i * 30, cx, cy));
-            c.Polygon({{cx - 4, cy - 15}, {cx, cy - 25}, {cx + 4, cy - 15}}, Fill(Colour::Hex("#ffd23f")));
-            c.Pop();
+        case BackSkin::Emblem::Spade:
+            Glyphs::DrawSuit(c, Suit::Spade, cx, cy, 40,
+                             c.Linear(0, cy - 20, 0, cy + 20, {{0, kGoldLight}, {1, kGold}}), skin.bodyDark.Shade(-0.3),
+                             1.2);
+            break;
+        case BackSkin::Emblem::Crown: {
+            std::vector<Point> crown = {{cx - 18, cy + 10}, {cx - 21, cy - 12}, {cx - 9, cy - 2},  {cx, cy - 18},
+                                        {cx + 9, cy - 2},   {cx + 21, cy - 12}, {cx + 18, cy + 10}};
+            c.Polygon(crown,
+                      FillStroke(c.Linear(0, cy - 18, 0, cy + 10, {{0, kGoldLight}, {1, kGold}}), kGoldDark, 1.5));
+            c.Rect(cx - 18, cy + 8, 36, 6, FillStroke(kGold, kGoldDark, 1.2));
+            c.Circle(cx, cy - 18, 3, Fill(Colour::Hex("#e23b4e")));
+            break;
         }
-        c.Circle(cx, cy, 13, FillStroke(c.Radial(cx - 4, cy - 4, 16, {{0, Colour::Hex("#fff3a0")}, {1, Colour::Hex("#ffb020")}}),
-                                        Colour::Hex("#e07b00"), 1.5));
-        break;
-    }
-    case BackSkin::Emblem::Pumpkin: {
-        Colour orange = Colour::Hex("#ff8a1f");
-        for (double dx : {-9.0, 9.0}) c.Ellipse(cx + dx, cy + 3, 11, 15, FillStroke(orange.Shade(-0.1), Colour::Hex("#6b2a00"), 1.3));
-        c.Ellipse(cx, cy + 3, 11, 16, FillStroke(orange, Colour::Hex("#6b2a00"), 1.3));
-        c.Rect(cx - 2.5, cy - 17, 5, 7, Fill(Colour::Hex("#3f6b1f")));
-        c.Polygon({{cx - 11, cy - 1}, {cx - 5, cy - 1}, {cx - 8, cy - 6}}, Fill(Colour::Hex("#ffe35a")));
-        c.Polygon({{cx + 11, cy - 1}, {cx + 5, cy - 1}, {cx + 8, cy - 6}}, Fill(Colour::Hex("#ffe35a")));
-        PathBuilder mouth;
-        mouth.MoveTo(cx - 10, cy + 6).LineTo(cx - 5, cy + 9).LineTo(cx - 2, cy + 6).LineTo(cx + 2, cy + 9).LineTo(cx + 5, cy + 6)
-            .LineTo(cx + 10, cy + 6).QuadTo(cx, cy + 16, cx - 10, cy + 6).Close();
-        c.Path(mouth.Str(), Fill(Colour::Hex("#ffe35a")));
-        break;
-    }
+        case BackSkin::Emblem::Dino: {
+            // A long-necked dinosaur in profile with plates along its back.
+            PathBuilder d(1, 1, cx - 2, cy + 2);
+            d.MoveTo(-24, 9)
+                .QuadTo(-12, 6, -7, -1)
+                .QuadTo(2, -12, 10, -4)
+                .QuadTo(14, -2, 15, -11)
+                .QuadTo(16, -21, 22, -21)
+                .QuadTo(28, -21, 27, -16)
+                .QuadTo(23, -14, 20, -12)
+                .QuadTo(19, -4, 18, 4)
+                .LineTo(18, 13)
+                .LineTo(13, 13)
+                .LineTo(13, 7)
+                .LineTo(2, 7)
+                .LineTo(2, 13)
+                .LineTo(-3, 13)
+                .LineTo(-3, 6)
+                .QuadTo(-13, 9, -24, 9)
+                .Close();
+            for (const auto& [x, y] : {std::pair{-6.0, -3.0}, {0.0, -9.0}, {7.0, -8.0}})
+                d.MoveTo(x - 3, y + 2).LineTo(x, y - 5).LineTo(x + 3, y + 2).Close();
+            c.Path(d.Str(), Fill(skin.trim));
+            c.Circle(cx + 21, cy - 15, 1.3, Fill(skin.bodyDark));
+            break;
+        }
+        case BackSkin::Emblem::Sun: {
+            for (int i = 0; i < 12; ++i) {
+                c.Push(Rotate(i * 30, cx, cy));
+                c.Polygon({{cx - 4, cy - 15}, {cx, cy - 25}, {cx + 4, cy - 15}}, Fill(Colour::Hex("#ffd23f")));
+                c.Pop();
+            }
+            c.Circle(
+                cx, cy, 13,
+                FillStroke(c.Radial(cx - 4, cy - 4, 16, {{0, Colour::Hex("#fff3a0")}, {1, Colour::Hex("#ffb020")}}),
+                           Colour::Hex("#e07b00"), 1.5));
+            break;
+        }
+        case BackSkin::Emblem::Pumpkin: {
+            Colour orange = Colour::Hex("#ff8a1f");
+            for (double dx : {-9.0, 9.0})
+                c.Ellipse(cx + dx, cy + 3, 11, 15, FillStroke(orange.Shade(-0.1), Colour::Hex("#6b2a00"), 1.3));
+            c.Ellipse(cx, cy + 3, 11, 16, FillStroke(orange, Colour::Hex("#6b2a00"), 1.3));
+            c.Rect(cx - 2.5, cy - 17, 5, 7, Fill(Colour::Hex("#3f6b1f")));
+            c.Polygon({{cx - 11, cy - 1}, {cx - 5, cy - 1}, {cx - 8, cy - 6}}, Fill(Colour::Hex("#ffe35a")));
+            c.Polygon({{cx + 11, cy - 1}, {cx + 5, cy - 1}, {cx + 8, cy - 6}}, Fill(Colour::Hex("#ffe35a")));
+            PathBuilder mouth;
+            mouth.MoveTo(cx - 10, cy + 6)
+                .LineTo(cx - 5, cy + 9)
+                .LineTo(cx - 2, cy + 6)
+                .LineTo(cx + 2, cy + 9)
+                .LineTo(cx + 5, cy + 6)
+                .LineTo(cx + 10, cy + 6)
+                .QuadTo(cx, cy + 16, cx - 10, cy + 6)
+                .Close();
+            c.Path(mouth.Str(), Fill(Colour::Hex("#ffe35a")));
+            break;
+        }
     }
 }
 
@@ -309,7 +338,9 @@ const BackSkin& Skin(int index) {
     return skins[std::clamp(index, 0, 4)];
 }
 
-void CardSilhouette(Canvas& c, const Style& s) { c.RoundRect(1, 1, kWidth - 2, kHeight - 2, kCorner, s); }
+void CardSilhouette(Canvas& c, const Style& s) {
+    c.RoundRect(1, 1, kWidth - 2, kHeight - 2, kCorner, s);
+}
 
 void DrawFace(Canvas& c, int rank, Suit suit) {
     CardSilhouette(c, Fill(c.Linear(0, 0, 0, kHeight, {{0, Colour::Hex("#fffefa")}, {1, Colour::Hex("#f4ecdc")}})));

@@ -61,7 +61,8 @@ Canvas DrawFlip(const BackSkin& skin, int frame) {
     // Shade the turning side, light its edge.
     double w = kWidth * lift * sx, h = kHeight * lift;
     c.RoundRect(kMidX - w / 2, kMidY - h / 2, w, h, cards::kCorner * sx, Fill(Colour{0, 0, 0, 0.35 * t}));
-    c.Line(kMidX + w / 2 - 1.5, kMidY - h / 2 + 10, kMidX + w / 2 - 1.5, kMidY + h / 2 - 10, Stroke(Colour{1, 1, 1, 0.6 * t}, 3));
+    c.Line(kMidX + w / 2 - 1.5, kMidY - h / 2 + 10, kMidX + w / 2 - 1.5, kMidY + h / 2 - 10,
+           Stroke(Colour{1, 1, 1, 0.6 * t}, 3));
     return c;
 }
 
@@ -98,14 +99,15 @@ Canvas DrawUnfold(const BackSkin& skin, int frame) {
     double t = (frame - 1) / 3.0;  // frames 1..4
     double flash = 0.8 * (1 - t) * (1 - t);
     if (flash > 0.01) cards::CardSilhouette(c, Fill(Colour{1, 1, 1, flash}));
-    c.RoundRect(1, 1, kWidth - 2, kHeight - 2, cards::kCorner, Stroke(skin.glow.WithAlpha(0.8 * (1 - t)), 4 * (1 - t) + 1));
+    c.RoundRect(1, 1, kWidth - 2, kHeight - 2, cards::kCorner,
+                Stroke(skin.glow.WithAlpha(0.8 * (1 - t)), 4 * (1 - t) + 1));
     Prng rng("unfold", static_cast<uint64_t>(frame));
     const Point spots[] = {{30, 34}, {132, 52}, {118, 190}, {40, 170}, {84, 106}};
     for (int i = 0; i < 5; ++i) {
         double local = std::clamp(t * 1.4 - i * 0.08, 0.0, 1.0);
         double size = 14 * std::sin(local * M_PI) + 2;
-        shapes::Sparkle(c, spots[i].x + rng.Range(-3, 3), spots[i].y + rng.Range(-3, 3), size, i % 2 ? skin.glow.Shade(0.4) : Colour{1, 1, 1, 1},
-                        1 - t * 0.8);
+        shapes::Sparkle(c, spots[i].x + rng.Range(-3, 3), spots[i].y + rng.Range(-3, 3), size,
+                        i % 2 ? skin.glow.Shade(0.4) : Colour{1, 1, 1, 1}, 1 - t * 0.8);
     }
     return c;
 }
@@ -123,8 +125,12 @@ Canvas DrawBorder(int tier, int frame) {
         double a = frame * M_PI / 2;
         double cx = 88, cy = 120, rr = 140;
         core = c.Linear(cx - rr * std::cos(a), cy - rr * std::sin(a), cx + rr * std::cos(a), cy + rr * std::sin(a),
-                        {{0, Colour::Hex("#ff4d4d")}, {0.2, Colour::Hex("#ffb23f")}, {0.4, Colour::Hex("#fff23f")},
-                         {0.6, Colour::Hex("#4dff7a")}, {0.8, Colour::Hex("#4da6ff")}, {1, Colour::Hex("#c04dff")}});
+                        {{0, Colour::Hex("#ff4d4d")},
+                         {0.2, Colour::Hex("#ffb23f")},
+                         {0.4, Colour::Hex("#fff23f")},
+                         {0.6, Colour::Hex("#4dff7a")},
+                         {0.8, Colour::Hex("#4da6ff")},
+                         {1, Colour::Hex("#c04dff")}});
     }
     // Glow layers that lie outside the card edge.
     const double widths[] = {9, 6, 3.5};
@@ -170,9 +176,11 @@ Canvas DrawThunder(bool epic, int frame) {
         Point to{from.x + rng.Range(-120, 120), rng.Chance(0.5) ? rng.Range(0, 40) : rng.Range(260, 300)};
         bolt(shapes::BoltPoints(from, to, 7, 0.12, rng.Next()), 2.2, k % 2 ? accent : glow, f * 0.85);
     }
-    std::vector<Point> second = shapes::BoltPoints({-10, rng.Range(40, 260)}, {1010, rng.Range(40, 260)}, 18, 0.07, rng.Next());
+    std::vector<Point> second =
+        shapes::BoltPoints({-10, rng.Range(40, 260)}, {1010, rng.Range(40, 260)}, 18, 0.07, rng.Next());
     bolt(second, 2.5, accent, f * 0.6);
-    for (int k = 0; k < 6; ++k) shapes::Sparkle(c, rng.Range(40, 960), rng.Range(30, 270), rng.Range(6, 12), accent.Shade(0.4), f);
+    for (int k = 0; k < 6; ++k)
+        shapes::Sparkle(c, rng.Range(40, 960), rng.Range(30, 270), rng.Range(6, 12), accent.Shade(0.4), f);
     return c;
 }
 
@@ -182,7 +190,11 @@ void AddCardEffectArt(Registry& r) {
     const struct {
         const char* folder;
         const char* suffix;
-    } skins[] = {{"cardsOrg", ""}, {"cardsGold", "_gold"}, {"cardsDino", "_dino"}, {"cardsSummer", "_summer"}, {"cardsHalloween", "_halloween"}};
+    } skins[] = {{"cardsOrg", ""},
+                 {"cardsGold", "_gold"},
+                 {"cardsDino", "_dino"},
+                 {"cardsSummer", "_summer"},
+                 {"cardsHalloween", "_halloween"}};
     for (int i = 0; i < 5; ++i) {
         const BackSkin& skin = cards::Skin(i);
         std::string base = std::string("cards/") + skins[i].folder + "/";

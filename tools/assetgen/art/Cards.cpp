@@ -36,7 +36,8 @@ void AddCardArt(Registry& r) {
         for (int i = 0; i < 9; ++i) {
             int rank = 6 + i;
             Suit suit = s.suit;
-            r.Add(std::string("cards/face/") + rankCodes[i] + s.code, [rank, suit] { return DrawFaceCard(rank, suit); });
+            r.Add(std::string("cards/face/") + rankCodes[i] + s.code,
+                  [rank, suit] { return DrawFaceCard(rank, suit); });
         }
     r.Add("cards/back", DrawBackCard);
 }

@@ -15,7 +15,9 @@ namespace {
 
 constexpr double kPpu = 200;
 
-double EaseOut(double t) { return 1 - (1 - t) * (1 - t); }
+double EaseOut(double t) {
+    return 1 - (1 - t) * (1 - t);
+}
 
 // A magic circle that draws itself, flares and bursts into rising motes.
 Canvas DrawSummon(int frame) {
@@ -41,19 +43,25 @@ Canvas DrawSummon(int frame) {
     }
     // A six-pointed star inside.
     std::vector<Point> star;
-    for (const Point& p : shapes::StarPoints(0, 0, 1, 6, 0.55, t * 60)) star.push_back({cx + p.x * rx * 0.7, cy + p.y * ry * 0.7});
+    for (const Point& p : shapes::StarPoints(0, 0, 1, 6, 0.55, t * 60))
+        star.push_back({cx + p.x * rx * 0.7, cy + p.y * ry * 0.7});
     c.Polygon(star, Stroke(gold.WithAlpha(0.8 * fade), 1.8));
     // Light pillar at the peak of the burst.
     double pillar = std::sin(std::min(1.0, t * 1.4) * M_PI);
     if (pillar > 0.05) {
         double w = 26 + 30 * pillar;
-        c.Rect(cx - w / 2, 0, w, cy, Fill(c.Linear(0, 0, 0, cy, {{0, magic.WithAlpha(0)}, {0.6, magic.WithAlpha(0.35 * pillar)}, {1, Colour{1, 1, 1, 0.7 * pillar}}})));
+        c.Rect(
+            cx - w / 2, 0, w, cy,
+            Fill(c.Linear(
+                0, 0, 0, cy,
+                {{0, magic.WithAlpha(0)}, {0.6, magic.WithAlpha(0.35 * pillar)}, {1, Colour{1, 1, 1, 0.7 * pillar}}})));
         c.Ellipse(cx, cy, w * 0.9, w * 0.35, Fill(c.Glow(cx, cy, w, Colour{1, 1, 1, 1}, 0.9 * pillar)));
     }
     // Rising motes.
     Prng rng("summon-motes");
     for (int i = 0; i < 14; ++i) {
-        double a = rng.Range(0, 2 * M_PI), r0 = rng.Range(0.3, 1.0), speed = rng.Range(0.6, 1.2), delay = rng.Range(0, 0.35);
+        double a = rng.Range(0, 2 * M_PI), r0 = rng.Range(0.3, 1.0), speed = rng.Range(0.6, 1.2),
+               delay = rng.Range(0, 0.35);
         double u = std::clamp((t - delay) / (1 - delay), 0.0, 1.0);
         if (u <= 0 || u >= 1) continue;
         double x = cx + std::cos(a) * rx * r0, y = cy + std::sin(a) * ry * r0 - u * 110 * speed;
@@ -91,7 +99,8 @@ Canvas DrawHitFlash(int frame) {
         double rad = ang * M_PI / 180;
         Point tip{80 + std::cos(rad) * len, 80 + std::sin(rad) * len};
         Point side{-std::sin(rad) * 7, std::cos(rad) * 7};
-        c.Polygon({{80 + side.x, 80 + side.y}, tip, {80 - side.x, 80 - side.y}}, Fill(Colour::Hex("#ffd0c0").WithAlpha(0.85 * a)));
+        c.Polygon({{80 + side.x, 80 + side.y}, tip, {80 - side.x, 80 - side.y}},
+                  Fill(Colour::Hex("#ffd0c0").WithAlpha(0.85 * a)));
     }
     c.Circle(80, 80, 24 * (1 - t * 0.5), Fill(Colour{1, 1, 1, 0.9 * a}));
     c.Circle(80, 80, reach, Stroke(Colour::Hex("#ffffff").WithAlpha(0.7 * a), 4 * (1 - t) + 1));
@@ -109,12 +118,15 @@ Canvas DrawCoinSparkle(int frame) {
     double rx = 18 * std::max(0.15, spin), ry = 18;
     c.Circle(48, y, 30, Fill(c.Glow(48, y, 30, palette::kGold, 0.5 * a)));
     c.Ellipse(48, y, rx, ry, Style(FillStroke(palette::kGoldDark, palette::kOutline, 2)).Opacity(a));
-    c.Ellipse(48 - rx * 0.12, y, rx * 0.82, ry * 0.82,
-              Style(Fill(c.Radial(44, y - 6, 20, {{0, palette::kGoldLight}, {0.6, palette::kGold}, {1, palette::kGoldDark}}))).Opacity(a));
+    c.Ellipse(
+        48 - rx * 0.12, y, rx * 0.82, ry * 0.82,
+        Style(Fill(c.Radial(44, y - 6, 20, {{0, palette::kGoldLight}, {0.6, palette::kGold}, {1, palette::kGoldDark}})))
+            .Opacity(a));
     if (spin > 0.5) c.Rect(48 - rx * 0.15, y - 8, rx * 0.3, 16, Style(Fill(palette::kGoldDark)).Opacity(a * 0.7));
     for (int i = 0; i < 5; ++i) {
         double ang = (i * 72 + 20) * M_PI / 180, r = 18 + 22 * t;
-        shapes::Sparkle(c, 48 + std::cos(ang) * r, y + std::sin(ang) * r, 7 * std::sin(t * M_PI) + 1, palette::kGoldLight, std::sin(t * M_PI));
+        shapes::Sparkle(c, 48 + std::cos(ang) * r, y + std::sin(ang) * r, 7 * std::sin(t * M_PI) + 1,
+                        palette::kGoldLight, std::sin(t * M_PI));
     }
     return c;
 }
@@ -128,9 +140,11 @@ Canvas DrawRangeMarker(double radius) {
     int size = static_cast<int>(std::ceil(radius * 2 * kRangePpu)) + 8;
     Canvas c(size, size, kRangePpu);
     double cx = size / 2.0, r = radius * kRangePpu;
-    c.Circle(cx, cx, r, Fill(c.Radial(cx, cx, r, {{0.0, Colour::Hex("#ffffff").WithAlpha(0.02)},
-                                                  {0.85, Colour::Hex("#bfe3ff").WithAlpha(0.14)},
-                                                  {1.0, Colour::Hex("#bfe3ff").WithAlpha(0.22)}})));
+    c.Circle(cx, cx, r,
+             Fill(c.Radial(cx, cx, r,
+                           {{0.0, Colour::Hex("#ffffff").WithAlpha(0.02)},
+                            {0.85, Colour::Hex("#bfe3ff").WithAlpha(0.14)},
+                            {1.0, Colour::Hex("#bfe3ff").WithAlpha(0.22)}})));
     c.Circle(cx, cx, r - 2, Stroke(Colour::Hex("#ffffff").WithAlpha(0.75), 3).Dash("14 10"));
     return c;
 }

@@ -38,7 +38,9 @@ Canvas Frame(int px, double worldSize) {
     return c;
 }
 
-int PixelsFor(Variant v) { return v == Variant::Boss ? 192 : 128; }
+int PixelsFor(Variant v) {
+    return v == Variant::Boss ? 192 : 128;
+}
 
 // Twinkles round a bonus enemy, in the design box.
 void BonusSparkles(Canvas& c, const std::string& seed, int frame, int frames) {
@@ -53,25 +55,35 @@ void BonusSparkles(Canvas& c, const std::string& seed, int frame, int frames) {
 
 void Crown(Canvas& c, double cx, double base, double w, double h, double tilt = 0) {
     c.Push(Rotate(tilt, cx, base));
-    std::vector<Point> pts{{cx - w / 2, base}, {cx - w / 2 - 1, base - h}, {cx - w / 4, base - h * 0.55}, {cx, base - h * 1.15},
-                           {cx + w / 4, base - h * 0.55}, {cx + w / 2 + 1, base - h}, {cx + w / 2, base}};
-    c.Polygon(pts, FillStroke(c.Linear(0, base - h, 0, base, {{0, palette::kGoldLight}, {0.5, palette::kGold}, {1, palette::kGoldDark}}), kInk, kLine * 0.8));
+    std::vector<Point> pts{{cx - w / 2, base},    {cx - w / 2 - 1, base - h},    {cx - w / 4, base - h * 0.55},
+                           {cx, base - h * 1.15}, {cx + w / 4, base - h * 0.55}, {cx + w / 2 + 1, base - h},
+                           {cx + w / 2, base}};
+    c.Polygon(pts, FillStroke(c.Linear(0, base - h, 0, base,
+                                       {{0, palette::kGoldLight}, {0.5, palette::kGold}, {1, palette::kGoldDark}}),
+                              kInk, kLine * 0.8));
     c.Circle(cx, base - h * 0.3, h * 0.18, FillStroke(Colour::Hex("#e0283c"), kInk, 0.8));
-    for (double dx : {-w / 2 - 1, cx - cx, w / 2 + 1}) c.Circle(cx + dx, base - h * (dx == 0 ? 1.15 : 1.0), 1.3, Fill(palette::kGoldLight));
+    for (double dx : {-w / 2 - 1, cx - cx, w / 2 + 1})
+        c.Circle(cx + dx, base - h * (dx == 0 ? 1.15 : 1.0), 1.3, Fill(palette::kGoldLight));
     c.Pop();
 }
 
 // A curved horn from the base point, leaning by `dir` (-1 left, +1 right).
 void Horn(Canvas& c, double x, double y, double size, double dir, const Colour& colour) {
     PathBuilder p;
-    p.MoveTo(x - size * 0.35, y).QuadTo(x + dir * size * 0.2, y - size * 0.6, x + dir * size * 0.75, y - size * 1.05)
-        .QuadTo(x + dir * size * 0.25, y - size * 0.35, x + size * 0.35, y + size * 0.1).Close();
-    c.Path(p.Str(), FillStroke(c.Linear(x, y, x + dir * size, y - size, {{0, colour}, {1, colour.Shade(0.55)}}), kInk, kLine * 0.8));
+    p.MoveTo(x - size * 0.35, y)
+        .QuadTo(x + dir * size * 0.2, y - size * 0.6, x + dir * size * 0.75, y - size * 1.05)
+        .QuadTo(x + dir * size * 0.25, y - size * 0.35, x + size * 0.35, y + size * 0.1)
+        .Close();
+    c.Path(p.Str(), FillStroke(c.Linear(x, y, x + dir * size, y - size, {{0, colour}, {1, colour.Shade(0.55)}}), kInk,
+                               kLine * 0.8));
 }
 
 void Puff(Canvas& c, double x, double y, double r, const Colour& colour, double alpha) {
     if (alpha <= 0.01) return;
-    c.Circle(x, y, r, Style(Fill(c.Radial(x - r * 0.3, y - r * 0.3, r * 1.3, {{0, colour.Shade(0.3)}, {0.7, colour}, {1, colour.Shade(-0.2)}}))).Opacity(alpha));
+    c.Circle(x, y, r,
+             Style(Fill(c.Radial(x - r * 0.3, y - r * 0.3, r * 1.3,
+                                 {{0, colour.Shade(0.3)}, {0.7, colour}, {1, colour.Shade(-0.2)}})))
+                 .Opacity(alpha));
 }
 
 // Dust kicked up when something lands on the ground.
@@ -106,9 +118,12 @@ struct GoblinLook {
 
 GoblinLook GoblinColours(Variant v) {
     switch (v) {
-    case Variant::Boss: return {Colour::Hex("#4a8a3c"), Colour::Hex("#3b2a4a"), Colour::Hex("#ff5a3a"), v};
-    case Variant::Bonus: return {Colour::Hex("#f4c542"), Colour::Hex("#7a3fb0"), Colour::Hex("#fffbe0"), v};
-    default: return {Colour::Hex("#74c653"), Colour::Hex("#8a5a34"), Colour::Hex("#fff19a"), v};
+        case Variant::Boss:
+            return {Colour::Hex("#4a8a3c"), Colour::Hex("#3b2a4a"), Colour::Hex("#ff5a3a"), v};
+        case Variant::Bonus:
+            return {Colour::Hex("#f4c542"), Colour::Hex("#7a3fb0"), Colour::Hex("#fffbe0"), v};
+        default:
+            return {Colour::Hex("#74c653"), Colour::Hex("#8a5a34"), Colour::Hex("#fff19a"), v};
     }
 }
 
@@ -119,14 +134,20 @@ void Dagger(Canvas& c, Point hand, double ang, double len, bool boss) {
     double w = boss ? 3.4 : 2.6;
     Point base = Reach(hand.x, hand.y, ang, 3);
     std::vector<Point> blade{{base.x + nx * w, base.y + ny * w}, tip, {base.x - nx * w, base.y - ny * w}};
-    if (boss) blade.insert(blade.begin() + 1, Point{(base.x + tip.x) / 2 + nx * w * 1.4, (base.y + tip.y) / 2 + ny * w * 1.4});
-    c.Polygon(blade, FillStroke(c.Linear(base.x + nx * w, base.y + ny * w, base.x - nx * w, base.y - ny * w,
-                                         {{0, Colour::Hex("#ffffff")}, {0.5, Colour::Hex("#c8d4e0")}, {1, Colour::Hex("#7d8a9a")}}),
-                                kInk, kLine * 0.8));
+    if (boss)
+        blade.insert(blade.begin() + 1,
+                     Point{(base.x + tip.x) / 2 + nx * w * 1.4, (base.y + tip.y) / 2 + ny * w * 1.4});
+    c.Polygon(
+        blade,
+        FillStroke(c.Linear(base.x + nx * w, base.y + ny * w, base.x - nx * w, base.y - ny * w,
+                            {{0, Colour::Hex("#ffffff")}, {0.5, Colour::Hex("#c8d4e0")}, {1, Colour::Hex("#7d8a9a")}}),
+                   kInk, kLine * 0.8));
     c.Line(back.x, back.y, base.x, base.y, Stroke(kInk, 4.6));
     c.Line(back.x, back.y, base.x, base.y, Stroke(boss ? Colour::Hex("#7a1f2a") : palette::kWoodDark, 2.6));
-    c.Line(base.x + nx * w * 1.5, base.y + ny * w * 1.5, base.x - nx * w * 1.5, base.y - ny * w * 1.5, Stroke(kInk, 3.6));
-    c.Line(base.x + nx * w * 1.5, base.y + ny * w * 1.5, base.x - nx * w * 1.5, base.y - ny * w * 1.5, Stroke(palette::kGold, 1.8));
+    c.Line(base.x + nx * w * 1.5, base.y + ny * w * 1.5, base.x - nx * w * 1.5, base.y - ny * w * 1.5,
+           Stroke(kInk, 3.6));
+    c.Line(base.x + nx * w * 1.5, base.y + ny * w * 1.5, base.x - nx * w * 1.5, base.y - ny * w * 1.5,
+           Stroke(palette::kGold, 1.8));
 }
 
 void DrawGoblin(Canvas& c, const GoblinLook& L, const GoblinPose& p) {
@@ -137,7 +158,12 @@ void DrawGoblin(Canvas& c, const GoblinLook& L, const GoblinPose& p) {
     // Cape behind everything for the boss.
     if (boss) {
         PathBuilder cape;
-        cape.MoveTo(42, 56 - b).QuadTo(30, 66 - b, 26, 84).QuadTo(34, 80, 38, 86).QuadTo(44, 78, 50, 82).QuadTo(52, 68 - b, 54, 56 - b).Close();
+        cape.MoveTo(42, 56 - b)
+            .QuadTo(30, 66 - b, 26, 84)
+            .QuadTo(34, 80, 38, 86)
+            .QuadTo(44, 78, 50, 82)
+            .QuadTo(52, 68 - b, 54, 56 - b)
+            .Close();
         c.Path(cape.Str(), FillStroke(Down(c, 56 - b, 86, Colour::Hex("#8a1c2c")), kInk, kLine));
     }
     // Back limbs.
@@ -156,8 +182,10 @@ void DrawGoblin(Canvas& c, const GoblinLook& L, const GoblinPose& p) {
     c.Ellipse(kneeF.x + 2.5, kneeF.y + 1, 4.8, 2.9, FillStroke(palette::kWood, kInk, kLine * 0.8));
     // Head.
     double hx = 53, hy = 41 - b;
-    c.Polygon({{hx - 10, hy - 3}, {hx - 31, hy - 13}, {hx - 13, hy + 7}}, FillStroke(Lit(c, hx - 18, hy - 4, 12, L.skin.Shade(-0.1)), kInk, kLine));
-    c.Polygon({{hx + 9, hy - 5}, {hx + 32, hy - 14}, {hx + 12, hy + 5}}, FillStroke(Lit(c, hx + 18, hy - 6, 12, L.skin), kInk, kLine));
+    c.Polygon({{hx - 10, hy - 3}, {hx - 31, hy - 13}, {hx - 13, hy + 7}},
+              FillStroke(Lit(c, hx - 18, hy - 4, 12, L.skin.Shade(-0.1)), kInk, kLine));
+    c.Polygon({{hx + 9, hy - 5}, {hx + 32, hy - 14}, {hx + 12, hy + 5}},
+              FillStroke(Lit(c, hx + 18, hy - 6, 12, L.skin), kInk, kLine));
     c.Line(hx - 13, hy - 3, hx - 24, hy - 9, Stroke(L.skin.Shade(-0.35), 1.6));
     c.Line(hx + 13, hy - 5, hx + 24, hy - 10, Stroke(L.skin.Shade(-0.35), 1.6));
     c.Circle(hx, hy, 15.5, FillStroke(Lit(c, hx, hy, 15.5, L.skin), kInk, kLine));
@@ -177,7 +205,8 @@ void DrawGoblin(Canvas& c, const GoblinLook& L, const GoblinPose& p) {
         c.Line(hx - 4, hy - 8.5, hx + 4, hy - 6, Stroke(kInk, 2.2));
         c.Line(hx + 7, hy - 6, hx + 14, hy - 9, Stroke(kInk, 2.2));
     }
-    c.Path(PathBuilder().MoveTo(hx + 11, hy + 1).QuadTo(hx + 21, hy + 5, hx + 13, hy + 8).Close().Str(), FillStroke(L.skin.Shade(-0.12), kInk, 1.4));
+    c.Path(PathBuilder().MoveTo(hx + 11, hy + 1).QuadTo(hx + 21, hy + 5, hx + 13, hy + 8).Close().Str(),
+           FillStroke(L.skin.Shade(-0.12), kInk, 1.4));
     c.Path(PathBuilder().MoveTo(hx - 3, hy + 8).QuadTo(hx + 4, hy + 12, hx + 11, hy + 9).Str(), Stroke(kInk, 1.8));
     c.Polygon({{hx + 1, hy + 9.4}, {hx + 3, hy + 13}, {hx + 4.5, hy + 10.2}}, FillStroke(palette::kCream, kInk, 0.8));
     // Front arm with the dagger.
@@ -270,7 +299,8 @@ Canvas DrawGoblinVanish(int frame) {
     for (int i = 0; i < 6; ++i) {
         double a = Rad(i * 60 + 20);
         double r = 14 + 30 * e;
-        shapes::Sparkle(c, cx + std::cos(a) * r, cy + std::sin(a) * r * 0.8, 2 + 3.5 * std::sin(t * M_PI), light.Shade(0.4), std::sin(std::min(1.0, t + 0.2) * M_PI));
+        shapes::Sparkle(c, cx + std::cos(a) * r, cy + std::sin(a) * r * 0.8, 2 + 3.5 * std::sin(t * M_PI),
+                        light.Shade(0.4), std::sin(std::min(1.0, t + 0.2) * M_PI));
     }
     c.Pop();
     return c;
@@ -286,13 +316,17 @@ struct SlimeLook {
 
 SlimeLook SlimeColours(Variant v) {
     switch (v) {
-    case Variant::Boss: return {Colour::Hex("#5a3fc8"), Colour::Hex("#ff4a4a"), v};
-    case Variant::Bonus: return {Colour::Hex("#ffcc33"), kInk, v};
-    default: return {Colour::Hex("#46a8ff"), kInk, v};
+        case Variant::Boss:
+            return {Colour::Hex("#5a3fc8"), Colour::Hex("#ff4a4a"), v};
+        case Variant::Bonus:
+            return {Colour::Hex("#ffcc33"), kInk, v};
+        default:
+            return {Colour::Hex("#46a8ff"), kInk, v};
     }
 }
 
-void DrawSlime(Canvas& c, const SlimeLook& L, double w, double h, double lift, double lean, bool dead, double squint = 0) {
+void DrawSlime(Canvas& c, const SlimeLook& L, double w, double h, double lift, double lean, bool dead,
+               double squint = 0) {
     double base = 90 - lift, x0 = 50 - w / 2, x1 = 50 + w / 2, top = base - h, mx = 50 + lean;
     PathBuilder body;
     body.MoveTo(x0, base)
@@ -308,7 +342,8 @@ void DrawSlime(Canvas& c, const SlimeLook& L, double w, double h, double lift, d
     c.Circle(mx - w * 0.24, base - h * 0.32, w * 0.045, Fill(Colour{1, 1, 1, 0.45}));
     c.Circle(mx - w * 0.14, base - h * 0.2, w * 0.03, Fill(Colour{1, 1, 1, 0.4}));
     if (L.v == Variant::Bonus) {
-        c.Circle(mx - w * 0.06, base - h * 0.3, w * 0.11, FillStroke(palette::kGoldDark, palette::kGoldDark.Shade(-0.4), 1));
+        c.Circle(mx - w * 0.06, base - h * 0.3, w * 0.11,
+                 FillStroke(palette::kGoldDark, palette::kGoldDark.Shade(-0.4), 1));
         c.Circle(mx - w * 0.06, base - h * 0.3, w * 0.075, Fill(palette::kGold.Shade(0.3)));
     }
     // Shine.
@@ -333,13 +368,22 @@ void DrawSlime(Canvas& c, const SlimeLook& L, double w, double h, double lift, d
     }
     double my = base - h * 0.3;
     if (dead)
-        c.Path(PathBuilder().MoveTo(mx + w * 0.12, my + 1).QuadTo(mx + w * 0.2, my - 2, mx + w * 0.28, my + 1).Str(), Stroke(kInk, 1.8));
+        c.Path(PathBuilder().MoveTo(mx + w * 0.12, my + 1).QuadTo(mx + w * 0.2, my - 2, mx + w * 0.28, my + 1).Str(),
+               Stroke(kInk, 1.8));
     else if (L.v == Variant::Boss) {
-        c.Path(PathBuilder().MoveTo(mx + w * 0.1, my - 1).QuadTo(mx + w * 0.2, my + 4, mx + w * 0.32, my - 1).Close().Str(), FillStroke(Colour::Hex("#3a0a18"), kInk, 1.4));
-        c.Polygon({{mx + w * 0.14, my - 0.6}, {mx + w * 0.16, my + 2}, {mx + w * 0.18, my - 0.2}}, Fill(palette::kCream));
-        c.Polygon({{mx + w * 0.25, my - 0.4}, {mx + w * 0.27, my + 2}, {mx + w * 0.29, my - 0.6}}, Fill(palette::kCream));
+        c.Path(PathBuilder()
+                   .MoveTo(mx + w * 0.1, my - 1)
+                   .QuadTo(mx + w * 0.2, my + 4, mx + w * 0.32, my - 1)
+                   .Close()
+                   .Str(),
+               FillStroke(Colour::Hex("#3a0a18"), kInk, 1.4));
+        c.Polygon({{mx + w * 0.14, my - 0.6}, {mx + w * 0.16, my + 2}, {mx + w * 0.18, my - 0.2}},
+                  Fill(palette::kCream));
+        c.Polygon({{mx + w * 0.25, my - 0.4}, {mx + w * 0.27, my + 2}, {mx + w * 0.29, my - 0.6}},
+                  Fill(palette::kCream));
     } else
-        c.Path(PathBuilder().MoveTo(mx + w * 0.13, my).QuadTo(mx + w * 0.2, my + 3, mx + w * 0.27, my).Str(), Stroke(kInk, 1.8));
+        c.Path(PathBuilder().MoveTo(mx + w * 0.13, my).QuadTo(mx + w * 0.2, my + 3, mx + w * 0.27, my).Str(),
+               Stroke(kInk, 1.8));
     if (L.v == Variant::Boss) {
         Horn(c, mx - w * 0.28, top + h * 0.2, 9, -1, Colour::Hex("#d8d0c0"));
         Horn(c, mx + w * 0.3, top + h * 0.2, 9, 1, Colour::Hex("#d8d0c0"));
@@ -355,8 +399,8 @@ Canvas SlimeFrame(Variant v, const std::string& anim, int frame) {
     Canvas c = Frame(PixelsFor(v), v == Variant::Boss ? 0.55 : 0.3);
     SlimeLook L = SlimeColours(v);
     if (anim == "walk") {
-        static const SlimeShape kHop[kWalkFrames] = {{66, 40, 0, 0},  {54, 52, 2, 4},  {52, 54, 10, 6}, {54, 52, 13, 5},
-                                                     {56, 50, 8, 3},  {60, 46, 1, 1},  {70, 37, 0, -1}, {62, 44, 0, 0}};
+        static const SlimeShape kHop[kWalkFrames] = {{66, 40, 0, 0}, {54, 52, 2, 4}, {52, 54, 10, 6}, {54, 52, 13, 5},
+                                                     {56, 50, 8, 3}, {60, 46, 1, 1}, {70, 37, 0, -1}, {62, 44, 0, 0}};
         const SlimeShape& s = kHop[frame];
         GroundShadow(c, 50, 90, 32 - s.lift, 0.3 - s.lift * 0.008);
         DrawSlime(c, L, s.w, s.h, s.lift, s.lean, false);
@@ -375,7 +419,9 @@ Canvas SlimeFrame(Variant v, const std::string& anim, int frame) {
         for (int i = 0; i < 7; ++i) {
             double a = rng.Range(-160, -20), sp = rng.Range(18, 34);
             double x = 50 + std::cos(Rad(a)) * sp * e, y = 70 + std::sin(Rad(a)) * sp * e + 30 * t * t;
-            if (t > 0 && y < 90) c.Circle(x, y, 3.2 * (1 - t * 0.5), Style(FillStroke(L.body.Shade(0.15), kInk, 1.2)).Opacity(1 - t * 0.6));
+            if (t > 0 && y < 90)
+                c.Circle(x, y, 3.2 * (1 - t * 0.5),
+                         Style(FillStroke(L.body.Shade(0.15), kInk, 1.2)).Opacity(1 - t * 0.6));
         }
     }
     if (v == Variant::Bonus) BonusSparkles(c, "slime_bonus" + anim, frame, anim == "walk" ? kWalkFrames : kDieFrames);
@@ -399,9 +445,12 @@ struct OrkLook {
 
 OrkLook OrkColours(Variant v) {
     switch (v) {
-    case Variant::Boss: return {Colour::Hex("#5f7044"), Colour::Hex("#4a2418"), v};
-    case Variant::Bonus: return {Colour::Hex("#f0c040"), Colour::Hex("#7a3fb0"), v};
-    default: return {Colour::Hex("#8a9866"), Colour::Hex("#7a4a26"), v};
+        case Variant::Boss:
+            return {Colour::Hex("#5f7044"), Colour::Hex("#4a2418"), v};
+        case Variant::Bonus:
+            return {Colour::Hex("#f0c040"), Colour::Hex("#7a3fb0"), v};
+        default:
+            return {Colour::Hex("#8a9866"), Colour::Hex("#7a4a26"), v};
     }
 }
 
@@ -409,8 +458,11 @@ void Club(Canvas& c, Point hand, double ang, bool boss) {
     Point tip = Reach(hand.x, hand.y, ang, 32);
     Point tail = Reach(hand.x, hand.y, ang + 180, 5);
     double nx = -std::sin(Rad(ang)), ny = std::cos(Rad(ang));
-    std::vector<Point> shape{{tail.x + nx * 2.2, tail.y + ny * 2.2}, {tip.x + nx * 6.5, tip.y + ny * 6.5},
-                             Reach(tip.x, tip.y, ang, 3), {tip.x - nx * 6.5, tip.y - ny * 6.5}, {tail.x - nx * 2.2, tail.y - ny * 2.2}};
+    std::vector<Point> shape{{tail.x + nx * 2.2, tail.y + ny * 2.2},
+                             {tip.x + nx * 6.5, tip.y + ny * 6.5},
+                             Reach(tip.x, tip.y, ang, 3),
+                             {tip.x - nx * 6.5, tip.y - ny * 6.5},
+                             {tail.x - nx * 2.2, tail.y - ny * 2.2}};
     if (boss) {
         for (int i = 0; i < 4; ++i) {
             Point at = Reach(hand.x, hand.y, ang, 18 + i * 4.5);
@@ -418,7 +470,8 @@ void Club(Canvas& c, Point hand, double ang, bool boss) {
             Point s0{at.x + nx * side, at.y + ny * side};
             Point s1{at.x + nx * (side + (side > 0 ? 5 : -5)), at.y + ny * (side + (side > 0 ? 5 : -5))};
             Point s1b = Reach(s1.x, s1.y, ang, 1.5);
-            c.Polygon({Reach(s0.x, s0.y, ang, -2), s1b, Reach(s0.x, s0.y, ang, 2)}, FillStroke(Colour::Hex("#c8d0dc"), kInk, 1));
+            c.Polygon({Reach(s0.x, s0.y, ang, -2), s1b, Reach(s0.x, s0.y, ang, 2)},
+                      FillStroke(Colour::Hex("#c8d0dc"), kInk, 1));
         }
     }
     c.Polygon(shape, FillStroke(c.Linear(tail.x + nx * 6, tail.y + ny * 6, tail.x - nx * 6, tail.y - ny * 6,
@@ -426,7 +479,8 @@ void Club(Canvas& c, Point hand, double ang, bool boss) {
                                 kInk, kLine));
     Point band = Reach(hand.x, hand.y, ang, 12);
     c.Line(band.x + nx * 4, band.y + ny * 4, band.x - nx * 4, band.y - ny * 4, Stroke(kInk, 4));
-    c.Line(band.x + nx * 4, band.y + ny * 4, band.x - nx * 4, band.y - ny * 4, Stroke(boss ? Colour::Hex("#9aa4b4") : palette::kWoodDark, 2.2));
+    c.Line(band.x + nx * 4, band.y + ny * 4, band.x - nx * 4, band.y - ny * 4,
+           Stroke(boss ? Colour::Hex("#9aa4b4") : palette::kWoodDark, 2.2));
     if (!boss)
         for (int i = 0; i < 3; ++i) {
             Point at = Reach(hand.x, hand.y, ang, 20 + i * 4.5);
@@ -449,7 +503,12 @@ void DrawOrk(Canvas& c, const OrkLook& L, const OrkPose& p) {
     c.Circle(handB.x, handB.y, 5.2, FillStroke(L.skin.Shade(-0.22), kInk, kLine));
     // Belly and chest.
     PathBuilder torso;
-    torso.MoveTo(28, 44 - b).QuadTo(36, 30 - b, 56, 32 - b).QuadTo(72, 36 - b, 70, 54 - b).QuadTo(70, 72 - b, 50, 73 - b).QuadTo(28, 72 - b, 28, 56 - b).Close();
+    torso.MoveTo(28, 44 - b)
+        .QuadTo(36, 30 - b, 56, 32 - b)
+        .QuadTo(72, 36 - b, 70, 54 - b)
+        .QuadTo(70, 72 - b, 50, 73 - b)
+        .QuadTo(28, 72 - b, 28, 56 - b)
+        .Close();
     c.Path(torso.Str(), FillStroke(Lit(c, 48, 50 - b, 24, L.skin), kInk, kLine));
     c.Path(PathBuilder().MoveTo(40, 48 - b).QuadTo(50, 52 - b, 60, 46 - b).Str(), Stroke(L.skin.Shade(-0.3), 1.5));
     if (boss) {
@@ -459,7 +518,8 @@ void DrawOrk(Canvas& c, const OrkLook& L, const OrkPose& p) {
     // Strap, belt and loincloth.
     c.Line(32, 40 - b, 62, 66 - b, Stroke(kInk, 5.5));
     c.Line(32, 40 - b, 62, 66 - b, Stroke(L.cloth, 3.4));
-    c.Polygon({{36, 66 - b}, {62, 66 - b}, {60, 82 - b}, {50, 78 - b}, {40, 82 - b}}, FillStroke(Down(c, 66 - b, 82 - b, L.cloth), kInk, kLine));
+    c.Polygon({{36, 66 - b}, {62, 66 - b}, {60, 82 - b}, {50, 78 - b}, {40, 82 - b}},
+              FillStroke(Down(c, 66 - b, 82 - b, L.cloth), kInk, kLine));
     c.Path(PathBuilder().MoveTo(30, 64 - b).QuadTo(50, 70 - b, 68, 63 - b).Str(), Stroke(kInk, 5));
     c.Path(PathBuilder().MoveTo(30, 64 - b).QuadTo(50, 70 - b, 68, 63 - b).Str(), Stroke(L.cloth.Shade(-0.3), 3));
     c.Circle(50, 67.5 - b, 3.2, FillStroke(boss ? Colour::Hex("#d8dce4") : palette::kGold, kInk, 1));
@@ -474,18 +534,28 @@ void DrawOrk(Canvas& c, const OrkLook& L, const OrkPose& p) {
     Limb(c, 60, 42 - b, handF.x, handF.y, 9, L.skin);
     if (p.clubUp) Club(c, handF, -60 + p.armF * 0.3, boss);
     c.Circle(handF.x, handF.y, 5.4, FillStroke(L.skin, kInk, kLine));
-    c.Ellipse(56, 41 - b, 9, 6.5, FillStroke(boss ? Down(c, 31 - b, 45 - b, Colour::Hex("#8a94a4")) : Down(c, 31 - b, 45 - b, palette::kWood), kInk, kLine));
+    c.Ellipse(
+        56, 41 - b, 9, 6.5,
+        FillStroke(boss ? Down(c, 31 - b, 45 - b, Colour::Hex("#8a94a4")) : Down(c, 31 - b, 45 - b, palette::kWood),
+                   kInk, kLine));
     if (boss)
-        for (int i = 0; i < 3; ++i) c.Polygon({{50 + i * 5.0, 36 - b}, {52 + i * 5.0, 29 - b}, {54.5 + i * 5.0, 36 - b}}, FillStroke(Colour::Hex("#d8dce4"), kInk, 1));
+        for (int i = 0; i < 3; ++i)
+            c.Polygon({{50 + i * 5.0, 36 - b}, {52 + i * 5.0, 29 - b}, {54.5 + i * 5.0, 36 - b}},
+                      FillStroke(Colour::Hex("#d8dce4"), kInk, 1));
     // Head, jutting forward.
     double hx = 64, hy = 24 - b;
     c.Polygon({{hx - 9, hy - 3}, {hx - 19, hy - 9}, {hx - 10, hy + 4}}, FillStroke(L.skin.Shade(-0.1), kInk, kLine));
     c.Circle(hx, hy, 12.5, FillStroke(Lit(c, hx, hy, 12.5, L.skin), kInk, kLine));
     double jaw = p.roar ? 4 : 0;
-    c.Ellipse(hx + 4, hy + 7 + jaw * 0.5, 12, 7 + jaw * 0.4, FillStroke(Lit(c, hx + 4, hy + 7, 10, L.skin.Shade(-0.05)), kInk, kLine));
-    if (p.roar) c.Ellipse(hx + 8, hy + 4.5, 6, 3 + jaw * 0.5, FillStroke(Colour::Hex("#4a0c12"), kInk, 1.2));
-    else c.Line(hx + 1, hy + 4, hx + 14, hy + 3, Stroke(kInk, 1.6));
-    for (double tx : {hx + 2.5, hx + 12}) c.Polygon({{tx - 2, hy + 5}, {tx - 0.5, hy - 2.5 - jaw * 0.2}, {tx + 1.8, hy + 5}}, FillStroke(palette::kCream, kInk, 1));
+    c.Ellipse(hx + 4, hy + 7 + jaw * 0.5, 12, 7 + jaw * 0.4,
+              FillStroke(Lit(c, hx + 4, hy + 7, 10, L.skin.Shade(-0.05)), kInk, kLine));
+    if (p.roar)
+        c.Ellipse(hx + 8, hy + 4.5, 6, 3 + jaw * 0.5, FillStroke(Colour::Hex("#4a0c12"), kInk, 1.2));
+    else
+        c.Line(hx + 1, hy + 4, hx + 14, hy + 3, Stroke(kInk, 1.6));
+    for (double tx : {hx + 2.5, hx + 12})
+        c.Polygon({{tx - 2, hy + 5}, {tx - 0.5, hy - 2.5 - jaw * 0.2}, {tx + 1.8, hy + 5}},
+                  FillStroke(palette::kCream, kInk, 1));
     // Heavy brow and small eyes.
     Colour eye = p.rage > 0 || boss ? Colour::Hex("#ff3a20") : Colour::Hex("#ffd23a");
     if (p.dead) {
@@ -504,11 +574,21 @@ void DrawOrk(Canvas& c, const OrkLook& L, const OrkPose& p) {
         // Horned iron helmet.
         Horn(c, hx - 8, hy - 8, 10, -1, Colour::Hex("#ece4d0"));
         Horn(c, hx + 8, hy - 9, 10, 1, Colour::Hex("#ece4d0"));
-        c.Path(PathBuilder().MoveTo(hx - 12, hy - 4).QuadTo(hx - 11, hy - 15, hx, hy - 15).QuadTo(hx + 11, hy - 15, hx + 13, hy - 5).Close().Str(),
-               FillStroke(c.Linear(0, hy - 15, 0, hy - 4, {{0, Colour::Hex("#c4ccd8")}, {1, Colour::Hex("#5a6474")}}), kInk, kLine));
+        c.Path(PathBuilder()
+                   .MoveTo(hx - 12, hy - 4)
+                   .QuadTo(hx - 11, hy - 15, hx, hy - 15)
+                   .QuadTo(hx + 11, hy - 15, hx + 13, hy - 5)
+                   .Close()
+                   .Str(),
+               FillStroke(c.Linear(0, hy - 15, 0, hy - 4, {{0, Colour::Hex("#c4ccd8")}, {1, Colour::Hex("#5a6474")}}),
+                          kInk, kLine));
         for (double rx : {hx - 8, hx, hx + 8}) c.Circle(rx, hy - 6.5, 1.1, Fill(Colour::Hex("#2a3040")));
     } else {
-        for (int i = 0; i < 4; ++i) c.Polygon({{hx - 7 + i * 4.0, hy - 10.5}, {hx - 6 + i * 4.0, hy - 16 - (i == 1 ? 2 : 0)}, {hx - 3 + i * 4.0, hy - 11}}, FillStroke(Colour::Hex("#2a2418"), kInk, 0.8));
+        for (int i = 0; i < 4; ++i)
+            c.Polygon({{hx - 7 + i * 4.0, hy - 10.5},
+                       {hx - 6 + i * 4.0, hy - 16 - (i == 1 ? 2 : 0)},
+                       {hx - 3 + i * 4.0, hy - 11}},
+                      FillStroke(Colour::Hex("#2a2418"), kInk, 0.8));
     }
     c.Pop();
 }
@@ -580,10 +660,14 @@ struct SkelLook {
 
 SkelLook SkelColours(SkelStyle s) {
     switch (s) {
-    case SkelStyle::Boss: return {Colour::Hex("#e4dccb"), Colour::Hex("#6aff8a"), s};
-    case SkelStyle::Bonus: return {Colour::Hex("#f6cf48"), Colour::Hex("#fff6c8"), s};
-    case SkelStyle::Zombie: return {Colour::Hex("#a9b884"), Colour::Hex("#a8ff3a"), s};
-    default: return {Colour::Hex("#f2ecdc"), Colour::Hex("#ff7a4a"), s};
+        case SkelStyle::Boss:
+            return {Colour::Hex("#e4dccb"), Colour::Hex("#6aff8a"), s};
+        case SkelStyle::Bonus:
+            return {Colour::Hex("#f6cf48"), Colour::Hex("#fff6c8"), s};
+        case SkelStyle::Zombie:
+            return {Colour::Hex("#a9b884"), Colour::Hex("#a8ff3a"), s};
+        default:
+            return {Colour::Hex("#f2ecdc"), Colour::Hex("#ff7a4a"), s};
     }
 }
 
@@ -603,84 +687,96 @@ void DrawBone(Canvas& c, const Bone& b, const SkelLook& L, double eyeGlow) {
     c.Push(Translate(b.x, b.y) + " " + Rotate(b.ang));
     const Colour& col = L.bone;
     switch (b.kind) {
-    case BoneKind::Long: LongBone(c, b.len, col); break;
-    case BoneKind::Skull: {
-        bool boss = L.s == SkelStyle::Boss;
-        if (boss) {
-            Horn(c, -7, -8, 9, -1, Colour::Hex("#4a3a3a"));
-            Horn(c, 6, -10, 9, 1, Colour::Hex("#4a3a3a"));
-        }
-        c.RoundRect(-1, 4, 13, 8, 3, FillStroke(col.Shade(-0.08), kInk, kLine));
-        for (double tx : {2.5, 5.5, 8.5}) c.Line(tx, 5, tx, 9, Stroke(kInk, 1));
-        c.Circle(0, -2, 12.5, FillStroke(Lit(c, 0, -2, 12.5, col), kInk, kLine));
-        for (double ex : {1.5, 8.0}) {
-            c.Ellipse(ex, -1, 3.2, 3.8, Fill(Colour::Hex("#2a1a28")));
-            if (eyeGlow > 0) {
-                c.Circle(ex, -1, 5, Fill(c.Glow(ex, -1, 5, L.eye, 0.8 * eyeGlow)));
-                c.Circle(ex + 0.4, -0.8, 1.2, Fill(L.eye.Shade(0.4).WithAlpha(std::min(1.0, eyeGlow + 0.2))));
+        case BoneKind::Long:
+            LongBone(c, b.len, col);
+            break;
+        case BoneKind::Skull: {
+            bool boss = L.s == SkelStyle::Boss;
+            if (boss) {
+                Horn(c, -7, -8, 9, -1, Colour::Hex("#4a3a3a"));
+                Horn(c, 6, -10, 9, 1, Colour::Hex("#4a3a3a"));
             }
+            c.RoundRect(-1, 4, 13, 8, 3, FillStroke(col.Shade(-0.08), kInk, kLine));
+            for (double tx : {2.5, 5.5, 8.5}) c.Line(tx, 5, tx, 9, Stroke(kInk, 1));
+            c.Circle(0, -2, 12.5, FillStroke(Lit(c, 0, -2, 12.5, col), kInk, kLine));
+            for (double ex : {1.5, 8.0}) {
+                c.Ellipse(ex, -1, 3.2, 3.8, Fill(Colour::Hex("#2a1a28")));
+                if (eyeGlow > 0) {
+                    c.Circle(ex, -1, 5, Fill(c.Glow(ex, -1, 5, L.eye, 0.8 * eyeGlow)));
+                    c.Circle(ex + 0.4, -0.8, 1.2, Fill(L.eye.Shade(0.4).WithAlpha(std::min(1.0, eyeGlow + 0.2))));
+                }
+            }
+            c.Polygon({{4.5, 3.2}, {6, 5.6}, {3.4, 5.4}}, Fill(Colour::Hex("#2a1a28")));
+            if (L.s == SkelStyle::Zombie) {
+                c.Path(PathBuilder().MoveTo(-8, -7).LineTo(-4, -4).LineTo(-6, 0).Str(), Stroke(kInk, 1));
+                c.Ellipse(-5, -9, 4, 2, Fill(Colour::Hex("#6a7a44").WithAlpha(0.8)));
+            }
+            if (boss) Crown(c, -1, -10.5, 15, 7, -6);
+            break;
         }
-        c.Polygon({{4.5, 3.2}, {6, 5.6}, {3.4, 5.4}}, Fill(Colour::Hex("#2a1a28")));
-        if (L.s == SkelStyle::Zombie) {
-            c.Path(PathBuilder().MoveTo(-8, -7).LineTo(-4, -4).LineTo(-6, 0).Str(), Stroke(kInk, 1));
-            c.Ellipse(-5, -9, 4, 2, Fill(Colour::Hex("#6a7a44").WithAlpha(0.8)));
+        case BoneKind::Ribs: {
+            c.Line(0, -12, 0, 14, Stroke(kInk, 3.4 + kLine * 2));
+            c.Line(0, -12, 0, 14, Stroke(col.Shade(-0.1), 3.4));
+            for (int k = 0; k < 3; ++k) {
+                double y = -9 + k * 5.2, s = 1 - k * 0.12;
+                PathBuilder rib;
+                rib.MoveTo(-10.5 * s, y + 3)
+                    .QuadTo(-11.5 * s, y - 2, 0, y - 1)
+                    .QuadTo(11.5 * s, y - 2, 10.5 * s, y + 3);
+                c.Path(rib.Str(), Stroke(kInk, 2.6 + kLine * 2));
+                c.Path(rib.Str(), Stroke(col, 2.6));
+            }
+            break;
         }
-        if (boss) Crown(c, -1, -10.5, 15, 7, -6);
-        break;
-    }
-    case BoneKind::Ribs: {
-        c.Line(0, -12, 0, 14, Stroke(kInk, 3.4 + kLine * 2));
-        c.Line(0, -12, 0, 14, Stroke(col.Shade(-0.1), 3.4));
-        for (int k = 0; k < 3; ++k) {
-            double y = -9 + k * 5.2, s = 1 - k * 0.12;
-            PathBuilder rib;
-            rib.MoveTo(-10.5 * s, y + 3).QuadTo(-11.5 * s, y - 2, 0, y - 1).QuadTo(11.5 * s, y - 2, 10.5 * s, y + 3);
-            c.Path(rib.Str(), Stroke(kInk, 2.6 + kLine * 2));
-            c.Path(rib.Str(), Stroke(col, 2.6));
+        case BoneKind::Pelvis: {
+            PathBuilder p;
+            p.MoveTo(-8, -3).QuadTo(0, -5, 8, -3).QuadTo(7, 4, 0, 4).QuadTo(-7, 4, -8, -3).Close();
+            c.Path(p.Str(), FillStroke(Lit(c, 0, 0, 8, col), kInk, kLine));
+            c.Circle(0, 0.5, 1.6, Fill(Colour::Hex("#2a1a28")));
+            break;
         }
-        break;
-    }
-    case BoneKind::Pelvis: {
-        PathBuilder p;
-        p.MoveTo(-8, -3).QuadTo(0, -5, 8, -3).QuadTo(7, 4, 0, 4).QuadTo(-7, 4, -8, -3).Close();
-        c.Path(p.Str(), FillStroke(Lit(c, 0, 0, 8, col), kInk, kLine));
-        c.Circle(0, 0.5, 1.6, Fill(Colour::Hex("#2a1a28")));
-        break;
-    }
-    case BoneKind::Sword: {
-        c.Polygon({{2, -2}, {b.len, -1.2}, {b.len + 4, 0}, {b.len, 1.6}, {2, 2}}, FillStroke(c.Linear(0, -2, 0, 2, {{0, Colour::Hex("#c9c4b8")}, {1, Colour::Hex("#7a6a5a")}}), kInk, kLine * 0.8));
-        c.Circle(b.len * 0.6, 0.2, 0.9, Fill(Colour::Hex("#8a4a22")));
-        c.Circle(b.len * 0.35, -0.5, 0.7, Fill(Colour::Hex("#8a4a22")));
-        c.Line(1.5, -4.5, 1.5, 4.5, Stroke(kInk, 3.4));
-        c.Line(1.5, -4.5, 1.5, 4.5, Stroke(Colour::Hex("#8a7a5a"), 1.8));
-        c.Line(-5, 0, 1.5, 0, Stroke(kInk, 3.6));
-        c.Line(-5, 0, 1.5, 0, Stroke(palette::kWoodDark, 2));
-        break;
-    }
-    case BoneKind::Staff: {
-        c.Line(-b.len * 0.3, 0, b.len * 0.7, 0, Stroke(kInk, 3.4 + kLine * 2));
-        c.Line(-b.len * 0.3, 0, b.len * 0.7, 0, Stroke(Colour::Hex("#4a3020"), 3.4));
-        double ox = b.len * 0.7 + 4;
-        c.Circle(ox, 0, 9, Fill(c.Glow(ox, 0, 9, L.eye, 0.5 + 0.5 * eyeGlow)));
-        c.Path(PathBuilder().MoveTo(ox - 7, -4).QuadTo(ox - 3, -1, ox - 2, -5).Str(), Stroke(kInk, 1.6));
-        c.Path(PathBuilder().MoveTo(ox - 7, 4).QuadTo(ox - 3, 1, ox - 2, 5).Str(), Stroke(kInk, 1.6));
-        c.Circle(ox, 0, 3.8, FillStroke(Lit(c, ox, 0, 3.8, L.eye), kInk, 1.4));
-        break;
-    }
-    case BoneKind::Cape: {
-        PathBuilder p;
-        p.MoveTo(-7, -12).QuadTo(-14, 4, -20, 22).QuadTo(-12, 19, -8, 24).QuadTo(-3, 18, 2, 22).QuadTo(4, 4, 6, -12).Close();
-        c.Path(p.Str(), FillStroke(Down(c, -12, 24, Colour::Hex("#3c2458")), kInk, kLine));
-        c.Path(PathBuilder().MoveTo(-8, -12).QuadTo(0, -15, 7, -12).Str(), Stroke(Colour::Hex("#7a4ab0"), 3));
-        break;
-    }
-    case BoneKind::Rag: {
-        std::vector<Point> rag{{-10, -8}, {9, -10}, {10, 6}, {7, 4}, {5, 9}, {2, 5}, {-1, 10}, {-4, 5}, {-7, 8}, {-10, 3}};
-        c.Polygon(rag, FillStroke(Down(c, -10, 10, Colour::Hex("#6a5a48")), kInk, kLine));
-        c.Line(-6, -4, 6, -6, Stroke(Colour::Hex("#4a3e30"), 1));
-        c.Circle(3, 0, 1.8, Fill(Colour::Hex("#2a2018")));
-        break;
-    }
+        case BoneKind::Sword: {
+            c.Polygon({{2, -2}, {b.len, -1.2}, {b.len + 4, 0}, {b.len, 1.6}, {2, 2}},
+                      FillStroke(c.Linear(0, -2, 0, 2, {{0, Colour::Hex("#c9c4b8")}, {1, Colour::Hex("#7a6a5a")}}),
+                                 kInk, kLine * 0.8));
+            c.Circle(b.len * 0.6, 0.2, 0.9, Fill(Colour::Hex("#8a4a22")));
+            c.Circle(b.len * 0.35, -0.5, 0.7, Fill(Colour::Hex("#8a4a22")));
+            c.Line(1.5, -4.5, 1.5, 4.5, Stroke(kInk, 3.4));
+            c.Line(1.5, -4.5, 1.5, 4.5, Stroke(Colour::Hex("#8a7a5a"), 1.8));
+            c.Line(-5, 0, 1.5, 0, Stroke(kInk, 3.6));
+            c.Line(-5, 0, 1.5, 0, Stroke(palette::kWoodDark, 2));
+            break;
+        }
+        case BoneKind::Staff: {
+            c.Line(-b.len * 0.3, 0, b.len * 0.7, 0, Stroke(kInk, 3.4 + kLine * 2));
+            c.Line(-b.len * 0.3, 0, b.len * 0.7, 0, Stroke(Colour::Hex("#4a3020"), 3.4));
+            double ox = b.len * 0.7 + 4;
+            c.Circle(ox, 0, 9, Fill(c.Glow(ox, 0, 9, L.eye, 0.5 + 0.5 * eyeGlow)));
+            c.Path(PathBuilder().MoveTo(ox - 7, -4).QuadTo(ox - 3, -1, ox - 2, -5).Str(), Stroke(kInk, 1.6));
+            c.Path(PathBuilder().MoveTo(ox - 7, 4).QuadTo(ox - 3, 1, ox - 2, 5).Str(), Stroke(kInk, 1.6));
+            c.Circle(ox, 0, 3.8, FillStroke(Lit(c, ox, 0, 3.8, L.eye), kInk, 1.4));
+            break;
+        }
+        case BoneKind::Cape: {
+            PathBuilder p;
+            p.MoveTo(-7, -12)
+                .QuadTo(-14, 4, -20, 22)
+                .QuadTo(-12, 19, -8, 24)
+                .QuadTo(-3, 18, 2, 22)
+                .QuadTo(4, 4, 6, -12)
+                .Close();
+            c.Path(p.Str(), FillStroke(Down(c, -12, 24, Colour::Hex("#3c2458")), kInk, kLine));
+            c.Path(PathBuilder().MoveTo(-8, -12).QuadTo(0, -15, 7, -12).Str(), Stroke(Colour::Hex("#7a4ab0"), 3));
+            break;
+        }
+        case BoneKind::Rag: {
+            std::vector<Point> rag{{-10, -8}, {9, -10}, {10, 6}, {7, 4},  {5, 9},
+                                   {2, 5},    {-1, 10}, {-4, 5}, {-7, 8}, {-10, 3}};
+            c.Polygon(rag, FillStroke(Down(c, -10, 10, Colour::Hex("#6a5a48")), kInk, kLine));
+            c.Line(-6, -4, 6, -6, Stroke(Colour::Hex("#4a3e30"), 1));
+            c.Circle(3, 0, 1.8, Fill(Colour::Hex("#2a2018")));
+            break;
+        }
     }
     c.Pop();
 }
@@ -692,7 +788,8 @@ std::vector<Bone> SkeletonPose(SkelStyle s, double ph, bool raise = false) {
     double hipX = 48, hipY = 66 - bob;
     std::vector<Bone> bones;
     auto seg = [&](BoneKind k, Point a, Point b) {
-        bones.push_back({k, (a.x + b.x) / 2, (a.y + b.y) / 2, std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI, std::hypot(b.x - a.x, b.y - a.y)});
+        bones.push_back({k, (a.x + b.x) / 2, (a.y + b.y) / 2, std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI,
+                         std::hypot(b.x - a.x, b.y - a.y)});
     };
     double lean = zombie ? 10 : 3;
     Point chest{hipX + lean * 0.6, hipY - 15}, neck{hipX + lean, hipY - 28};
@@ -721,8 +818,10 @@ std::vector<Bone> SkeletonPose(SkelStyle s, double ph, bool raise = false) {
     bones.push_back({BoneKind::Skull, neck.x + 3, neck.y - 8, zombie ? 14.0 : 0.0, 0});
     Point elbowF = Reach(shoulderF.x, shoulderF.y, frontArm + armSwing, 10);
     Point handF = Reach(elbowF.x, elbowF.y, frontArm + armSwing - (zombie ? 0 : 60), 9);
-    if (boss) bones.push_back({BoneKind::Staff, handF.x, handF.y, raise ? -35.0 : -70.0, raise ? 22.0 : 40.0});
-    else if (!zombie) bones.push_back({BoneKind::Sword, handF.x, handF.y, -20 + armSwing * 0.5, 16});
+    if (boss)
+        bones.push_back({BoneKind::Staff, handF.x, handF.y, raise ? -35.0 : -70.0, raise ? 22.0 : 40.0});
+    else if (!zombie)
+        bones.push_back({BoneKind::Sword, handF.x, handF.y, -20 + armSwing * 0.5, 16});
     seg(BoneKind::Long, shoulderF, elbowF);
     seg(BoneKind::Long, elbowF, handF);
     return bones;
@@ -735,14 +834,46 @@ std::vector<Bone> BonePile(const std::vector<Bone>& standing, const std::string&
     for (const Bone& b : standing) {
         Bone p = b;
         switch (b.kind) {
-        case BoneKind::Skull: p.x = 40 + rng.Range(-3, 3); p.y = 79; p.ang = -25; break;
-        case BoneKind::Ribs: p.x = 60; p.y = 82; p.ang = 80 + rng.Range(-6, 6); break;
-        case BoneKind::Rag: p.x = 62; p.y = 84; p.ang = 75; break;
-        case BoneKind::Cape: p.x = 58; p.y = 84; p.ang = -70; break;
-        case BoneKind::Pelvis: p.x = 70 + rng.Range(-3, 3); p.y = 86; p.ang = rng.Range(-20, 20); break;
-        case BoneKind::Staff: p.x = 26; p.y = 87; p.ang = 4; break;
-        case BoneKind::Sword: p.x = 72; p.y = 87; p.ang = -6; break;
-        case BoneKind::Long: p.x = rng.Range(26, 78); p.y = rng.Range(85, 88); p.ang = rng.Range(-35, 35); break;
+            case BoneKind::Skull:
+                p.x = 40 + rng.Range(-3, 3);
+                p.y = 79;
+                p.ang = -25;
+                break;
+            case BoneKind::Ribs:
+                p.x = 60;
+                p.y = 82;
+                p.ang = 80 + rng.Range(-6, 6);
+                break;
+            case BoneKind::Rag:
+                p.x = 62;
+                p.y = 84;
+                p.ang = 75;
+                break;
+            case BoneKind::Cape:
+                p.x = 58;
+                p.y = 84;
+                p.ang = -70;
+                break;
+            case BoneKind::Pelvis:
+                p.x = 70 + rng.Range(-3, 3);
+                p.y = 86;
+                p.ang = rng.Range(-20, 20);
+                break;
+            case BoneKind::Staff:
+                p.x = 26;
+                p.y = 87;
+                p.ang = 4;
+                break;
+            case BoneKind::Sword:
+                p.x = 72;
+                p.y = 87;
+                p.ang = -6;
+                break;
+            case BoneKind::Long:
+                p.x = rng.Range(26, 78);
+                p.y = rng.Range(85, 88);
+                p.ang = rng.Range(-35, 35);
+                break;
         }
         pile.push_back(p);
     }
@@ -750,7 +881,8 @@ std::vector<Bone> BonePile(const std::vector<Bone>& standing, const std::string&
 }
 
 // Between standing (0) and collapsed (1), each bone on its own schedule.
-std::vector<Bone> Collapse(const std::vector<Bone>& standing, const std::vector<Bone>& pile, double t, const std::string& seed) {
+std::vector<Bone> Collapse(const std::vector<Bone>& standing, const std::vector<Bone>& pile, double t,
+                           const std::string& seed) {
     Prng rng(seed, 7);
     std::vector<Bone> out;
     for (size_t i = 0; i < standing.size(); ++i) {
@@ -795,10 +927,12 @@ Canvas SkeletonFrame(SkelStyle s, bool big, const std::string& anim, int frame) 
         GroundShadow(c, 52, 90, 20 + 12 * fall - 12 * rise);
         if (glow > 0) {
             c.Ellipse(50, 88, 34, 8, Fill(c.Glow(50, 88, 34, magic, 0.6 * glow)));
-            c.Ellipse(50, 88, 28 * (0.6 + 0.4 * rise), 5.5 * (0.6 + 0.4 * rise), Stroke(magic.WithAlpha(0.8 * glow), 1.6));
+            c.Ellipse(50, 88, 28 * (0.6 + 0.4 * rise), 5.5 * (0.6 + 0.4 * rise),
+                      Stroke(magic.WithAlpha(0.8 * glow), 1.6));
         }
         std::vector<Bone> pile = BonePile(stand, seed);
-        std::vector<Bone> bones = frame <= 5 ? Collapse(stand, pile, fall, seed) : Collapse(stand, pile, 1 - Ease(rise), seed);
+        std::vector<Bone> bones =
+            frame <= 5 ? Collapse(stand, pile, fall, seed) : Collapse(stand, pile, 1 - Ease(rise), seed);
         if (frame == 4 || frame == 5)
             for (Bone& b : bones) b.y -= (frame - 3) * 0.8;  // the pile stirs
         DrawBones(c, bones, L, frame <= 3 ? 1 - fall : rise);
@@ -808,7 +942,8 @@ Canvas SkeletonFrame(SkelStyle s, bool big, const std::string& anim, int frame) 
             double u = (frame - 4) / double(kReviveFrames - 5);
             for (int i = 0; i < 8; ++i) {
                 double x = rng.Range(26, 74), y0 = rng.Range(74, 90), sp = rng.Range(20, 40);
-                shapes::Sparkle(c, x, y0 - sp * u, 2.5 + 2 * (1 - u), magic.Shade(0.3), std::sin(std::min(1.0, u + 0.15) * M_PI));
+                shapes::Sparkle(c, x, y0 - sp * u, 2.5 + 2 * (1 - u), magic.Shade(0.3),
+                                std::sin(std::min(1.0, u + 0.15) * M_PI));
             }
         }
     } else {  // skill: the summoner raises its staff over a glowing rune circle
@@ -820,7 +955,8 @@ Canvas SkeletonFrame(SkelStyle s, bool big, const std::string& anim, int frame) 
         c.Ellipse(50, 88, 30, 6.5, Stroke(magic.Shade(0.4).WithAlpha(0.8), 1.2));
         for (int i = 0; i < 8; ++i) {
             double a = Rad(i * 45 + t * 90);
-            c.Line(50 + std::cos(a) * 30, 88 + std::sin(a) * 6.5, 50 + std::cos(a) * 38, 88 + std::sin(a) * 8.5, Stroke(magic.Shade(0.5), 1.4));
+            c.Line(50 + std::cos(a) * 30, 88 + std::sin(a) * 6.5, 50 + std::cos(a) * 38, 88 + std::sin(a) * 8.5,
+                   Stroke(magic.Shade(0.5), 1.4));
         }
         std::vector<Bone> pose = SkeletonPose(s, 0, true);
         for (Bone& b : pose) b.y -= 1.5 * pulse;
@@ -832,7 +968,8 @@ Canvas SkeletonFrame(SkelStyle s, bool big, const std::string& anim, int frame) 
             shapes::Sparkle(c, x, 88 - u * 50, 2 + 2.5 * std::sin(u * M_PI), magic.Shade(0.3), std::sin(u * M_PI));
         }
     }
-    if (s == SkelStyle::Bonus) BonusSparkles(c, "skeleton_bonus" + anim, frame, anim == "walk" ? kWalkFrames : kDieFrames);
+    if (s == SkelStyle::Bonus)
+        BonusSparkles(c, "skeleton_bonus" + anim, frame, anim == "walk" ? kWalkFrames : kDieFrames);
     c.Pop();
     c.Pop();
     return c;
@@ -858,9 +995,12 @@ struct GolemLook {
 
 GolemLook GolemColours(GolemMat m) {
     switch (m) {
-    case GolemMat::Iron: return {m, Colour::Hex("#7f93aa"), Colour::Hex("#3a4658"), Colour::Hex("#5ff0ff")};
-    case GolemMat::Crystal: return {m, Colour::Hex("#9a6cf0"), Colour::Hex("#e6d2ff"), Colour::Hex("#ff6aff")};
-    default: return {m, Colour::Hex("#a09788"), Colour::Hex("#6aa640"), Colour::Hex("#ffc23a")};
+        case GolemMat::Iron:
+            return {m, Colour::Hex("#7f93aa"), Colour::Hex("#3a4658"), Colour::Hex("#5ff0ff")};
+        case GolemMat::Crystal:
+            return {m, Colour::Hex("#9a6cf0"), Colour::Hex("#e6d2ff"), Colour::Hex("#ff6aff")};
+        default:
+            return {m, Colour::Hex("#a09788"), Colour::Hex("#6aa640"), Colour::Hex("#ffc23a")};
     }
 }
 
@@ -868,7 +1008,8 @@ void DrawBlock(Canvas& c, const Block& b, const GolemLook& L, double runes, doub
     c.Push(Translate(b.x, b.y) + " " + Rotate(b.ang));
     double hw = b.w / 2, hh = b.h / 2, ch = std::min(b.w, b.h) * 0.28;
     Prng rng("golem-block", static_cast<uint64_t>(b.id * 13 + static_cast<int>(L.m)));
-    std::vector<Point> pts{{-hw + ch, -hh}, {hw - ch, -hh}, {hw, -hh + ch}, {hw, hh - ch}, {hw - ch, hh}, {-hw + ch, hh}, {-hw, hh - ch}, {-hw, -hh + ch}};
+    std::vector<Point> pts{{-hw + ch, -hh}, {hw - ch, -hh}, {hw, -hh + ch}, {hw, hh - ch},
+                           {hw - ch, hh},   {-hw + ch, hh}, {-hw, hh - ch}, {-hw, -hh + ch}};
     double jitter = L.m == GolemMat::Stone ? 1.3 : L.m == GolemMat::Crystal ? 0.8 : 0.0;
     for (Point& p : pts) {
         p.x += rng.Range(-jitter, jitter);
@@ -883,41 +1024,56 @@ void DrawBlock(Canvas& c, const Block& b, const GolemLook& L, double runes, doub
                 double sx = -hw * 0.5 + i * hw, sh = b.kind == BlockKind::Head ? 7 : 10 + i * 2;
                 if (b.kind == BlockKind::Torso) sx = -hw * 0.7 + i * 6;
                 c.Polygon({{sx - 3.5, -hh + 2}, {sx + 1 + i, -hh - sh}, {sx + 4, -hh + 2}},
-                          FillStroke(c.Linear(sx - 3, -hh - sh, sx + 4, -hh, {{0, L.detail}, {1, L.base.Shade(-0.2)}}), kInk, kLine * 0.8));
+                          FillStroke(c.Linear(sx - 3, -hh - sh, sx + 4, -hh, {{0, L.detail}, {1, L.base.Shade(-0.2)}}),
+                                     kInk, kLine * 0.8));
             }
         }
     }
-    c.Polygon(pts, FillStroke(c.Linear(-hw, -hh, hw, hh, {{0, base.Shade(0.32)}, {0.45, base}, {1, base.Shade(-0.38)}}), kInk, kLine));
+    c.Polygon(pts, FillStroke(c.Linear(-hw, -hh, hw, hh, {{0, base.Shade(0.32)}, {0.45, base}, {1, base.Shade(-0.38)}}),
+                              kInk, kLine));
     switch (L.m) {
-    case GolemMat::Stone: {
-        c.Path(PathBuilder().MoveTo(-hw * 0.2, -hh * 0.6).LineTo(hw * 0.05, -hh * 0.1).LineTo(-hw * 0.1, hh * 0.35).Str(), Stroke(base.Shade(-0.45), 1));
-        if (b.kind != BlockKind::Fist && b.kind != BlockKind::Leg) {
-            PathBuilder moss;
-            moss.MoveTo(-hw + ch * 0.6, -hh + 0.5).QuadTo(-hw * 0.2, -hh - 2.5, hw * 0.25, -hh + 0.5).QuadTo(hw * 0.05, -hh + 4, -hw * 0.25, -hh + 3).QuadTo(-hw * 0.6, -hh + 5, -hw + ch * 0.6, -hh + 0.5).Close();
-            c.Path(moss.Str(), FillStroke(Down(c, -hh - 2, -hh + 5, L.detail), kInk, 1));
-        }
-        break;
-    }
-    case GolemMat::Iron: {
-        c.Line(-hw + 1.5, 0, hw - 1.5, 0, Stroke(L.detail, 1));
-        for (double rx : {-hw + ch * 0.7, hw - ch * 0.7})
-            for (double ry : {-hh + ch * 0.7, hh - ch * 0.7}) {
-                c.Circle(rx, ry, 1.5, FillStroke(L.base.Shade(0.3), L.detail, 0.7));
+        case GolemMat::Stone: {
+            c.Path(PathBuilder()
+                       .MoveTo(-hw * 0.2, -hh * 0.6)
+                       .LineTo(hw * 0.05, -hh * 0.1)
+                       .LineTo(-hw * 0.1, hh * 0.35)
+                       .Str(),
+                   Stroke(base.Shade(-0.45), 1));
+            if (b.kind != BlockKind::Fist && b.kind != BlockKind::Leg) {
+                PathBuilder moss;
+                moss.MoveTo(-hw + ch * 0.6, -hh + 0.5)
+                    .QuadTo(-hw * 0.2, -hh - 2.5, hw * 0.25, -hh + 0.5)
+                    .QuadTo(hw * 0.05, -hh + 4, -hw * 0.25, -hh + 3)
+                    .QuadTo(-hw * 0.6, -hh + 5, -hw + ch * 0.6, -hh + 0.5)
+                    .Close();
+                c.Path(moss.Str(), FillStroke(Down(c, -hh - 2, -hh + 5, L.detail), kInk, 1));
             }
-        break;
-    }
-    case GolemMat::Crystal: {
-        for (size_t i = 0; i < pts.size(); i += 2) c.Line(0, 0, pts[i].x * 0.8, pts[i].y * 0.8, Stroke(L.detail.WithAlpha(0.55), 0.9));
-        c.Circle(0, 0, std::min(hw, hh) * 0.9, Fill(c.Glow(0, 0, std::min(hw, hh) * 0.9, L.glow, 0.35 + 0.4 * runes)));
-        break;
-    }
+            break;
+        }
+        case GolemMat::Iron: {
+            c.Line(-hw + 1.5, 0, hw - 1.5, 0, Stroke(L.detail, 1));
+            for (double rx : {-hw + ch * 0.7, hw - ch * 0.7})
+                for (double ry : {-hh + ch * 0.7, hh - ch * 0.7}) {
+                    c.Circle(rx, ry, 1.5, FillStroke(L.base.Shade(0.3), L.detail, 0.7));
+                }
+            break;
+        }
+        case GolemMat::Crystal: {
+            for (size_t i = 0; i < pts.size(); i += 2)
+                c.Line(0, 0, pts[i].x * 0.8, pts[i].y * 0.8, Stroke(L.detail.WithAlpha(0.55), 0.9));
+            c.Circle(0, 0, std::min(hw, hh) * 0.9,
+                     Fill(c.Glow(0, 0, std::min(hw, hh) * 0.9, L.glow, 0.35 + 0.4 * runes)));
+            break;
+        }
     }
     if (b.kind == BlockKind::Torso && runes > 0) {
         double r = std::min(hw, hh) * 0.45;
         c.Circle(hw * 0.2, hh * 0.05, r * 2, Fill(c.Glow(hw * 0.2, hh * 0.05, r * 2, L.glow, 0.7 * runes)));
         c.Circle(hw * 0.2, hh * 0.05, r, Stroke(L.glow.Shade(0.3).WithAlpha(runes), 1.6));
-        c.Polygon(shapes::StarPoints(hw * 0.2, hh * 0.05, r * 0.75, 3, 0.35, -90), Stroke(L.glow.Shade(0.5).WithAlpha(runes), 1.2));
-        for (double rx : {-hw * 0.55, hw * 0.75}) c.Line(rx, -hh * 0.4, rx, hh * 0.4, Stroke(L.glow.Shade(0.3).WithAlpha(runes * 0.9), 1.4));
+        c.Polygon(shapes::StarPoints(hw * 0.2, hh * 0.05, r * 0.75, 3, 0.35, -90),
+                  Stroke(L.glow.Shade(0.5).WithAlpha(runes), 1.2));
+        for (double rx : {-hw * 0.55, hw * 0.75})
+            c.Line(rx, -hh * 0.4, rx, hh * 0.4, Stroke(L.glow.Shade(0.3).WithAlpha(runes * 0.9), 1.4));
     }
     if (b.kind == BlockKind::Head) {
         for (double ex : {hw * 0.05, hw * 0.55}) {
@@ -964,9 +1120,21 @@ std::vector<Block> Rubble(const std::vector<Block>& standing, const std::string&
     for (const Block& b : standing) {
         Block p = b;
         switch (b.kind) {
-        case BlockKind::Torso: p.x = 50; p.y = 90 - b.w * 0.32; p.ang = 78; break;
-        case BlockKind::Head: p.x = 76; p.y = 90 - b.h / 2; p.ang = rng.Range(-30, -10); break;
-        default: p.x = x + rng.Range(-2, 2); p.y = 90 - std::min(b.w, b.h) / 2; p.ang = rng.Range(-30, 30) + (b.h > b.w ? 90 : 0); break;
+            case BlockKind::Torso:
+                p.x = 50;
+                p.y = 90 - b.w * 0.32;
+                p.ang = 78;
+                break;
+            case BlockKind::Head:
+                p.x = 76;
+                p.y = 90 - b.h / 2;
+                p.ang = rng.Range(-30, -10);
+                break;
+            default:
+                p.x = x + rng.Range(-2, 2);
+                p.y = 90 - std::min(b.w, b.h) / 2;
+                p.ang = rng.Range(-30, 30) + (b.h > b.w ? 90 : 0);
+                break;
         }
         if (b.kind != BlockKind::Torso && b.kind != BlockKind::Head) x += 14;
         if (x > 40 && x < 62) x = 66;
@@ -975,7 +1143,8 @@ std::vector<Block> Rubble(const std::vector<Block>& standing, const std::string&
     return pile;
 }
 
-std::vector<Block> Crumble(const std::vector<Block>& standing, const std::vector<Block>& pile, double t, const std::string& seed) {
+std::vector<Block> Crumble(const std::vector<Block>& standing, const std::vector<Block>& pile, double t,
+                           const std::string& seed) {
     Prng rng(seed, 9);
     std::vector<Block> out;
     for (size_t i = 0; i < standing.size(); ++i) {
@@ -1018,8 +1187,10 @@ Canvas GolemFrame(GolemMat m, const std::string& anim, int frame) {
         GroundShadow(c, 50, 90, 34);
         double ring = frame >= 3 ? (frame - 2) / 3.0 : 0;
         if (ring > 0) {
-            c.Ellipse(50, 88, 20 + 30 * ring, (20 + 30 * ring) * 0.25, Stroke(L.glow.WithAlpha(0.9 * (1 - ring * 0.7)), 3 * (1.2 - ring)));
-            c.Ellipse(50, 88, 14 + 30 * ring, (14 + 30 * ring) * 0.25, Fill(c.Glow(50, 88, 14 + 30 * ring, L.glow, 0.5 * (1 - ring))));
+            c.Ellipse(50, 88, 20 + 30 * ring, (20 + 30 * ring) * 0.25,
+                      Stroke(L.glow.WithAlpha(0.9 * (1 - ring * 0.7)), 3 * (1.2 - ring)));
+            c.Ellipse(50, 88, 14 + 30 * ring, (14 + 30 * ring) * 0.25,
+                      Fill(c.Glow(50, 88, 14 + 30 * ring, L.glow, 0.5 * (1 - ring))));
         }
         DrawGolem(c, GolemPose(0, kUp[frame], kSlam[frame]), L, kRunes[frame], 1 + 0 * kRunes[frame]);
         if (frame >= 3) {
@@ -1029,7 +1200,8 @@ Canvas GolemFrame(GolemMat m, const std::string& anim, int frame) {
     } else {  // assemble: the crystal pieces rise from the ground and lock together
         double t = frame / double(kAssembleFrames - 1);
         GroundShadow(c, 50, 90, 24 + 10 * t);
-        c.Ellipse(50, 86, 40, 12, Fill(c.Glow(50, 86, 40, L.glow, 0.7 * std::sin(std::min(1.0, t * 1.1) * M_PI * 0.85) + 0.15)));
+        c.Ellipse(50, 86, 40, 12,
+                  Fill(c.Glow(50, 86, 40, L.glow, 0.7 * std::sin(std::min(1.0, t * 1.1) * M_PI * 0.85) + 0.15)));
         std::vector<Block> pile = Rubble(stand, seed + "a");
         DrawGolem(c, Crumble(stand, pile, 1 - Ease(t), seed + "a"), L, 0.3 + 0.7 * t, t > 0.8 ? (t - 0.8) / 0.2 : 0);
         Prng rng(seed, 4);
@@ -1083,7 +1255,8 @@ void AddEnemyArt(Registry& r) {
         std::string a = anim;
         return [m, a](int f) { return GolemFrame(m, a, f); };
     };
-    const std::pair<GolemMat, const char*> golems[] = {{GolemMat::Stone, "golem1"}, {GolemMat::Iron, "golem2"}, {GolemMat::Crystal, "golem3"}};
+    const std::pair<GolemMat, const char*> golems[] = {
+        {GolemMat::Stone, "golem1"}, {GolemMat::Iron, "golem2"}, {GolemMat::Crystal, "golem3"}};
     for (const auto& [m, name] : golems) {
         std::string base = std::string("unit/Enemy/") + name + "/" + name + "_";
         r.Add(base + "walk", kWalkFrames, golem(m, "walk"));

@@ -14,11 +14,21 @@ namespace assetgen::enemyart {
 inline const Colour kInk = Colour::Hex("#1c1420");
 constexpr double kLine = 2.2;  // outline width in design units
 
-inline double Ease(double t) { return t <= 0 ? 0 : t >= 1 ? 1 : t * t * (3 - 2 * t); }
-inline double EaseOut(double t) { return t <= 0 ? 0 : t >= 1 ? 1 : 1 - (1 - t) * (1 - t); }
-inline double EaseIn(double t) { return t <= 0 ? 0 : t >= 1 ? 1 : t * t; }
-inline double Lerp(double a, double b, double t) { return a + (b - a) * t; }
-inline double Rad(double deg) { return deg * M_PI / 180.0; }
+inline double Ease(double t) {
+    return t <= 0 ? 0 : t >= 1 ? 1 : t * t * (3 - 2 * t);
+}
+inline double EaseOut(double t) {
+    return t <= 0 ? 0 : t >= 1 ? 1 : 1 - (1 - t) * (1 - t);
+}
+inline double EaseIn(double t) {
+    return t <= 0 ? 0 : t >= 1 ? 1 : t * t;
+}
+inline double Lerp(double a, double b, double t) {
+    return a + (b - a) * t;
+}
+inline double Rad(double deg) {
+    return deg * M_PI / 180.0;
+}
 
 // A fill lit from the upper left: light highlight, the base colour, a darker rim.
 inline Paint Lit(Canvas& c, double cx, double cy, double r, const Colour& base) {
@@ -39,7 +49,10 @@ inline void Limb(Canvas& c, double x1, double y1, double x2, double y2, double w
     double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
     if (len > 1 && width > 3) {
         double nx = -dy / len * width * 0.22, ny = dx / len * width * 0.22;
-        if (ny > 0) { nx = -nx; ny = -ny; }
+        if (ny > 0) {
+            nx = -nx;
+            ny = -ny;
+        }
         c.Line(x1 + nx + dx * 0.15, y1 + ny + dy * 0.15, x2 + nx - dx * 0.15, y2 + ny - dy * 0.15,
                Stroke(colour.Shade(0.35).WithAlpha(0.7), width * 0.25));
     }
@@ -51,10 +64,15 @@ inline Point Reach(double x, double y, double deg, double len) {
 }
 
 inline void GroundShadow(Canvas& c, double cx, double cy, double rx, double alpha = 0.28) {
-    c.Ellipse(cx, cy, rx, rx * 0.26, Fill(c.Radial(cx, cy, rx, {{0, Colour{0, 0, 0, alpha}}, {0.7, Colour{0, 0, 0, alpha * 0.7}}, {1, Colour{0, 0, 0, 0}}})));
+    c.Ellipse(
+        cx, cy, rx, rx * 0.26,
+        Fill(c.Radial(cx, cy, rx,
+                      {{0, Colour{0, 0, 0, alpha}}, {0.7, Colour{0, 0, 0, alpha * 0.7}}, {1, Colour{0, 0, 0, 0}}})));
 }
 
 // Opens the 100 x 100 design box on a square canvas of `px` pixels.
-inline void DesignBox(Canvas& c, int px) { c.Push(Scale(px / 100.0)); }
+inline void DesignBox(Canvas& c, int px) {
+    c.Push(Scale(px / 100.0));
+}
 
 }  // namespace assetgen::enemyart

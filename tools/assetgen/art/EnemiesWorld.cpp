@@ -27,8 +27,8 @@ using namespace enemyart;
 constexpr int kPortalPx = 140;  // 0.7 world units at 200 px per unit
 constexpr double kPortalPpu = 200;
 constexpr int kOpenFrames = 6, kLoopFrames = 8, kCloseFrames = 9;
-constexpr double kCx = 70, kCy = 84;      // centre of the hole, on the pad's centre
-constexpr double kRx = 50, kRy = 32;      // the hole
+constexpr double kCx = 70, kCy = 84;  // centre of the hole, on the pad's centre
+constexpr double kRx = 50, kRy = 32;  // the hole
 constexpr double kStoneRx = 60, kStoneRy = 39;
 constexpr int kStones = 8;
 
@@ -39,13 +39,28 @@ struct PortalLook {
 
 PortalLook PortalColours(bool bonus, bool summer) {
     if (bonus)
-        return {Colour::Hex("#f2c14e"), Colour::Hex("#a8701c"), Colour::Hex("#fff4b8"),
-                summer ? Colour::Hex("#ffb02a") : Colour::Hex("#ff9a1a"), Colour::Hex("#fffbe8"), summer, true};
+        return {Colour::Hex("#f2c14e"),
+                Colour::Hex("#a8701c"),
+                Colour::Hex("#fff4b8"),
+                summer ? Colour::Hex("#ffb02a") : Colour::Hex("#ff9a1a"),
+                Colour::Hex("#fffbe8"),
+                summer,
+                true};
     if (summer)
-        return {Colour::Hex("#e6c890"), Colour::Hex("#a8864e"), Colour::Hex("#7ff6ff"), Colour::Hex("#1ec8d8"),
-                Colour::Hex("#e8ffff"), true, false};
-    return {Colour::Hex("#8c8898"), Colour::Hex("#4e4a5a"), Colour::Hex("#e59bff"), Colour::Hex("#a24cff"),
-            Colour::Hex("#ffe6ff"), false, false};
+        return {Colour::Hex("#e6c890"),
+                Colour::Hex("#a8864e"),
+                Colour::Hex("#7ff6ff"),
+                Colour::Hex("#1ec8d8"),
+                Colour::Hex("#e8ffff"),
+                true,
+                false};
+    return {Colour::Hex("#8c8898"),
+            Colour::Hex("#4e4a5a"),
+            Colour::Hex("#e59bff"),
+            Colour::Hex("#a24cff"),
+            Colour::Hex("#ffe6ff"),
+            false,
+            false};
 }
 
 // The vortex in the hole; `open` 0..1 is its size, `spin` its rotation in degrees.
@@ -53,7 +68,11 @@ void Vortex(Canvas& c, const PortalLook& L, double open, double spin, double ene
     if (open <= 0.01) return;
     double rx = kRx * open, ry = kRy * open;
     c.Ellipse(kCx, kCy, rx * 1.3, ry * 1.3, Fill(c.Glow(kCx, kCy, rx * 1.3, L.swirl, 0.5 * energy)));
-    c.Ellipse(kCx, kCy, rx, ry, FillStroke(c.Radial(kCx, kCy, rx, {{0, L.core}, {0.22, L.swirl.Shade(0.35)}, {0.65, L.swirl}, {1, L.swirl.Shade(-0.6)}}), kInk.WithAlpha(0.6), 1.5));
+    c.Ellipse(
+        kCx, kCy, rx, ry,
+        FillStroke(c.Radial(kCx, kCy, rx,
+                            {{0, L.core}, {0.22, L.swirl.Shade(0.35)}, {0.65, L.swirl}, {1, L.swirl.Shade(-0.6)}}),
+                   kInk.WithAlpha(0.6), 1.5));
     // Spiral arms turning inwards, flattened like the hole.
     for (int k = 0; k < 4; ++k) {
         PathBuilder arm;
@@ -61,8 +80,10 @@ void Vortex(Canvas& c, const PortalLook& L, double open, double spin, double ene
             double u = j / 16.0;
             double a = Rad(spin + k * 90 + u * 240);
             double x = kCx + std::cos(a) * rx * (1 - u) * 0.95, y = kCy + std::sin(a) * ry * (1 - u) * 0.95;
-            if (j == 0) arm.MoveTo(x, y);
-            else arm.LineTo(x, y);
+            if (j == 0)
+                arm.MoveTo(x, y);
+            else
+                arm.LineTo(x, y);
         }
         c.Path(arm.Str(), Stroke(Colour{1, 1, 1, 0.25 + 0.35 * energy}, 3.4 * open));
         c.Path(arm.Str(), Stroke(L.core.WithAlpha(0.6), 1.2 * open));
@@ -74,8 +95,13 @@ void Vortex(Canvas& c, const PortalLook& L, double open, double spin, double ene
 void Column(Canvas& c, const PortalLook& L, double strength) {
     if (strength <= 0.01) return;
     double w = kRx * 1.2;
-    c.Rect(kCx - w / 2, 0, w, kCy, Fill(c.Linear(0, 0, 0, kCy, {{0, L.swirl.WithAlpha(0)}, {0.6, L.swirl.WithAlpha(0.22 * strength)}, {1, L.core.WithAlpha(0.5 * strength)}})));
-    c.Rect(kCx - w / 5, 10, w / 2.5, kCy - 10, Fill(c.Linear(0, 10, 0, kCy, {{0, Colour{1, 1, 1, 0}}, {1, Colour{1, 1, 1, 0.35 * strength}}})));
+    c.Rect(kCx - w / 2, 0, w, kCy,
+           Fill(c.Linear(0, 0, 0, kCy,
+                         {{0, L.swirl.WithAlpha(0)},
+                          {0.6, L.swirl.WithAlpha(0.22 * strength)},
+                          {1, L.core.WithAlpha(0.5 * strength)}})));
+    c.Rect(kCx - w / 5, 10, w / 2.5, kCy - 10,
+           Fill(c.Linear(0, 10, 0, kCy, {{0, Colour{1, 1, 1, 0}}, {1, Colour{1, 1, 1, 0.35 * strength}}})));
 }
 
 // One rune stone of the rim; `glow` 0..1 lights its rune.
@@ -85,13 +111,23 @@ void Stone(Canvas& c, const PortalLook& L, int i, double glow) {
     double h = 15 + 3 * std::sin(a) + (i % 2) * 3, w = 9;
     if (glow > 0.02) c.Circle(x, y - h * 0.55, 8, Fill(c.Glow(x, y - h * 0.55, 8, L.rune, 0.8 * glow)));
     c.Ellipse(x, y + 1, w * 0.8, 2.6, Fill(Colour{0, 0, 0, 0.3}));
-    c.Path(PathBuilder().MoveTo(x - w / 2, y).LineTo(x - w / 2 + 1, y - h + 3).QuadTo(x, y - h - 2, x + w / 2 - 1, y - h + 3).LineTo(x + w / 2, y).Close().Str(),
-           FillStroke(c.Linear(x - w / 2, 0, x + w / 2, 0, {{0, L.stone.Shade(0.3)}, {0.6, L.stone}, {1, L.stoneDark}}), kInk, 1.8));
+    c.Path(PathBuilder()
+               .MoveTo(x - w / 2, y)
+               .LineTo(x - w / 2 + 1, y - h + 3)
+               .QuadTo(x, y - h - 2, x + w / 2 - 1, y - h + 3)
+               .LineTo(x + w / 2, y)
+               .Close()
+               .Str(),
+           FillStroke(c.Linear(x - w / 2, 0, x + w / 2, 0, {{0, L.stone.Shade(0.3)}, {0.6, L.stone}, {1, L.stoneDark}}),
+                      kInk, 1.8));
     Colour mark = glow > 0.02 ? L.rune.Mix(L.stoneDark, 1 - glow) : L.stoneDark;
     double ry = y - h * 0.55;
-    if (i % 3 == 0) c.Polygon({{x, ry - 3}, {x + 2.4, ry}, {x, ry + 3}, {x - 2.4, ry}}, Stroke(mark, 1.4));
-    else if (i % 3 == 1) c.Line(x - 1.8, ry - 3, x + 1.8, ry + 3, Stroke(mark, 1.5));
-    else c.Circle(x, ry, 2, Stroke(mark, 1.4));
+    if (i % 3 == 0)
+        c.Polygon({{x, ry - 3}, {x + 2.4, ry}, {x, ry + 3}, {x - 2.4, ry}}, Stroke(mark, 1.4));
+    else if (i % 3 == 1)
+        c.Line(x - 1.8, ry - 3, x + 1.8, ry + 3, Stroke(mark, 1.5));
+    else
+        c.Circle(x, ry, 2, Stroke(mark, 1.4));
     if (L.summer && i % 4 == 1) c.Ellipse(x + 3, y - 2, 2.6, 2, FillStroke(Colour::Hex("#ff9a8a"), kInk, 0.8));
 }
 
@@ -140,7 +176,8 @@ Canvas DrawPortalOpen(bool bonus, bool summer, int frame) {
     Vortex(c, L, EaseOut(t), frame * 40, 0.6 + 0.4 * t);
     Column(c, L, t * (frame == kOpenFrames - 2 ? 1.6 : 1.0));
     FrontStones(c, L, glow);
-    if (frame == kOpenFrames - 2) c.Ellipse(kCx, kCy, kRx * 1.2, kRy * 1.2, Fill(c.Glow(kCx, kCy, kRx * 1.2, Colour{1, 1, 1, 1}, 0.6)));
+    if (frame == kOpenFrames - 2)
+        c.Ellipse(kCx, kCy, kRx * 1.2, kRy * 1.2, Fill(c.Glow(kCx, kCy, kRx * 1.2, Colour{1, 1, 1, 1}, 0.6)));
     Motes(c, L, t, t, true, "portal-open");
     return c;
 }
@@ -161,7 +198,8 @@ Canvas DrawPortalLoop(bool bonus, bool summer, int frame) {
     if (bonus)
         for (int i = 0; i < 3; ++i) {
             double a = Rad(t * 360 + i * 120);
-            shapes::Sparkle(c, kCx + std::cos(a) * kStoneRx, kCy - 12 + std::sin(a) * kStoneRy, 4 + 2 * pulse, palette::kGoldLight, 0.9);
+            shapes::Sparkle(c, kCx + std::cos(a) * kStoneRx, kCy - 12 + std::sin(a) * kStoneRy, 4 + 2 * pulse,
+                            palette::kGoldLight, 0.9);
         }
     return c;
 }
@@ -202,7 +240,12 @@ Canvas DrawPoison(int frame) {
     Colour green = Colour::Hex("#6fe23a"), dark = Colour::Hex("#2f7a1a");
     c.Circle(50, 56, 40, Fill(c.Glow(50, 56, 40, green, 0.45)));
     PathBuilder drop;
-    drop.MoveTo(50, 22).CubicTo(58, 36, 72, 48, 72, 62).CubicTo(72, 75, 62, 84, 50, 84).CubicTo(38, 84, 28, 75, 28, 62).CubicTo(28, 48, 42, 36, 50, 22).Close();
+    drop.MoveTo(50, 22)
+        .CubicTo(58, 36, 72, 48, 72, 62)
+        .CubicTo(72, 75, 62, 84, 50, 84)
+        .CubicTo(38, 84, 28, 75, 28, 62)
+        .CubicTo(28, 48, 42, 36, 50, 22)
+        .Close();
     c.Path(drop.Str(), FillStroke(Lit(c, 50, 62, 22, green), kInk, 3));
     // A small skull on the drop.
     c.Circle(50, 60, 9, Fill(dark));
@@ -215,8 +258,10 @@ Canvas DrawPoison(int frame) {
         double x = rng.Range(24, 76), ph = rng.Range(0, 1), r = rng.Range(3.5, 7);
         double u = std::fmod(ph + t, 1.0);
         double y = 70 - u * 60;
-        c.Circle(x + std::sin(u * 6 + i) * 3, y, r * (0.6 + 0.4 * u), Style(FillStroke(green.Shade(0.3).WithAlpha(0.7), kInk, 1.6)).Opacity(1 - u * u));
-        c.Circle(x + std::sin(u * 6 + i) * 3 - r * 0.3, y - r * 0.3, r * 0.25, Style(Fill(Colour{1, 1, 1, 0.8})).Opacity(1 - u * u));
+        c.Circle(x + std::sin(u * 6 + i) * 3, y, r * (0.6 + 0.4 * u),
+                 Style(FillStroke(green.Shade(0.3).WithAlpha(0.7), kInk, 1.6)).Opacity(1 - u * u));
+        c.Circle(x + std::sin(u * 6 + i) * 3 - r * 0.3, y - r * 0.3, r * 0.25,
+                 Style(Fill(Colour{1, 1, 1, 0.8})).Opacity(1 - u * u));
     }
     c.Pop();
     return c;
@@ -249,7 +294,10 @@ Canvas DrawBind(bool boss, int frame) {
     c.Push(Translate(50, 54 + shake * 0.5) + " " + Rotate(shake * 2) + " " + Scale(ls));
     c.Path(PathBuilder().MoveTo(-8, -6).LineTo(-8, -13).Arc(0, -13, 8, 180, 360).LineTo(8, -6).Str(), Stroke(kInk, 6));
     c.Path(PathBuilder().MoveTo(-8, -6).LineTo(-8, -13).Arc(0, -13, 8, 180, 360).LineTo(8, -6).Str(), Stroke(metal, 3));
-    c.RoundRect(-13, -7, 26, 21, 4, FillStroke(c.Linear(0, -7, 0, 14, {{0, palette::kGoldLight}, {0.5, palette::kGold}, {1, palette::kGoldDark}}), kInk, 2.6));
+    c.RoundRect(
+        -13, -7, 26, 21, 4,
+        FillStroke(c.Linear(0, -7, 0, 14, {{0, palette::kGoldLight}, {0.5, palette::kGold}, {1, palette::kGoldDark}}),
+                   kInk, 2.6));
     c.Circle(0, 1.5, 3, Fill(kInk));
     c.Polygon({{-1.5, 2}, {1.5, 2}, {2, 9}, {-2, 9}}, Fill(kInk));
     c.Pop();
@@ -268,7 +316,10 @@ Canvas DrawFreeze(bool boss, int frame) {
         for (int i = 0; i < 8; ++i) {
             double a = Rad(i * 45 + 22.5);
             Point o{50 + std::cos(a) * 36, 50 + std::sin(a) * 36};
-            c.Polygon({{o.x + std::cos(a) * 8, o.y + std::sin(a) * 8}, {o.x - std::sin(a) * 4, o.y + std::cos(a) * 4}, {o.x - std::cos(a) * 5, o.y - std::sin(a) * 5}, {o.x + std::sin(a) * 4, o.y - std::cos(a) * 4}},
+            c.Polygon({{o.x + std::cos(a) * 8, o.y + std::sin(a) * 8},
+                       {o.x - std::sin(a) * 4, o.y + std::cos(a) * 4},
+                       {o.x - std::cos(a) * 5, o.y - std::sin(a) * 5},
+                       {o.x + std::sin(a) * 4, o.y - std::cos(a) * 4}},
                       FillStroke(ice.Shade(0.3), kInk, 1.6));
         }
     // Six arms with side twigs.
@@ -306,7 +357,14 @@ Canvas DrawSlow(bool boss, int frame) {
     // Body.
     PathBuilder body;
     double stretch = 3 * creep;
-    body.MoveTo(18, 74).QuadTo(40, 78, 70 + stretch, 74).QuadTo(80 + stretch, 72, 82 + stretch, 58).QuadTo(84 + stretch, 50, 78 + stretch, 52).QuadTo(74 + stretch, 66, 64, 64).LineTo(24, 64).QuadTo(14, 66, 18, 74).Close();
+    body.MoveTo(18, 74)
+        .QuadTo(40, 78, 70 + stretch, 74)
+        .QuadTo(80 + stretch, 72, 82 + stretch, 58)
+        .QuadTo(84 + stretch, 50, 78 + stretch, 52)
+        .QuadTo(74 + stretch, 66, 64, 64)
+        .LineTo(24, 64)
+        .QuadTo(14, 66, 18, 74)
+        .Close();
     c.Path(body.Str(), FillStroke(Lit(c, 50, 66, 30, blue.Shade(0.35)), kInk, 3));
     for (double ex : {76.0, 84.0}) {
         double x = ex + stretch;
@@ -321,8 +379,10 @@ Canvas DrawSlow(bool boss, int frame) {
     for (int j = 0; j <= 30; ++j) {
         double u = j / 30.0, a = Rad(-90 + u * 720), r = 17 * (1 - u) + 2;
         double x = 44 + std::cos(a) * r, y = 48 + std::sin(a) * r;
-        if (j == 0) spiral.MoveTo(x, y);
-        else spiral.LineTo(x, y);
+        if (j == 0)
+            spiral.MoveTo(x, y);
+        else
+            spiral.LineTo(x, y);
     }
     c.Path(spiral.Str(), Stroke(shell.Shade(0.55), 2.4));
     // Drips falling below.
@@ -356,7 +416,8 @@ Canvas DrawExecution(int frame) {
     c.Circle(50, 50, r, Stroke(red, 3.2).Dash("18 10"));
     for (int k = 0; k < 4; ++k) {
         double a = Rad(k * 90);
-        Point o{50 + std::cos(a) * (r + 8), 50 + std::sin(a) * (r + 8)}, i{50 + std::cos(a) * (r - 8), 50 + std::sin(a) * (r - 8)};
+        Point o{50 + std::cos(a) * (r + 8), 50 + std::sin(a) * (r + 8)},
+            i{50 + std::cos(a) * (r - 8), 50 + std::sin(a) * (r - 8)};
         c.Line(o.x, o.y, i.x, i.y, Stroke(kInk, 6.5));
         c.Line(o.x, o.y, i.x, i.y, Stroke(red.Shade(0.2), 3.4));
     }
@@ -372,7 +433,11 @@ Canvas DrawRuneSword(int frame) {
     Colour rune = Colour::Hex("#6ad8ff");
     c.Ellipse(50, 50, 20, 46, Fill(c.Glow(50, 50, 46, rune, 0.55 * glow)));
     c.Push(Translate(0, drop));
-    c.Polygon({{44, 30}, {56, 30}, {55, 78}, {50, 90}, {45, 78}}, FillStroke(c.Linear(44, 0, 56, 0, {{0, Colour::Hex("#ffffff")}, {0.5, Colour::Hex("#bfe8ff")}, {1, Colour::Hex("#5a8ab8")}}), kInk, 2.8));
+    c.Polygon(
+        {{44, 30}, {56, 30}, {55, 78}, {50, 90}, {45, 78}},
+        FillStroke(c.Linear(44, 0, 56, 0,
+                            {{0, Colour::Hex("#ffffff")}, {0.5, Colour::Hex("#bfe8ff")}, {1, Colour::Hex("#5a8ab8")}}),
+                   kInk, 2.8));
     c.Line(50, 32, 50, 82, Stroke(Colour{1, 1, 1, 0.6}, 1.4));
     for (int i = 0; i < 3; ++i) {
         double y = 40 + i * 12;
@@ -398,7 +463,8 @@ Canvas DrawHit(int frame) {
     c.Circle(50, 50, 46 * grow, Fill(c.Glow(50, 50, 46 * grow, orange, 0.7 * a)));
     std::vector<Point> star = shapes::StarPoints(50, 50, 40 * grow, 8, 0.38, -90 + frame * 11);
     c.Polygon(star, Style(FillStroke(orange.Shade(0.35), orange.Shade(-0.2), 2)).Opacity(a));
-    c.Polygon(shapes::StarPoints(50, 50, 24 * grow, 8, 0.45, -68 + frame * 11), Style(Fill(Colour::Hex("#fff4d0"))).Opacity(a));
+    c.Polygon(shapes::StarPoints(50, 50, 24 * grow, 8, 0.45, -68 + frame * 11),
+              Style(Fill(Colour::Hex("#fff4d0"))).Opacity(a));
     c.Circle(50, 50, 10 * (1 - t * 0.6), Fill(Colour{1, 1, 1, a}));
     c.Pop();
     return c;
@@ -411,9 +477,12 @@ void AddEnemyWorldArt(Registry& r) {
         std::string base = bonus ? "unit/Enemy/bonus_portal/bonus_portal_" : "unit/Enemy/enemy_portal/enemy_portal_";
         for (bool summer : {false, true}) {
             std::string look = summer ? "summer" : "org";
-            r.Add(base + "on/" + look, kOpenFrames, [bonus, summer](int f) { return DrawPortalOpen(bonus, summer, f); });
-            r.Add(base + "ing/" + look, kLoopFrames, [bonus, summer](int f) { return DrawPortalLoop(bonus, summer, f); });
-            r.Add(base + "off/" + look, kCloseFrames, [bonus, summer](int f) { return DrawPortalClose(bonus, summer, f); });
+            r.Add(base + "on/" + look, kOpenFrames,
+                  [bonus, summer](int f) { return DrawPortalOpen(bonus, summer, f); });
+            r.Add(base + "ing/" + look, kLoopFrames,
+                  [bonus, summer](int f) { return DrawPortalLoop(bonus, summer, f); });
+            r.Add(base + "off/" + look, kCloseFrames,
+                  [bonus, summer](int f) { return DrawPortalClose(bonus, summer, f); });
         }
     }
     r.Add("unit/Enemy/mark/poison", kMarkFrames, DrawPoison);

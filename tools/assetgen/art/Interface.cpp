@@ -89,19 +89,20 @@ Canvas DrawActionButton(int w, int h, const Colour& body, const Colour& rim, Ico
 }
 
 Canvas DrawSpeed(int arrows) {
-    return DrawActionButton(120, 96, Colour::Hex("#4aa3df"), Colour::Hex("#173e63"), [&](Canvas& c, double cx, double cy) {
-        double size = 40;
-        double spacing = 24;
-        double start = cx - (arrows - 1) * spacing / 2;
-        for (int i = 0; i < arrows; ++i)
-            shapes::PlayTriangle(c, start + i * spacing, cy, size, Colour::Hex("#ffffff"), kOutline, 2.5);
-    });
+    return DrawActionButton(
+        120, 96, Colour::Hex("#4aa3df"), Colour::Hex("#173e63"), [&](Canvas& c, double cx, double cy) {
+            double size = 40;
+            double spacing = 24;
+            double start = cx - (arrows - 1) * spacing / 2;
+            for (int i = 0; i < arrows; ++i)
+                shapes::PlayTriangle(c, start + i * spacing, cy, size, Colour::Hex("#ffffff"), kOutline, 2.5);
+        });
 }
 
 Canvas DrawCheck() {
-    return DrawActionButton(240, 96, Colour::Hex("#4cbf56"), Colour::Hex("#1d5a22"), [](Canvas& c, double cx, double cy) {
-        shapes::CheckMark(c, cx, cy, 58, Colour::Hex("#ffffff"), kOutline, 3);
-    });
+    return DrawActionButton(
+        240, 96, Colour::Hex("#4cbf56"), Colour::Hex("#1d5a22"),
+        [](Canvas& c, double cx, double cy) { shapes::CheckMark(c, cx, cy, 58, Colour::Hex("#ffffff"), kOutline, 3); });
 }
 
 Canvas DrawRedraw(bool usable) {
@@ -114,36 +115,38 @@ Canvas DrawRedraw(bool usable) {
 
 // Unfold: the fan of cards fanned out again with an upward arrow badge (the board comes back).
 Canvas DrawUnfold() {
-    return DrawActionButton(240, 96, Colour::Hex("#4cbf56"), Colour::Hex("#1d5a22"), [](Canvas& c, double cx, double cy) {
-        for (int k = -1; k <= 1; ++k) {
-            c.Push(Rotate(k * 22, cx - 6, cy + 30));
-            c.RoundRect(cx - 21, cy - 24, 30, 44, 5, FillStroke(Colour::Hex("#fff8ea"), kOutline, 2.5));
-            c.RoundRect(cx - 17, cy - 20, 22, 36, 3, Stroke(Colour::Hex("#d9362e"), 1.5));
-            c.Pop();
-        }
-        double bx = cx + 20, by = cy + 10;
-        c.Circle(bx, by, 14, FillStroke(Colour::Hex("#ffffff"), kOutline, 2.5));
-        PathBuilder up;
-        up.MoveTo(bx, by + 7).LineTo(bx, by - 6).MoveTo(bx - 6, by).LineTo(bx, by - 7).LineTo(bx + 6, by);
-        c.Path(up.Str(), Stroke(Colour::Hex("#2d8a36"), 4));
-    });
+    return DrawActionButton(
+        240, 96, Colour::Hex("#4cbf56"), Colour::Hex("#1d5a22"), [](Canvas& c, double cx, double cy) {
+            for (int k = -1; k <= 1; ++k) {
+                c.Push(Rotate(k * 22, cx - 6, cy + 30));
+                c.RoundRect(cx - 21, cy - 24, 30, 44, 5, FillStroke(Colour::Hex("#fff8ea"), kOutline, 2.5));
+                c.RoundRect(cx - 17, cy - 20, 22, 36, 3, Stroke(Colour::Hex("#d9362e"), 1.5));
+                c.Pop();
+            }
+            double bx = cx + 20, by = cy + 10;
+            c.Circle(bx, by, 14, FillStroke(Colour::Hex("#ffffff"), kOutline, 2.5));
+            PathBuilder up;
+            up.MoveTo(bx, by + 7).LineTo(bx, by - 6).MoveTo(bx - 6, by).LineTo(bx, by - 7).LineTo(bx + 6, by);
+            c.Path(up.Str(), Stroke(Colour::Hex("#2d8a36"), 4));
+        });
 }
 
 // Fold: a fan of face-down cards with a cross badge.
 Canvas DrawFold() {
-    return DrawActionButton(240, 96, Colour::Hex("#e0524a"), Colour::Hex("#6b1a1a"), [](Canvas& c, double cx, double cy) {
-        for (int k = -1; k <= 1; ++k) {
-            c.Push(Rotate(k * 16, cx - 6, cy + 30));
-            c.RoundRect(cx - 21, cy - 24, 30, 44, 5, FillStroke(Colour::Hex("#2f4f9a"), kOutline, 2.5));
-            c.RoundRect(cx - 17, cy - 20, 22, 36, 3, Stroke(Colour::Hex("#f2c14e"), 1.5));
-            c.Pop();
-        }
-        double bx = cx + 20, by = cy + 10;
-        c.Circle(bx, by, 14, FillStroke(Colour::Hex("#ffffff"), kOutline, 2.5));
-        PathBuilder x;
-        x.MoveTo(bx - 6, by - 6).LineTo(bx + 6, by + 6).MoveTo(bx + 6, by - 6).LineTo(bx - 6, by + 6);
-        c.Path(x.Str(), Stroke(Colour::Hex("#d9362e"), 4.5));
-    });
+    return DrawActionButton(
+        240, 96, Colour::Hex("#e0524a"), Colour::Hex("#6b1a1a"), [](Canvas& c, double cx, double cy) {
+            for (int k = -1; k <= 1; ++k) {
+                c.Push(Rotate(k * 16, cx - 6, cy + 30));
+                c.RoundRect(cx - 21, cy - 24, 30, 44, 5, FillStroke(Colour::Hex("#2f4f9a"), kOutline, 2.5));
+                c.RoundRect(cx - 17, cy - 20, 22, 36, 3, Stroke(Colour::Hex("#f2c14e"), 1.5));
+                c.Pop();
+            }
+            double bx = cx + 20, by = cy + 10;
+            c.Circle(bx, by, 14, FillStroke(Colour::Hex("#ffffff"), kOutline, 2.5));
+            PathBuilder x;
+            x.MoveTo(bx - 6, by - 6).LineTo(bx + 6, by + 6).MoveTo(bx + 6, by - 6).LineTo(bx - 6, by + 6);
+            c.Path(x.Str(), Stroke(Colour::Hex("#d9362e"), 4.5));
+        });
 }
 
 // Auto flip: two cards with a small lightning bolt; lit when on.
@@ -152,13 +155,14 @@ Canvas DrawAutoFlip(bool on) {
     return DrawActionButton(120, 96, body, rim, [on](Canvas& c, double cx, double cy) {
         Colour card = on ? Colour::Hex("#fff8ea") : Colour::Hex("#d0d0d4");
         c.Push(Rotate(-14, cx - 6, cy));
-        c.RoundRect(cx - 24, cy - 24, 30, 44, 5, FillStroke(on ? Colour::Hex("#2f4f9a") : Colour::Hex("#6a6a74"), kOutline, 2.5));
+        c.RoundRect(cx - 24, cy - 24, 30, 44, 5,
+                    FillStroke(on ? Colour::Hex("#2f4f9a") : Colour::Hex("#6a6a74"), kOutline, 2.5));
         c.Pop();
         c.Push(Rotate(10, cx + 6, cy));
         c.RoundRect(cx - 8, cy - 22, 30, 44, 5, FillStroke(card, kOutline, 2.5));
         c.Pop();
-        std::vector<Point> bolt = {{cx + 10, cy - 16}, {cx + 1, cy + 2}, {cx + 8, cy + 2}, {cx + 2, cy + 18},
-                                   {cx + 16, cy - 3}, {cx + 9, cy - 3}, {cx + 15, cy - 16}};
+        std::vector<Point> bolt = {{cx + 10, cy - 16}, {cx + 1, cy + 2}, {cx + 8, cy + 2},  {cx + 2, cy + 18},
+                                   {cx + 16, cy - 3},  {cx + 9, cy - 3}, {cx + 15, cy - 16}};
         c.Polygon(bolt, FillStroke(on ? Colour::Hex("#ffd21f") : Colour::Hex("#8a8a90"), kOutline, 2));
     });
 }
@@ -174,13 +178,13 @@ Canvas DrawReroll(bool on) {
 Canvas DrawPanel() {
     Canvas c(400, 300);
     c.RoundRect(2, 4, 396, 294, 28, Fill(Colour{0, 0, 0, 0.3}));
-    c.RoundRect(2, 2, 396, 292, 28,
-                Fill(c.Linear(0, 0, 0, 300, {{0, kWoodLight}, {0.5, kWood}, {1, kWoodDark}})));
+    c.RoundRect(2, 2, 396, 292, 28, Fill(c.Linear(0, 0, 0, 300, {{0, kWoodLight}, {0.5, kWood}, {1, kWoodDark}})));
     c.RoundRect(2, 2, 396, 292, 28, Stroke(kOutline, 3));
     c.RoundRect(14, 14, 372, 268, 18, Fill(kWoodDark));
-    c.RoundRect(17, 17, 366, 262, 16,
-                Fill(c.Radial(200, 140, 260, {{0, Colour::Hex("#fbf0d2")}, {0.7, Colour::Hex("#f1deb2")},
-                                              {1, Colour::Hex("#dcc08a")}})));
+    c.RoundRect(
+        17, 17, 366, 262, 16,
+        Fill(c.Radial(200, 140, 260,
+                      {{0, Colour::Hex("#fbf0d2")}, {0.7, Colour::Hex("#f1deb2")}, {1, Colour::Hex("#dcc08a")}})));
     c.RoundRect(24, 24, 352, 248, 12, Stroke(Colour::Hex("#c9a766").WithAlpha(0.7), 2));
     // Gold studs in the corners.
     for (auto [x, y] : {std::pair{16.0, 16.0}, {384.0, 16.0}, {16.0, 280.0}, {384.0, 280.0}}) {
@@ -211,9 +215,10 @@ Canvas DrawPokerBoard() {
     }
     c.RoundRect(26, 26, 1048, 324, 42, Fill(kGoldDark));
     c.RoundRect(29, 29, 1042, 318, 40, Fill(kGold));
-    c.RoundRect(34, 34, 1032, 308, 36,
-                Fill(c.Radial(550, 170, 560, {{0, Colour::Hex("#2f9e5f")}, {0.6, Colour::Hex("#1f7a47")},
-                                              {1, Colour::Hex("#125233")}})));
+    c.RoundRect(
+        34, 34, 1032, 308, 36,
+        Fill(c.Radial(550, 170, 560,
+                      {{0, Colour::Hex("#2f9e5f")}, {0.6, Colour::Hex("#1f7a47")}, {1, Colour::Hex("#125233")}})));
     // Inner shadow along the rim and a stitched line.
     c.RoundRect(34, 34, 1032, 308, 36, Stroke(Colour{0, 0, 0, 0.3}, 6));
     c.RoundRect(48, 48, 1004, 280, 26, Stroke(Colour{1, 1, 1, 0.18}, 2).Dash("10 8"));
@@ -228,8 +233,9 @@ Canvas DrawPokerBoard() {
 
 Canvas DrawTopBar() {
     Canvas c(1920, 96);
-    c.Rect(0, 0, 1920, 84, Fill(c.Linear(0, 0, 0, 84, {{0, Colour::Hex("#3a2a22").WithAlpha(0.92)},
-                                                        {1, Colour::Hex("#22181a").WithAlpha(0.92)}})));
+    c.Rect(0, 0, 1920, 84,
+           Fill(c.Linear(0, 0, 0, 84,
+                         {{0, Colour::Hex("#3a2a22").WithAlpha(0.92)}, {1, Colour::Hex("#22181a").WithAlpha(0.92)}})));
     c.Rect(0, 84, 1920, 6, Fill(c.Linear(0, 84, 0, 90, {{0, kGoldLight}, {0.5, kGold}, {1, kGoldDark}})));
     c.Rect(0, 90, 1920, 6, Fill(c.Linear(0, 90, 0, 96, {{0, Colour{0, 0, 0, 0.35}}, {1, Colour{0, 0, 0, 0}}})));
     c.Rect(0, 0, 1920, 2, Fill(Colour{1, 1, 1, 0.12}));
@@ -262,7 +268,8 @@ Canvas DrawLogo() {
     const Suit suits[] = {Suit::Spade, Suit::Heart, Suit::Diamond, Suit::Club};
     for (int i = 0; i < 4; ++i) {
         double cx = 345 + i * 70;
-        Colour ink = (suits[i] == Suit::Heart || suits[i] == Suit::Diamond) ? Colour::Hex("#ff6b6b") : Colour::Hex("#ffffff");
+        Colour ink =
+            (suits[i] == Suit::Heart || suits[i] == Suit::Diamond) ? Colour::Hex("#ff6b6b") : Colour::Hex("#ffffff");
         if (suits[i] == Suit::Diamond) ink = Colour::Hex("#ffb347");
         Glyphs::DrawSuit(c, suits[i], cx, 219, 30, ink, Colour::Hex("#3a1c0c"), 1.5);
     }
@@ -277,8 +284,11 @@ Canvas DrawLogo() {
     pass(Stroke(Colour{0, 0, 0, 0.35}, weight + 22), 7);
     pass(Stroke(Colour::Hex("#3a1c0c"), weight + 18), 0);
     pass(Stroke(Colour::Hex("#8a4a12"), weight + 8), 0);
-    Paint gold = c.Linear(0, 20, 0, 190, {{0, Colour::Hex("#fff6c8")}, {0.45, Colour::Hex("#f6c542")},
-                                          {0.55, Colour::Hex("#e39a1e")}, {1, Colour::Hex("#b8620e")}});
+    Paint gold = c.Linear(0, 20, 0, 190,
+                          {{0, Colour::Hex("#fff6c8")},
+                           {0.45, Colour::Hex("#f6c542")},
+                           {0.55, Colour::Hex("#e39a1e")},
+                           {1, Colour::Hex("#b8620e")}});
     pass(Stroke(gold, weight), 0);
     pass(Stroke(Colour{1, 1, 1, 0.5}, weight * 0.22), -weight * 0.22);
 
@@ -296,7 +306,8 @@ Canvas DrawWhite() {
 // The back of a unit's mana bar: dark, with a rim in the unit's pattern colour.
 Canvas DrawManaBarBack(Suit suit) {
     Canvas c(64, 10);
-    c.RoundRect(0.5, 0.5, 63, 9, 4, FillStroke(Colour::Hex("#141824").WithAlpha(0.85), palette::PatternLight(suit), 1.5));
+    c.RoundRect(0.5, 0.5, 63, 9, 4,
+                FillStroke(Colour::Hex("#141824").WithAlpha(0.85), palette::PatternLight(suit), 1.5));
     return c;
 }
 
@@ -311,7 +322,8 @@ void AddInterfaceArt(Registry& r) {
         r.Add("ui/suit/" + std::to_string(i), [s] { return DrawSuitSymbol(s); });
         r.Add("ui/suitc/" + std::to_string(i), [s] { return DrawSuitColoured(s); });
     }
-    for (int rank = 6; rank <= 14; ++rank) r.Add("ui/rank/" + std::to_string(rank), [rank] { return DrawRankSymbol(rank); });
+    for (int rank = 6; rank <= 14; ++rank)
+        r.Add("ui/rank/" + std::to_string(rank), [rank] { return DrawRankSymbol(rank); });
     for (int d = 0; d <= 9; ++d) r.Add("num/" + std::to_string(d), [d] { return DrawDigit(std::to_string(d)); });
     r.Add("num/slash", [] { return DrawDigit("/"); });
     r.Add("num/plus", [] { return DrawDigit("+"); });

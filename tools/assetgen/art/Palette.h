@@ -8,10 +8,14 @@ namespace assetgen::palette {
 // Card ink by suit: never the only cue, the silhouettes differ too.
 inline Colour SuitInk(Suit s) {
     switch (s) {
-    case Suit::Spade: return Colour::Hex("#263042");
-    case Suit::Club: return Colour::Hex("#0e6b64");
-    case Suit::Heart: return Colour::Hex("#d3263a");
-    case Suit::Diamond: return Colour::Hex("#e8641a");
+        case Suit::Spade:
+            return Colour::Hex("#263042");
+        case Suit::Club:
+            return Colour::Hex("#0e6b64");
+        case Suit::Heart:
+            return Colour::Hex("#d3263a");
+        case Suit::Diamond:
+            return Colour::Hex("#e8641a");
     }
     return {};
 }
@@ -19,10 +23,14 @@ inline Colour SuitInk(Suit s) {
 // Unit pattern colours (spade white/silver, diamond yellow, heart red, clover blue).
 inline Colour PatternLight(Suit s) {
     switch (s) {
-    case Suit::Spade: return Colour::Hex("#e8f0ff");
-    case Suit::Diamond: return Colour::Hex("#ffd83a");
-    case Suit::Heart: return Colour::Hex("#ff4a4a");
-    case Suit::Club: return Colour::Hex("#3f8cff");
+        case Suit::Spade:
+            return Colour::Hex("#e8f0ff");
+        case Suit::Diamond:
+            return Colour::Hex("#ffd83a");
+        case Suit::Heart:
+            return Colour::Hex("#ff4a4a");
+        case Suit::Club:
+            return Colour::Hex("#3f8cff");
     }
     return {};
 }

@@ -26,9 +26,15 @@ constexpr double kPpu = 200;
 const Colour kInk = palette::kOutline;
 const Colour kWhite{1, 1, 1, 1};
 
-Colour H(const char* hex) { return Colour::Hex(hex); }
-double Rad(double d) { return d * M_PI / 180; }
-double Wave(double t) { return std::sin(t * 2 * M_PI); }
+Colour H(const char* hex) {
+    return Colour::Hex(hex);
+}
+double Rad(double d) {
+    return d * M_PI / 180;
+}
+double Wave(double t) {
+    return std::sin(t * 2 * M_PI);
+}
 
 // ---- flights ----
 
@@ -37,7 +43,8 @@ Canvas Arrow(int frame, const Colour& shaft, const Colour& head, const Colour& f
     const double y = 12;
     double wob = Wave(frame / 4.0) * 0.6;
     if (glow > 0) {
-        c.Rect(0, y - 5, 44, 10, Fill(c.Linear(0, 0, 44, 0, {{0, head.WithAlpha(0)}, {1, head.WithAlpha(0.6 * glow)}})));
+        c.Rect(0, y - 5, 44, 10,
+               Fill(c.Linear(0, 0, 44, 0, {{0, head.WithAlpha(0)}, {1, head.WithAlpha(0.6 * glow)}})));
         c.Circle(46, y, 10, Fill(c.Glow(46, y, 10, head, glow)));
     }
     double tail = bolt ? 18 : 6;
@@ -104,7 +111,12 @@ Canvas Orb(int frame, const Colour& col, const Colour& core, int tails) {
     double pulse = 0.85 + 0.15 * Wave(frame / 4.0);
     for (int k = 0; k < tails; ++k) {
         double yy = y + Wave(frame / 4.0 + k * 0.33) * 3;
-        c.Path(PathBuilder().MoveTo(x, yy - 5).QuadTo(x - 14, yy - 6 + k * 3, x - 30, yy + (k - 1) * 4).QuadTo(x - 14, yy + 4, x, yy + 5).Close().Str(),
+        c.Path(PathBuilder()
+                   .MoveTo(x, yy - 5)
+                   .QuadTo(x - 14, yy - 6 + k * 3, x - 30, yy + (k - 1) * 4)
+                   .QuadTo(x - 14, yy + 4, x, yy + 5)
+                   .Close()
+                   .Str(),
                Fill(col.WithAlpha(0.45)));
     }
     c.Circle(x, y, 14 * pulse, Fill(c.Glow(x, y, 14 * pulse, col, 0.9)));
@@ -118,7 +130,8 @@ Canvas Shard(int frame, const Colour& col) {
     Canvas c(48, 28, kPpu);
     const double y = 14;
     c.Rect(0, y - 4, 30, 8, Fill(c.Linear(0, 0, 30, 0, {{0, col.WithAlpha(0)}, {1, col.WithAlpha(0.6)}})));
-    c.Polygon({{18, y - 5}, {36, y - 6}, {46, y}, {36, y + 6}, {18, y + 5}, {24, y}}, FillStroke(col.Shade(0.5), kInk, 1.4));
+    c.Polygon({{18, y - 5}, {36, y - 6}, {46, y}, {36, y + 6}, {18, y + 5}, {24, y}},
+              FillStroke(col.Shade(0.5), kInk, 1.4));
     c.Line(24, y, 44, y, Stroke(kWhite.WithAlpha(0.8), 1.2));
     shapes::Sparkle(c, 10 + frame * 3, y + (frame % 2 ? 5 : -5), 3, kWhite);
     return c;
@@ -175,8 +188,14 @@ Canvas DarkFlame(int frame, const Colour& col, const Colour& core) {
         c.Circle(xx, yy, 6 - k, Fill(col.Shade(-0.3).WithAlpha(0.7 - k * 0.12)));
     }
     c.Circle(x, y, 15, Fill(c.Glow(x, y, 15, col, 0.9)));
-    c.Path(PathBuilder().MoveTo(x + 9, y).QuadTo(x + 2, y - 14, x - 10, y - 10).QuadTo(x - 2, y - 4, x - 12, y)
-               .QuadTo(x - 2, y + 4, x - 10, y + 10).QuadTo(x + 2, y + 14, x + 9, y).Close().Str(),
+    c.Path(PathBuilder()
+               .MoveTo(x + 9, y)
+               .QuadTo(x + 2, y - 14, x - 10, y - 10)
+               .QuadTo(x - 2, y - 4, x - 12, y)
+               .QuadTo(x - 2, y + 4, x - 10, y + 10)
+               .QuadTo(x + 2, y + 14, x + 9, y)
+               .Close()
+               .Str(),
            FillStroke(col, kInk, 1.3));
     c.Circle(x + 1, y, 4.5, Fill(core));
     return c;
@@ -206,7 +225,9 @@ Canvas TargetSlash(int frame, int frames, const Colour& col, double size) {
     double t = (frame + 1.0) / frames, m = s / 2.0, r = s * 0.4;
     double a = std::min(1.0, t * 2), fade = t < 0.6 ? 1 : 1 - (t - 0.6) / 0.4;
     units::SlashArc(c, m - r * 0.6, m + r * 0.6, r * 1.3, -80, -80 + 90 * a, r * 0.3, col, fade);
-    if (t > 0.3) units::SlashArc(c, m + r * 0.6, m + r * 0.6, r * 1.3, 260, 260 - 90 * std::min(1.0, (t - 0.3) * 2.5), r * 0.3, col, fade);
+    if (t > 0.3)
+        units::SlashArc(c, m + r * 0.6, m + r * 0.6, r * 1.3, 260, 260 - 90 * std::min(1.0, (t - 0.3) * 2.5), r * 0.3,
+                        col, fade);
     shapes::Sparkle(c, m, m, r * 0.6 * fade, kWhite, fade);
     return c;
 }
@@ -222,7 +243,8 @@ Canvas FallingSword(int frame, int frames, const Colour& metal, const Colour& ac
     y = std::min(y, ground);
     c.Push(Translate(0, 0), fade);
     c.Rect(x - 8, 0, 16, y - 40, Fill(c.Linear(0, 0, 0, y, {{0, accent.WithAlpha(0)}, {1, accent.WithAlpha(0.5)}})));
-    c.Polygon({{x - 6, y - 70}, {x + 6, y - 70}, {x + 6, y - 10}, {x, y}, {x - 6, y - 10}}, FillStroke(metal, kInk, 1.6));
+    c.Polygon({{x - 6, y - 70}, {x + 6, y - 70}, {x + 6, y - 10}, {x, y}, {x - 6, y - 10}},
+              FillStroke(metal, kInk, 1.6));
     c.Line(x, y - 68, x, y - 8, Stroke(kWhite.WithAlpha(0.8), 1.2));
     c.RoundRect(x - 16, y - 76, 32, 6, 2, FillStroke(accent, kInk, 1.4));
     c.RoundRect(x - 3, y - 94, 6, 18, 2, FillStroke(palette::kWoodDark, kInk, 1.2));
@@ -253,8 +275,8 @@ Canvas SkyBolt(int frame, int frames, const Colour& col, double width) {
 }
 
 // A flattened area on the ground, radius in world units: rings, runes and motes.
-Canvas GroundArea(const std::string& seed, int frame, int frames, double radiusWorld, const Colour& col, const Colour& col2,
-                  int style) {
+Canvas GroundArea(const std::string& seed, int frame, int frames, double radiusWorld, const Colour& col,
+                  const Colour& col2, int style) {
     const double rx = radiusWorld * kPpu, ry = rx * 0.5;
     Canvas c(static_cast<int>(rx * 2 + 16), static_cast<int>(ry * 2 + 70), kPpu);
     const double cx = c.Width() / 2.0, cy = c.Height() - ry - 8;
@@ -268,8 +290,9 @@ Canvas GroundArea(const std::string& seed, int frame, int frames, double radiusW
         // Rune ticks turning.
         for (int k = 0; k < 12; ++k) {
             double a = Rad(k * 30 + t * 60);
-            c.Line(cx + std::cos(a) * rx * 0.82 * grow, cy + std::sin(a) * ry * 0.82 * grow, cx + std::cos(a) * rx * 0.95 * grow,
-                   cy + std::sin(a) * ry * 0.95 * grow, Stroke(kWhite.WithAlpha(0.8), 2));
+            c.Line(cx + std::cos(a) * rx * 0.82 * grow, cy + std::sin(a) * ry * 0.82 * grow,
+                   cx + std::cos(a) * rx * 0.95 * grow, cy + std::sin(a) * ry * 0.95 * grow,
+                   Stroke(kWhite.WithAlpha(0.8), 2));
         }
     } else if (style == 1) {
         // Bubbling poison.
@@ -278,7 +301,8 @@ Canvas GroundArea(const std::string& seed, int frame, int frames, double radiusW
             double a = rng.Range(0, 2 * M_PI), d = std::sqrt(rng.Unit()) * 0.85, ph = rng.Unit();
             double u = std::fmod(t + ph, 1.0);
             double x = cx + std::cos(a) * rx * d, y = cy + std::sin(a) * ry * d - u * 30;
-            c.Circle(x, y, 3 + 5 * std::sin(u * M_PI), FillStroke(col2.WithAlpha(0.8 * (1 - u)), kInk.WithAlpha(0.4 * (1 - u)), 1));
+            c.Circle(x, y, 3 + 5 * std::sin(u * M_PI),
+                     FillStroke(col2.WithAlpha(0.8 * (1 - u)), kInk.WithAlpha(0.4 * (1 - u)), 1));
         }
     } else {
         // Expanding waves.
@@ -346,7 +370,8 @@ Canvas ThrustWave(int frame, int frames, const Colour& col) {
     double len = 40 + 130 * std::min(1.0, t * 2);
     c.Polygon({{4, 24}, {len * 0.3, 10}, {len, 24}, {len * 0.3, 38}}, Fill(col.WithAlpha(0.55 * fade)));
     c.Polygon({{4, 24}, {len * 0.4, 18}, {len, 24}, {len * 0.4, 30}}, Fill(kWhite.WithAlpha(0.8 * fade)));
-    for (int k = 0; k < 3; ++k) c.Line(len * 0.2, 12 + k * 12, len * 0.7, 24 + (k - 1) * 4, Stroke(col.WithAlpha(0.6 * fade), 2));
+    for (int k = 0; k < 3; ++k)
+        c.Line(len * 0.2, 12 + k * 12, len * 0.7, 24 + (k - 1) * 4, Stroke(col.WithAlpha(0.6 * fade), 2));
     return c;
 }
 
@@ -383,10 +408,26 @@ Canvas PalmSeal(int frame, int frames, const Colour& col) {
     double py = cy - 50 - 20 * (1 - grow);
     c.Push(Translate(cx, py), 0.9);
     c.Circle(0, 0, 44, Fill(c.Glow(0, 0, 44, col, 0.7)));
-    c.Path(PathBuilder().MoveTo(-16, 24).LineTo(-18, -4).QuadTo(-24, -12, -20, -18).LineTo(-12, -6).LineTo(-12, -30)
-               .QuadTo(-8, -36, -4, -30).LineTo(-4, -10).LineTo(-3, -36).QuadTo(1, -42, 5, -36).LineTo(5, -10)
-               .LineTo(7, -32).QuadTo(11, -37, 14, -31).LineTo(13, -8).LineTo(16, -24).QuadTo(20, -28, 22, -22)
-               .LineTo(18, 8).QuadTo(14, 24, 0, 26).Close().Str(),
+    c.Path(PathBuilder()
+               .MoveTo(-16, 24)
+               .LineTo(-18, -4)
+               .QuadTo(-24, -12, -20, -18)
+               .LineTo(-12, -6)
+               .LineTo(-12, -30)
+               .QuadTo(-8, -36, -4, -30)
+               .LineTo(-4, -10)
+               .LineTo(-3, -36)
+               .QuadTo(1, -42, 5, -36)
+               .LineTo(5, -10)
+               .LineTo(7, -32)
+               .QuadTo(11, -37, 14, -31)
+               .LineTo(13, -8)
+               .LineTo(16, -24)
+               .QuadTo(20, -28, 22, -22)
+               .LineTo(18, 8)
+               .QuadTo(14, 24, 0, 26)
+               .Close()
+               .Str(),
            FillStroke(col.Shade(0.45).WithAlpha(0.9), col.Shade(-0.3), 2));
     Glyphs::DrawSuit(c, Suit::Heart, 0, 6, 14, col.Shade(-0.1));
     c.Pop();
@@ -441,8 +482,12 @@ Canvas BerserkBuff(int frame, int frames) {
         double x0 = (k - 4) * 8.5, ph = rng.Unit(), hgt = rng.Range(24, 46);
         double u = std::fmod(t + ph, 1.0);
         double x = cx + x0, h = hgt * (0.7 + 0.3 * std::sin(u * 2 * M_PI));
-        c.Path(PathBuilder().MoveTo(x - 6, fy).QuadTo(x - 7, fy - h * 0.6, x + Wave(u) * 4, fy - h).QuadTo(x + 7, fy - h * 0.6, x + 6, fy)
-                   .Close().Str(),
+        c.Path(PathBuilder()
+                   .MoveTo(x - 6, fy)
+                   .QuadTo(x - 7, fy - h * 0.6, x + Wave(u) * 4, fy - h)
+                   .QuadTo(x + 7, fy - h * 0.6, x + 6, fy)
+                   .Close()
+                   .Str(),
                Fill((k % 2 ? hot : fire).WithAlpha(0.7)));
     }
     // An anger mark by the head.
@@ -450,8 +495,10 @@ Canvas BerserkBuff(int frame, int frames) {
     double ax = cx + 22, ay = fy - 100;
     for (int k = 0; k < 4; ++k) {
         double a = Rad(45 + k * 90);
-        c.Path(PathBuilder().MoveTo(ax + std::cos(a) * 3 * s, ay + std::sin(a) * 3 * s)
-                   .QuadTo(ax + std::cos(a + 0.6) * 8 * s, ay + std::sin(a + 0.6) * 8 * s, ax + std::cos(a) * 9 * s, ay + std::sin(a) * 9 * s)
+        c.Path(PathBuilder()
+                   .MoveTo(ax + std::cos(a) * 3 * s, ay + std::sin(a) * 3 * s)
+                   .QuadTo(ax + std::cos(a + 0.6) * 8 * s, ay + std::sin(a + 0.6) * 8 * s, ax + std::cos(a) * 9 * s,
+                           ay + std::sin(a) * 9 * s)
                    .Str(),
                Stroke(H("#ff2a2a"), 3));
     }
@@ -489,9 +536,16 @@ Canvas Silence(int frame, int frames, bool off) {
     c.Push(Translate(0, bob), fade);
     double bx = cx + 18, by = fy - 112;
     // A speech bubble with a crossed-out mouth.
-    c.Path(PathBuilder().MoveTo(bx - 14, by - 11).QuadTo(bx - 16, by - 20, bx, by - 20).QuadTo(bx + 16, by - 20, bx + 15, by - 8)
-               .QuadTo(bx + 14, by + 4, bx, by + 3).LineTo(bx - 9, by + 10).LineTo(bx - 6, by + 1).QuadTo(bx - 14, by - 2, bx - 14, by - 11)
-               .Close().Str(),
+    c.Path(PathBuilder()
+               .MoveTo(bx - 14, by - 11)
+               .QuadTo(bx - 16, by - 20, bx, by - 20)
+               .QuadTo(bx + 16, by - 20, bx + 15, by - 8)
+               .QuadTo(bx + 14, by + 4, bx, by + 3)
+               .LineTo(bx - 9, by + 10)
+               .LineTo(bx - 6, by + 1)
+               .QuadTo(bx - 14, by - 2, bx - 14, by - 11)
+               .Close()
+               .Str(),
            FillStroke(palette::kCream, kInk, 2));
     c.Line(bx - 6, by - 14, bx + 6, by - 2, Stroke(violet, 3.5));
     c.Line(bx + 6, by - 14, bx - 6, by - 2, Stroke(violet, 3.5));
@@ -515,8 +569,10 @@ Canvas Bind(int frame, int frames, bool mass, bool off) {
         c.Ellipse(cx, fy, 40, 13, Stroke(rune, 2.5));
         for (int k = 0; k < 8; ++k) {
             double a = Rad(k * 45 + t * 45);
-            c.Polygon({{cx + std::cos(a) * 34, fy + std::sin(a) * 11 - 3}, {cx + std::cos(a) * 34 + 3, fy + std::sin(a) * 11},
-                       {cx + std::cos(a) * 34, fy + std::sin(a) * 11 + 3}, {cx + std::cos(a) * 34 - 3, fy + std::sin(a) * 11}},
+            c.Polygon({{cx + std::cos(a) * 34, fy + std::sin(a) * 11 - 3},
+                       {cx + std::cos(a) * 34 + 3, fy + std::sin(a) * 11},
+                       {cx + std::cos(a) * 34, fy + std::sin(a) * 11 + 3},
+                       {cx + std::cos(a) * 34 - 3, fy + std::sin(a) * 11}},
                       Fill(kWhite.WithAlpha(0.8)));
         }
     }
@@ -536,11 +592,21 @@ Canvas Bind(int frame, int frames, bool mass, bool off) {
     }
     // A padlock in front.
     double ly = fy - 46 + Wave(t) * 1.5;
-    c.Path(PathBuilder().MoveTo(cx + 4, ly - 4).LineTo(cx + 4, ly - 9).QuadTo(cx + 4, ly - 15, cx + 10, ly - 15)
-               .QuadTo(cx + 16, ly - 15, cx + 16, ly - 9).LineTo(cx + 16, ly - 4).Str(),
+    c.Path(PathBuilder()
+               .MoveTo(cx + 4, ly - 4)
+               .LineTo(cx + 4, ly - 9)
+               .QuadTo(cx + 4, ly - 15, cx + 10, ly - 15)
+               .QuadTo(cx + 16, ly - 15, cx + 16, ly - 9)
+               .LineTo(cx + 16, ly - 4)
+               .Str(),
            Stroke(kInk, 3.6));
-    c.Path(PathBuilder().MoveTo(cx + 4, ly - 4).LineTo(cx + 4, ly - 9).QuadTo(cx + 4, ly - 15, cx + 10, ly - 15)
-               .QuadTo(cx + 16, ly - 15, cx + 16, ly - 9).LineTo(cx + 16, ly - 4).Str(),
+    c.Path(PathBuilder()
+               .MoveTo(cx + 4, ly - 4)
+               .LineTo(cx + 4, ly - 9)
+               .QuadTo(cx + 4, ly - 15, cx + 10, ly - 15)
+               .QuadTo(cx + 16, ly - 15, cx + 16, ly - 9)
+               .LineTo(cx + 16, ly - 4)
+               .Str(),
            Stroke(chain, 2));
     c.RoundRect(cx + 1, ly - 5, 18, 14, 3, FillStroke(palette::kGold, kInk, 1.8));
     c.Circle(cx + 10, ly + 1, 2, Fill(kInk));
@@ -563,7 +629,8 @@ Canvas SpacialRend(int frame, int frames) {
     double dim = t < 0.8 ? 0.35 * std::min(1.0, t * 4) : 0.35 * (1 - (t - 0.8) / 0.2);
     c.Rect(0, 0, 640, 360, Fill(H("#0a0c1e").WithAlpha(dim)));
     for (int k = 0; k < cuts; ++k) {
-        double x0 = rng.Range(-40, 680), y0 = rng.Range(-20, 60), x1 = x0 + rng.Range(-380, 380), y1 = rng.Range(300, 380);
+        double x0 = rng.Range(-40, 680), y0 = rng.Range(-20, 60), x1 = x0 + rng.Range(-380, 380),
+               y1 = rng.Range(300, 380);
         double start = k * 0.08, u = std::clamp((t - start) / 0.25, 0.0, 1.0);
         if (u <= 0) continue;
         double fade = t < 0.75 ? 1 : 1 - (t - 0.75) / 0.25;
@@ -571,7 +638,8 @@ Canvas SpacialRend(int frame, int frames) {
         double w = 7 * std::sin(std::min(1.0, u) * M_PI * 0.5 + 0.3);
         double nx = -(ey - y0), ny = ex - x0, nl = std::hypot(nx, ny);
         if (nl < 1e-6) continue;
-        nx /= nl; ny /= nl;
+        nx /= nl;
+        ny /= nl;
         double mx = (x0 + ex) / 2, my = (y0 + ey) / 2;
         c.Polygon({{x0, y0}, {mx + nx * w * 2, my + ny * w * 2}, {ex, ey}, {mx - nx * w * 2, my - ny * w * 2}},
                   Fill(silver.WithAlpha(0.45 * fade)));
@@ -613,7 +681,8 @@ void AddProjectileArt(Registry& r) {
         // Diamond family.
         {"archer", [=](int i) { return Arrow(i, wood, steel, diamond, 0, false); }, 4, diamond, 0.7},
         {"archer2", [=](int i) { return Arrow(i, H("#f2c14e"), H("#fff0b0"), diamond, 0.5, false); }, 4, diamond, 0.8},
-        {"archer3", [=](int i) { return Arrow(i, H("#c8a070"), H("#bff0e0"), H("#3fc0a0"), 0.2, false); }, 4, diamond, 0.7},
+        {"archer3", [=](int i) { return Arrow(i, H("#c8a070"), H("#bff0e0"), H("#3fc0a0"), 0.2, false); }, 4, diamond,
+         0.7},
         {"archer4", [=](int i) { return Arrow(i, H("#5a4a3a"), steel, diamond, 0, true); }, 4, diamond, 0.7},
         {"archerskill", [=](int i) { return BigArrow(i, diamond); }, 4, diamond, 1.6},
         {"assassin", [=](int i) { return Dagger(i, silver, diamond, false, 0); }, 4, diamond, 0.7},
@@ -642,8 +711,10 @@ void AddProjectileArt(Registry& r) {
         {"mageskill", [=](int i) { return GroundArea("mageskill", i, 6, 0.6, clover, H("#bfe0ff"), 0); }, 6, clover, 2},
         {"warlock", [=](int i) { return DarkFlame(i, H("#3a6aff"), H("#d0e4ff")); }, 4, clover, 0.8},
         {"warlock2", [=](int i) { return DarkFlame(i, H("#2a9aff"), H("#c0ffe0")); }, 4, clover, 0.8},
-        {"warlockskill", [=](int i) { return GroundArea("warlockskill", i, 6, 0.75, H("#3a5aff"), H("#7ae07a"), 1); }, 6, clover, 1.2},
-        {"warlockskill2", [=](int i) { return GroundArea("warlockskill2", i, 6, 0.75, H("#2a3a9a"), H("#b0ff6a"), 1); }, 6, clover, 1.2},
+        {"warlockskill", [=](int i) { return GroundArea("warlockskill", i, 6, 0.75, H("#3a5aff"), H("#7ae07a"), 1); },
+         6, clover, 1.2},
+        {"warlockskill2", [=](int i) { return GroundArea("warlockskill2", i, 6, 0.75, H("#2a3a9a"), H("#b0ff6a"), 1); },
+         6, clover, 1.2},
         {"elementalist", [=](int i) { return ElementOrb(i); }, 4, clover, 0.8},
         {"elementalist2", [=](int i) { return ElementOrb(i); }, 4, H("#ffb04a"), 0.8},
         {"elementalistskill", [=](int i) { return SkyBolt(i, 6, H("#5ac8ff"), 0.8); }, 6, clover, 1},

@@ -9,14 +9,18 @@ namespace assetgen::shapes {
 
 std::string RankText(int rank) {
     switch (rank) {
-    case 11: return "J";
-    case 12: return "Q";
-    case 13: return "K";
-    case 14: return "A";
-    default: return std::to_string(rank);
+        case 11:
+            return "J";
+        case 12:
+            return "Q";
+        case 13:
+            return "K";
+        case 14:
+            return "A";
+        default:
+            return std::to_string(rank);
     }
 }
-
 
 void GlossyPlate(Canvas& c, double x, double y, double w, double h, double r, const Colour& body, const Colour& rim,
                  double rimWidth) {
@@ -162,10 +166,17 @@ std::vector<Point> ClipToRect(const std::vector<Point>& poly, double x0, double 
         };
     };
     std::vector<Point> p = poly;
-    p = clip(p, [&](const Point& q) { return q.x >= x0; }, atX(x0));
-    if (!p.empty()) p = clip(p, [&](const Point& q) { return q.x <= x1; }, atX(x1));
-    if (!p.empty()) p = clip(p, [&](const Point& q) { return q.y >= y0; }, atY(y0));
-    if (!p.empty()) p = clip(p, [&](const Point& q) { return q.y <= y1; }, atY(y1));
+    p = clip(
+        p, [&](const Point& q) { return q.x >= x0; }, atX(x0));
+    if (!p.empty())
+        p = clip(
+            p, [&](const Point& q) { return q.x <= x1; }, atX(x1));
+    if (!p.empty())
+        p = clip(
+            p, [&](const Point& q) { return q.y >= y0; }, atY(y0));
+    if (!p.empty())
+        p = clip(
+            p, [&](const Point& q) { return q.y <= y1; }, atY(y1));
     return p;
 }
 

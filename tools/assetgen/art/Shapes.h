@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-
 #include <vector>
 
 #include "core/Canvas.h"
@@ -13,8 +12,8 @@ namespace assetgen::shapes {
 // The text of a card rank as the cards print it: 6..10, J, Q, K, A.
 std::string RankText(int rank);
 
-void GlossyPlate(Canvas& c, double x, double y, double w, double h, double r, const Colour& body,
-                 const Colour& rim, double rimWidth);
+void GlossyPlate(Canvas& c, double x, double y, double w, double h, double r, const Colour& body, const Colour& rim,
+                 double rimWidth);
 // The same as a circle.
 void GlossyDisc(Canvas& c, double cx, double cy, double r, const Colour& body, const Colour& rim, double rimWidth);
 

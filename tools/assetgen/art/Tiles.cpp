@@ -32,19 +32,25 @@ void Plot(Canvas& c, const TileBox& t) {
     const double r = 10, rim = 6;
     c.RoundRect(t.x0 + 1, t.y0 + 3, t.size, t.size, r, Fill(Colour{0, 0, 0, 0.22}));
     double ix = t.x0 + rim, is = t.size - 2 * rim;
-    std::string ring = PathBuilder().RoundRectShape(t.x0, t.y0, t.size, t.size, r).RoundRectShape(ix, ix, is, is, r - 4).Str();
-    c.Path(ring, Fill(c.Linear(t.x0, t.y0, t.x0 + t.size, t.y0 + t.size,
-                               {{0, Colour::Hex("#efe6d2")}, {0.5, Colour::Hex("#cbbfa6")}, {1, Colour::Hex("#9c907a")}}))
-                     .EvenOdd());
+    std::string ring =
+        PathBuilder().RoundRectShape(t.x0, t.y0, t.size, t.size, r).RoundRectShape(ix, ix, is, is, r - 4).Str();
+    c.Path(ring,
+           Fill(c.Linear(t.x0, t.y0, t.x0 + t.size, t.y0 + t.size,
+                         {{0, Colour::Hex("#efe6d2")}, {0.5, Colour::Hex("#cbbfa6")}, {1, Colour::Hex("#9c907a")}}))
+               .EvenOdd());
     c.RoundRect(t.x0, t.y0, t.size, t.size, r, Stroke(Colour::Hex("#5a5044"), 1.6));
     c.RoundRect(ix, ix, is, is, r - 4,
-                Fill(c.Linear(ix, ix, ix, ix + is, {{0, Colour{0, 0, 0, 0.2}}, {0.4, Colour{0, 0, 0, 0.02}}, {1, Colour{1, 1, 1, 0.2}}})));
+                Fill(c.Linear(ix, ix, ix, ix + is,
+                              {{0, Colour{0, 0, 0, 0.2}}, {0.4, Colour{0, 0, 0, 0.02}}, {1, Colour{1, 1, 1, 0.2}}})));
     // Inner shadow along the top edge and a light bottom lip.
-    c.Path(PathBuilder().MoveTo(ix + 2, ix + is - 4).LineTo(ix + 2, ix + 3).LineTo(ix + is - 3, ix + 3).Str(), Stroke(Colour{0, 0, 0, 0.25}, 2.5));
-    c.Path(PathBuilder().MoveTo(ix + 3, ix + is - 1).LineTo(ix + is - 1, ix + is - 1).LineTo(ix + is - 1, ix + 3).Str(), Stroke(Colour{1, 1, 1, 0.3}, 1.5));
+    c.Path(PathBuilder().MoveTo(ix + 2, ix + is - 4).LineTo(ix + 2, ix + 3).LineTo(ix + is - 3, ix + 3).Str(),
+           Stroke(Colour{0, 0, 0, 0.25}, 2.5));
+    c.Path(PathBuilder().MoveTo(ix + 3, ix + is - 1).LineTo(ix + is - 1, ix + is - 1).LineTo(ix + is - 1, ix + 3).Str(),
+           Stroke(Colour{1, 1, 1, 0.3}, 1.5));
     // Corner studs.
     for (double dx : {rim / 2 + 0.5, t.size - rim / 2 - 0.5})
-        for (double dy : {rim / 2 + 0.5, t.size - rim / 2 - 0.5}) c.Circle(t.x0 + dx, t.y0 + dy, 1.6, Fill(Colour::Hex("#7a6e5c")));
+        for (double dy : {rim / 2 + 0.5, t.size - rim / 2 - 0.5})
+            c.Circle(t.x0 + dx, t.y0 + dy, 1.6, Fill(Colour::Hex("#7a6e5c")));
 }
 
 Canvas DrawSelect(const BoardInfo& b, int frame) {
@@ -56,10 +62,12 @@ Canvas DrawSelect(const BoardInfo& b, int frame) {
     double pulse = 0.5 - 0.5 * std::cos(phase * 2 * M_PI);
     Colour gold = Colour::Hex("#ffd84a");
     // Light in the plot.
-    c.RoundRect(t.x0 + 6, t.y0 + 6, t.size - 12, t.size - 12, 6, Fill(c.Glow(t.c, t.c, t.size * 0.6, gold, 0.25 + 0.25 * pulse)));
+    c.RoundRect(t.x0 + 6, t.y0 + 6, t.size - 12, t.size - 12, 6,
+                Fill(c.Glow(t.c, t.c, t.size * 0.6, gold, 0.25 + 0.25 * pulse)));
     // Glowing rim, wider at the top of the pulse.
     for (int k = 3; k >= 1; --k)
-        c.RoundRect(t.x0, t.y0, t.size, t.size, 10, Stroke(gold.WithAlpha((0.12 + 0.1 * pulse) * (4 - k)), 3 + k * (2.5 + 2 * pulse)));
+        c.RoundRect(t.x0, t.y0, t.size, t.size, 10,
+                    Stroke(gold.WithAlpha((0.12 + 0.1 * pulse) * (4 - k)), 3 + k * (2.5 + 2 * pulse)));
     c.RoundRect(t.x0, t.y0, t.size, t.size, 10, Stroke(Colour::Hex("#fff6c0"), 2.5));
     // Corner brackets breathing outwards.
     double out = 2 + 3 * pulse, len = 14;
@@ -96,14 +104,18 @@ void Rubble(Canvas& c, const TileBox& t) {
     c.Pop();
 }
 
-void Rock(Canvas& c, const std::vector<Point>& outline, const std::vector<Point>& ridge, double shadeTop, double shadeBottom) {
+void Rock(Canvas& c, const std::vector<Point>& outline, const std::vector<Point>& ridge, double shadeTop,
+          double shadeBottom) {
     double top = 1e9, bottom = -1e9;
     for (const Point& p : outline) {
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
     Colour sand = Colour::Hex("#d8b27a");
-    c.Polygon(outline, FillStroke(c.Linear(0, top, 0, bottom, {{0, sand.Shade(shadeTop)}, {1, sand.Shade(shadeBottom)}}), palette::kOutline, 2).Join("round"));
+    c.Polygon(outline,
+              FillStroke(c.Linear(0, top, 0, bottom, {{0, sand.Shade(shadeTop)}, {1, sand.Shade(shadeBottom)}}),
+                         palette::kOutline, 2)
+                  .Join("round"));
     c.Polyline(ridge, Stroke(Colour::Hex("#8a6438"), 1.8));
 }
 
@@ -111,12 +123,20 @@ void Rock(Canvas& c, const std::vector<Point>& outline, const std::vector<Point>
 void Boulder(Canvas& c, const TileBox& t) {
     const double x = t.c, y = t.c;
     c.Ellipse(x + 2, y + 22, 32, 8, Fill(Colour{0, 0, 0, 0.25}));
-    Rock(c, {{x - 30, y + 20}, {x - 33, y + 2}, {x - 22, y - 20}, {x - 4, y - 28}, {x + 14, y - 24}, {x + 24, y - 8}, {x + 20, y + 20}},
+    Rock(c,
+         {{x - 30, y + 20},
+          {x - 33, y + 2},
+          {x - 22, y - 20},
+          {x - 4, y - 28},
+          {x + 14, y - 24},
+          {x + 24, y - 8},
+          {x + 20, y + 20}},
          {{x - 22, y - 20}, {x - 12, y - 4}, {x + 4, y - 2}, {x + 14, y - 24}}, 0.3, -0.25);
     c.Polyline({{x - 12, y - 4}, {x - 14, y + 18}}, Stroke(Colour::Hex("#8a6438"), 1.8));
     Rock(c, {{x + 8, y + 22}, {x + 10, y + 6}, {x + 22, y - 2}, {x + 34, y + 6}, {x + 33, y + 22}},
          {{x + 22, y - 2}, {x + 24, y + 10}, {x + 33, y + 12}}, 0.2, -0.3);
-    c.Path(PathBuilder().MoveTo(x - 24, y - 14).QuadTo(x - 14, y - 25, x - 2, y - 25).Str(), Stroke(Colour{1, 1, 1, 0.45}, 2.5));
+    c.Path(PathBuilder().MoveTo(x - 24, y - 14).QuadTo(x - 14, y - 25, x - 2, y - 25).Str(),
+           Stroke(Colour{1, 1, 1, 0.45}, 2.5));
     c.Ellipse(x - 20, y + 18, 7, 3, Fill(Colour::Hex("#7a9a3a")));
     c.Ellipse(x + 28, y + 21, 5, 2.5, Fill(Colour::Hex("#7a9a3a")));
 }
@@ -160,7 +180,8 @@ Canvas DrawTileLight(const BoardInfo& b, Suit suit, int frame) {
     double pulse = 0.5 - 0.5 * std::cos(phase * 2 * M_PI);
     Colour light = palette::PatternLight(suit);
     c.Circle(t.c, t.c, t.size * 0.62, Fill(c.Glow(t.c, t.c, t.size * 0.62, light, 0.45 + 0.25 * pulse)));
-    Glyphs::DrawSuit(c, suit, t.c, t.c, t.size * 0.62, light.WithAlpha(0.35 + 0.25 * pulse), light.Shade(0.6).WithAlpha(0.5), 1.5);
+    Glyphs::DrawSuit(c, suit, t.c, t.c, t.size * 0.62, light.WithAlpha(0.35 + 0.25 * pulse),
+                     light.Shade(0.6).WithAlpha(0.5), 1.5);
     c.Ellipse(t.c, t.c, t.size * 0.46, t.size * 0.46, Stroke(light.Shade(0.3).WithAlpha(0.55 + 0.3 * pulse), 2.5));
     c.Ellipse(t.c, t.c, t.size * 0.46, t.size * 0.46, Stroke(light.WithAlpha(0.25), 7));
     for (int k = 0; k < 4; ++k) {
@@ -183,7 +204,8 @@ void AddTileArt(Registry& r, const BoardInfo& board) {
     } lights[] = {{"spade", Suit::Spade}, {"diamond", Suit::Diamond}, {"heart", Suit::Heart}, {"clover", Suit::Club}};
     for (const auto& l : lights) {
         Suit suit = l.suit;
-        r.Add(std::string("tile/") + l.name + "_tile_light", 8, [board, suit](int f) { return DrawTileLight(board, suit, f); });
+        r.Add(std::string("tile/") + l.name + "_tile_light", 8,
+              [board, suit](int f) { return DrawTileLight(board, suit, f); });
     }
 }
 

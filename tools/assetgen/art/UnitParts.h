@@ -15,13 +15,49 @@
 namespace assetgen::units {
 
 enum class Hat {
-    None, Kettle, Hood, Wizard, WideBrim, Mitre, Crown, Bandana, Tricorn, Plumed, GreatHelm, Turban,
-    Horned, Headband, FurCap, Veil, CrystalCrown, Circlet, Goggles, Laurel, Beret
+    None,
+    Kettle,
+    Hood,
+    Wizard,
+    WideBrim,
+    Mitre,
+    Crown,
+    Bandana,
+    Tricorn,
+    Plumed,
+    GreatHelm,
+    Turban,
+    Horned,
+    Headband,
+    FurCap,
+    Veil,
+    CrystalCrown,
+    Circlet,
+    Goggles,
+    Laurel,
+    Beret
 };
 
 enum class Weapon {
-    None, Sword, Spear, Bow, Crossbow, Staff, Daggers, Lance, Book, Gatling, Greatsword, Katana, Sceptre,
-    Fists, Musket, Mace, Kunai, Blade, Broom
+    None,
+    Sword,
+    Spear,
+    Bow,
+    Crossbow,
+    Staff,
+    Daggers,
+    Lance,
+    Book,
+    Gatling,
+    Greatsword,
+    Katana,
+    Sceptre,
+    Fists,
+    Musket,
+    Mace,
+    Kunai,
+    Blade,
+    Broom
 };
 
 enum class Hair { Short, Long, Ponytail, Bald, Spiky, Bob };
@@ -30,17 +66,17 @@ struct Look {
     Colour skin = Colour::Hex("#ffd7b5");
     Colour hair = Colour::Hex("#6b3f22");
     Hair hairStyle = Hair::Short;
-    Colour body = Colour::Hex("#5a6a8a");   // tunic, robe or coat
-    Colour trim = Colour::Hex("#e8f0ff");   // the suit accent on hems and belts
+    Colour body = Colour::Hex("#5a6a8a");  // tunic, robe or coat
+    Colour trim = Colour::Hex("#e8f0ff");  // the suit accent on hems and belts
     Colour legs = Colour::Hex("#3a3f55");
     Colour boots = Colour::Hex("#5c3a22");
     Colour belt = Colour::Hex("#7a4a26");
     Colour hatMain = Colour::Hex("#9aa6b8");
     Colour hatTrim = Colour::Hex("#e8f0ff");
-    Colour metal = Colour::Hex("#d4dce8");  // blades, armour
-    Colour wood = Colour::Hex("#8a5228");   // shafts, bows, staves
-    Colour orb = Colour::Hex("#8fd8ff");    // staff gems and magic
-    Colour accent = Colour::Hex("#e8f0ff"); // suit pattern colour (glows, slashes)
+    Colour metal = Colour::Hex("#d4dce8");   // blades, armour
+    Colour wood = Colour::Hex("#8a5228");    // shafts, bows, staves
+    Colour orb = Colour::Hex("#8fd8ff");     // staff gems and magic
+    Colour accent = Colour::Hex("#e8f0ff");  // suit pattern colour (glows, slashes)
     Colour cape = Colour::Hex("#3050a0");
     Colour capeLining = Colour::Hex("#e8f0ff");
     Colour shield = Colour::Hex("#5a6a8a");
@@ -50,18 +86,18 @@ struct Look {
     bool hasCape = false;
     bool capeErmine = false;  // white fur collar and hem with dark spots
     bool hasShield = false;
-    bool robe = false;        // a long robe over the legs
-    bool armour = false;      // plate pauldrons and a breastplate
+    bool robe = false;    // a long robe over the legs
+    bool armour = false;  // plate pauldrons and a breastplate
     bool beard = false;
-    bool mask = false;        // a cloth over the lower face
+    bool mask = false;  // a cloth over the lower face
     bool eyepatch = false;
     bool longEars = false;
     bool scarf = false;
     Colour scarfColour = Colour::Hex("#d03030");
     bool quiver = false;
-    bool beads = false;       // a string of prayer beads across the chest
-    bool backWeapons = false; // a mercenary's spare weapons over the shoulder
-    bool floatOrbs = false;   // four small elemental orbs circling the figure
+    bool beads = false;        // a string of prayer beads across the chest
+    bool backWeapons = false;  // a mercenary's spare weapons over the shoulder
+    bool floatOrbs = false;    // four small elemental orbs circling the figure
     bool glowingEyes = false;
     double scale = 1.0;
     double bulk = 1.0;        // torso width factor
@@ -74,12 +110,12 @@ struct Pose {
     double lean = 0;       // body tilt in degrees, positive leans forward
     double frontArm = 15;  // arm angles in degrees from hanging down; positive raises forward
     double backArm = -10;
-    double aim = 70;       // the front weapon's elevation in degrees above the facing
-    double backAim = 60;   // the same for a weapon in the back hand
-    double step = 0;       // legs apart (px)
-    double capeWave = 0;   // -1..1
-    double glow = 0;       // 0..1 glow on the weapon tip or the hands
-    double bowDraw = 0;    // 0..1 string pulled
+    double aim = 70;      // the front weapon's elevation in degrees above the facing
+    double backAim = 60;  // the same for a weapon in the back hand
+    double step = 0;      // legs apart (px)
+    double capeWave = 0;  // -1..1
+    double glow = 0;      // 0..1 glow on the weapon tip or the hands
+    double bowDraw = 0;   // 0..1 string pulled
     bool arrowNocked = false;
     double recoil = 0;     // px the gun is pushed back
     double heat = 0;       // 0..1 gun barrel heat

@@ -11,7 +11,9 @@ using namespace synth;
 
 namespace {
 
-std::vector<float> Buffer(double seconds) { return std::vector<float>(static_cast<size_t>(seconds * kRate) + 1, 0.0f); }
+std::vector<float> Buffer(double seconds) {
+    return std::vector<float>(static_cast<size_t>(seconds * kRate) + 1, 0.0f);
+}
 
 // Karplus-Strong string: a noise burst circulating in a delay line with a damping filter.
 std::vector<float> PluckNote(const NoteEvent& n, uint64_t seed) {
@@ -69,7 +71,8 @@ std::vector<float> MarimbaNote(const NoteEvent& n) {
     std::vector<float> out = Buffer(n.length + 0.9);
     for (size_t i = 0; i < out.size(); ++i) {
         double t = i / kRate;
-        double v = Sine(f * t) * Pluck(t, 0.35) + 0.35 * Sine(f * 3.93 * t) * Pluck(t, 0.05) + 0.15 * Sine(f * 9.4 * t) * Pluck(t, 0.012);
+        double v = Sine(f * t) * Pluck(t, 0.35) + 0.35 * Sine(f * 3.93 * t) * Pluck(t, 0.05) +
+                   0.15 * Sine(f * 9.4 * t) * Pluck(t, 0.012);
         out[i] = static_cast<float>(v * n.velocity * 0.6);
     }
     return out;
@@ -232,7 +235,8 @@ std::vector<float> TimpaniNote(const NoteEvent& n, uint64_t seed) {
     for (size_t i = 0; i < out.size(); ++i) {
         double t = i / kRate;
         double bend = 1 + 0.04 * std::exp(-t / 0.05);
-        double v = Sine(f * bend * t) * Pluck(t, 0.45) + 0.4 * Sine(f * 1.5 * t) * Pluck(t, 0.2) + 0.25 * lp.Low(noise.Next()) * Pluck(t, 0.05);
+        double v = Sine(f * bend * t) * Pluck(t, 0.45) + 0.4 * Sine(f * 1.5 * t) * Pluck(t, 0.2) +
+                   0.25 * lp.Low(noise.Next()) * Pluck(t, 0.05);
         out[i] = static_cast<float>(v * n.velocity * 0.8);
     }
     return out;
@@ -260,21 +264,36 @@ std::vector<float> CymbalNote(const NoteEvent& n, uint64_t seed) {
 
 std::vector<float> RenderNote(Instrument inst, const NoteEvent& n, uint64_t seed) {
     switch (inst) {
-    case Instrument::Pluck: return PluckNote(n, seed);
-    case Instrument::Bell: return FmNote(n, 3.5, 1.5, 0.9, 0.002);
-    case Instrument::SteelPan: return FmNote(n, 2.0, 1.6, 0.5, 0.006);
-    case Instrument::Marimba: return MarimbaNote(n);
-    case Instrument::Flute: return FluteNote(n, seed);
-    case Instrument::Lead: return LeadNote(n);
-    case Instrument::Brass: return BrassNote(n);
-    case Instrument::Pad: return PadNote(n);
-    case Instrument::Bass: return BassNote(n);
-    case Instrument::Kick: return KickNote(n);
-    case Instrument::Snare: return SnareNote(n, seed);
-    case Instrument::Hat: return HatNote(n, seed, 0.03);
-    case Instrument::Shaker: return ShakerNote(n, seed);
-    case Instrument::Timpani: return TimpaniNote(n, seed);
-    case Instrument::Cymbal: return CymbalNote(n, seed);
+        case Instrument::Pluck:
+            return PluckNote(n, seed);
+        case Instrument::Bell:
+            return FmNote(n, 3.5, 1.5, 0.9, 0.002);
+        case Instrument::SteelPan:
+            return FmNote(n, 2.0, 1.6, 0.5, 0.006);
+        case Instrument::Marimba:
+            return MarimbaNote(n);
+        case Instrument::Flute:
+            return FluteNote(n, seed);
+        case Instrument::Lead:
+            return LeadNote(n);
+        case Instrument::Brass:
+            return BrassNote(n);
+        case Instrument::Pad:
+            return PadNote(n);
+        case Instrument::Bass:
+            return BassNote(n);
+        case Instrument::Kick:
+            return KickNote(n);
+        case Instrument::Snare:
+            return SnareNote(n, seed);
+        case Instrument::Hat:
+            return HatNote(n, seed, 0.03);
+        case Instrument::Shaker:
+            return ShakerNote(n, seed);
+        case Instrument::Timpani:
+            return TimpaniNote(n, seed);
+        case Instrument::Cymbal:
+            return CymbalNote(n, seed);
     }
     return {};
 }

@@ -7,14 +7,14 @@ namespace assetgen {
 
 // The voices the music and the sound effects are played with.
 enum class Instrument {
-    Pluck,    // plucked string (harp, guitar, pizzicato)
-    Bell,     // FM bell / celesta
-    SteelPan, // bright FM with a soft attack
+    Pluck,     // plucked string (harp, guitar, pizzicato)
+    Bell,      // FM bell / celesta
+    SteelPan,  // bright FM with a soft attack
     Marimba,
-    Flute,    // soft lead with breath and vibrato
-    Lead,     // square lead through a gentle filter
-    Brass,    // saw with an opening filter, for fanfares
-    Pad,      // detuned saws, slow attack
+    Flute,  // soft lead with breath and vibrato
+    Lead,   // square lead through a gentle filter
+    Brass,  // saw with an opening filter, for fanfares
+    Pad,    // detuned saws, slow attack
     Bass,
     Kick,
     Snare,
@@ -25,8 +25,8 @@ enum class Instrument {
 };
 
 struct NoteEvent {
-    double start = 0;     // seconds
-    double length = 0.25; // seconds held
+    double start = 0;      // seconds
+    double length = 0.25;  // seconds held
     double midi = 60;
     double velocity = 0.8;
 };

@@ -25,7 +25,9 @@ using effects::Shape;
 using effects::Swoosh;
 
 // Voices and calls ring out for a shorter time than the other effects.
-Sound Finish(Sound s, double peak, double reverb = 0.0) { return effects::Finish(std::move(s), peak, reverb, 0.3); }
+Sound Finish(Sound s, double peak, double reverb = 0.0) {
+    return effects::Finish(std::move(s), peak, reverb, 0.3);
+}
 
 // ---- Voices -------------------------------------------------------------------------------
 

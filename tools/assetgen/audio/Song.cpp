@@ -12,7 +12,8 @@ Song::Song(double bpm, int bars, int beatsPerBar) : bpm(bpm), bars(bars), beatsP
 
 double Song::ParsePitch(const std::string& token) {
     static const int base[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-    if (token.size() < 2 || token[0] < 'A' || token[0] > 'G') throw std::invalid_argument("bad pitch \"" + token + "\"");
+    if (token.size() < 2 || token[0] < 'A' || token[0] > 'G')
+        throw std::invalid_argument("bad pitch \"" + token + "\"");
     int note = base[token[0] - 'A'];
     size_t i = 1;
     while (i < token.size() && (token[i] == '#' || token[i] == 'b')) note += token[i++] == '#' ? 1 : -1;
@@ -30,14 +31,22 @@ std::vector<int> Song::ChordNotes(const std::string& name, int baseMidi) {
     int r = static_cast<int>(ParsePitch(root + "0")) % 12;
     int start = baseMidi + ((r - baseMidi % 12) + 12) % 12;
     std::vector<int> steps;
-    if (quality.empty()) steps = {0, 4, 7};
-    else if (quality == "m") steps = {0, 3, 7};
-    else if (quality == "7") steps = {0, 4, 7, 10};
-    else if (quality == "m7") steps = {0, 3, 7, 10};
-    else if (quality == "maj7") steps = {0, 4, 7, 11};
-    else if (quality == "dim") steps = {0, 3, 6};
-    else if (quality == "sus4") steps = {0, 5, 7};
-    else throw std::invalid_argument("unknown chord \"" + name + "\"");
+    if (quality.empty())
+        steps = {0, 4, 7};
+    else if (quality == "m")
+        steps = {0, 3, 7};
+    else if (quality == "7")
+        steps = {0, 4, 7, 10};
+    else if (quality == "m7")
+        steps = {0, 3, 7, 10};
+    else if (quality == "maj7")
+        steps = {0, 4, 7, 11};
+    else if (quality == "dim")
+        steps = {0, 3, 6};
+    else if (quality == "sus4")
+        steps = {0, 5, 7};
+    else
+        throw std::invalid_argument("unknown chord \"" + name + "\"");
     std::vector<int> out;
     for (int s : steps) out.push_back(start + s);
     return out;
@@ -100,11 +109,13 @@ void Song::Pattern(Instrument inst, const std::string& steps, double gain, doubl
 }
 
 void Song::Progression(const std::vector<std::string>& chordPerBar) {
-    if (static_cast<int>(chordPerBar.size()) != bars) throw std::invalid_argument("progression needs one chord per bar");
+    if (static_cast<int>(chordPerBar.size()) != bars)
+        throw std::invalid_argument("progression needs one chord per bar");
     chords = chordPerBar;
 }
 
-void Song::Arpeggio(Instrument inst, const std::vector<int>& order, double step, int baseMidi, double gain, double send) {
+void Song::Arpeggio(Instrument inst, const std::vector<int>& order, double step, int baseMidi, double gain,
+                    double send) {
     for (int bar = 0; bar < bars; ++bar) {
         std::vector<int> tones = ChordNotes(chords.at(bar), baseMidi);
         int count = static_cast<int>(beatsPerBar / step + 0.5);
@@ -119,7 +130,8 @@ void Song::Arpeggio(Instrument inst, const std::vector<int>& order, double step,
 
 void Song::Chords(Instrument inst, int baseMidi, double gain, double send) {
     for (int bar = 0; bar < bars; ++bar)
-        for (int midi : ChordNotes(chords.at(bar), baseMidi)) Note(inst, bar * beatsPerBar, beatsPerBar * 0.98, midi, 0.7, gain, send);
+        for (int midi : ChordNotes(chords.at(bar), baseMidi))
+            Note(inst, bar * beatsPerBar, beatsPerBar * 0.98, midi, 0.7, gain, send);
 }
 
 void Song::Bass(Instrument inst, const std::vector<BassHit>& hits, int baseMidi, double gain, double send) {

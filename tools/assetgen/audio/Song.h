@@ -32,7 +32,8 @@ public:
     void Progression(const std::vector<std::string>& chordPerBar);
     // Arpeggio through each bar's chord: `order` indexes chord tones (0 root, 1 third, 2 fifth,
     // 3 next root...), one per `step` beats, with the chord rooted near `baseMidi`.
-    void Arpeggio(Instrument inst, const std::vector<int>& order, double step, int baseMidi, double gain, double send = 0.3);
+    void Arpeggio(Instrument inst, const std::vector<int>& order, double step, int baseMidi, double gain,
+                  double send = 0.3);
     // Whole-bar chords.
     void Chords(Instrument inst, int baseMidi, double gain, double send = 0.6);
     // Bass line: per bar a list of (beat, length, chord tone) hits around `baseMidi`.

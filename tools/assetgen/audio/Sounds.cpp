@@ -19,7 +19,9 @@ using I = Instrument;
 using namespace effects;
 
 Sound Click() {
-    Sound s = Shape(0.06, [](double t) { return Sine(1650 * t) * Pluck(t, 0.012, 0.0005) + 0.4 * Sine(3300 * t) * Pluck(t, 0.004, 0.0005); });
+    Sound s = Shape(0.06, [](double t) {
+        return Sine(1650 * t) * Pluck(t, 0.012, 0.0005) + 0.4 * Sine(3300 * t) * Pluck(t, 0.004, 0.0005);
+    });
     return Finish(s, 0.45);
 }
 
@@ -70,7 +72,8 @@ Sound Switch() {
             double t = i / kRate;
             band.Run(noise.Next());
             size_t at_i = static_cast<size_t>(at * kRate) + i;
-            if (at_i < s.samples.size()) s.samples[at_i] += static_cast<float>(band.band * Pluck(t, 0.008, 0.0005) * (1 - k * 0.05));
+            if (at_i < s.samples.size())
+                s.samples[at_i] += static_cast<float>(band.band * Pluck(t, 0.008, 0.0005) * (1 - k * 0.05));
         }
     }
     return Finish(s, 0.5);

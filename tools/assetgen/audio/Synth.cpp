@@ -16,7 +16,9 @@ double PolyBlep(double t, double dt) {
     return 0.0;
 }
 
-double Saw(double phase, double dt) { return 2.0 * phase - 1.0 - PolyBlep(phase, dt); }
+double Saw(double phase, double dt) {
+    return 2.0 * phase - 1.0 - PolyBlep(phase, dt);
+}
 
 double Square(double phase, double dt, double width) {
     double v = phase < width ? 1.0 : -1.0;
@@ -100,7 +102,8 @@ void FadeEdges(std::vector<float>& s, double inSeconds, double outSeconds) {
     size_t in = std::min(s.size(), static_cast<size_t>(inSeconds * kRate));
     size_t out = std::min(s.size(), static_cast<size_t>(outSeconds * kRate));
     for (size_t i = 0; i < in; ++i) s[i] = static_cast<float>(s[i] * (static_cast<double>(i) / in));
-    for (size_t i = 0; i < out; ++i) s[s.size() - 1 - i] = static_cast<float>(s[s.size() - 1 - i] * (static_cast<double>(i) / out));
+    for (size_t i = 0; i < out; ++i)
+        s[s.size() - 1 - i] = static_cast<float>(s[s.size() - 1 - i] * (static_cast<double>(i) / out));
 }
 
 void AddReverb(std::vector<float>& s, double wet, double size, double damping) {

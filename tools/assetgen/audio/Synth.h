@@ -12,12 +12,18 @@ constexpr double kRate = Sound::kRate;
 constexpr double kTau = 6.283185307179586;
 
 // Frequency of a MIDI note number (69 = A4 = 440 Hz).
-inline double Hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+inline double Hz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 // Band-limited oscillators; phase in cycles [0, 1), dt = frequency / rate.
 double PolyBlep(double t, double dt);
-inline double Sine(double phase) { return std::sin(kTau * phase); }
-inline double Triangle(double phase) { return 1.0 - 4.0 * std::fabs(phase - 0.5); }
+inline double Sine(double phase) {
+    return std::sin(kTau * phase);
+}
+inline double Triangle(double phase) {
+    return 1.0 - 4.0 * std::fabs(phase - 0.5);
+}
 double Saw(double phase, double dt);
 double Square(double phase, double dt, double width = 0.5);
 

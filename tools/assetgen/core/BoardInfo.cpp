@@ -8,7 +8,9 @@ namespace assetgen {
 
 namespace {
 
-Point ReadPoint(const nlohmann::json& j) { return {j.at("x").get<double>(), j.at("y").get<double>()}; }
+Point ReadPoint(const nlohmann::json& j) {
+    return {j.at("x").get<double>(), j.at("y").get<double>()};
+}
 
 }  // namespace
 
@@ -42,7 +44,8 @@ BoardInfo BoardInfo::Load(const std::string& file) {
     } catch (const std::exception& e) {
         throw std::runtime_error(file + ": field \"" + field + "\": " + e.what());
     }
-    if (b.tileSize <= 0 || b.pathWidth <= 0) throw std::runtime_error(file + ": tileSize and pathWidth must be positive");
+    if (b.tileSize <= 0 || b.pathWidth <= 0)
+        throw std::runtime_error(file + ": tileSize and pathWidth must be positive");
     if (b.waypoints.size() < 2) throw std::runtime_error(file + ": field \"waypoints\" needs at least two points");
     return b;
 }

@@ -16,7 +16,8 @@ const SequenceEntry& Need(const Registry& r, const std::string& path) {
 // Draws a frame with its pivot on the world point.
 void Place(Image& target, const RenderedFrame& f, const Image& map, double mapPpu, Point world) {
     double px = (world.x + map.width / mapPpu / 2) * mapPpu, py = (map.height / mapPpu / 2 - world.y) * mapPpu;
-    target.Over(f.image, static_cast<int>(px - f.pivotX * f.image.width + 0.5), static_cast<int>(py - f.pivotY * f.image.height + 0.5));
+    target.Over(f.image, static_cast<int>(px - f.pivotX * f.image.width + 0.5),
+                static_cast<int>(py - f.pivotY * f.image.height + 0.5));
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ Image BoardPreview::Compose(const Generator& generator, const Registry& registry
     double ppu = first(want[0], 0).ppu;
     for (size_t i = 0; i < board.tiles.size(); ++i) {
         int index = static_cast<int>(i);
-        bool blocked = std::find(board.blockedTiles.begin(), board.blockedTiles.end(), index) != board.blockedTiles.end();
+        bool blocked =
+            std::find(board.blockedTiles.begin(), board.blockedTiles.end(), index) != board.blockedTiles.end();
         Place(out, blocked ? first(want[2], 0) : first(want[1], index == 20 ? 4 : 0), out, ppu, board.tiles[i]);
         if (index == 5) Place(out, first(want[3], 2), out, ppu, board.tiles[i]);
         if (index == 33) Place(out, first(want[4], 5), out, ppu, board.tiles[i]);

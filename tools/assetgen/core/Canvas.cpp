@@ -37,13 +37,17 @@ Style FillStroke(Paint fill, Paint stroke, double width) {
     return s;
 }
 
-std::string Translate(double x, double y) { return "translate(" + Num(x) + " " + Num(y) + ")"; }
+std::string Translate(double x, double y) {
+    return "translate(" + Num(x) + " " + Num(y) + ")";
+}
 
 std::string Rotate(double degrees, double cx, double cy) {
     return "rotate(" + Num(degrees) + " " + Num(cx) + " " + Num(cy) + ")";
 }
 
-std::string Scale(double sx, double sy) { return "scale(" + Num(sx) + " " + Num(sy) + ")"; }
+std::string Scale(double sx, double sy) {
+    return "scale(" + Num(sx) + " " + Num(sy) + ")";
+}
 
 Canvas::Canvas(int w, int h, double pixelsPerUnit) : width(w), height(h), ppu(pixelsPerUnit) {
     if (w <= 0 || h <= 0) throw std::invalid_argument("canvas size must be positive");
@@ -95,7 +99,9 @@ void Canvas::Ellipse(double cx, double cy, double rx, double ry, const Style& s)
     Shape("ellipse", "cx=\"" + Num(cx) + "\" cy=\"" + Num(cy) + "\" rx=\"" + Num(rx) + "\" ry=\"" + Num(ry) + "\"", s);
 }
 
-void Canvas::Path(const std::string& d, const Style& s) { Shape("path", "d=\"" + d + "\"", s); }
+void Canvas::Path(const std::string& d, const Style& s) {
+    Shape("path", "d=\"" + d + "\"", s);
+}
 
 namespace {
 std::string PointList(const std::vector<Point>& pts) {

@@ -40,12 +40,31 @@ struct Style {
     bool evenOdd = false;
     std::string dash;
 
-    Style& Opacity(double o) { opacity *= o; return *this; }
-    Style& Cap(std::string c) { lineCap = std::move(c); return *this; }
-    Style& Join(std::string j) { lineJoin = std::move(j); return *this; }
-    Style& EvenOdd() { evenOdd = true; return *this; }
-    Style& Dash(std::string d) { dash = std::move(d); return *this; }
-    Style& WithStroke(Paint p, double width) { stroke = std::move(p); strokeWidth = width; return *this; }
+    Style& Opacity(double o) {
+        opacity *= o;
+        return *this;
+    }
+    Style& Cap(std::string c) {
+        lineCap = std::move(c);
+        return *this;
+    }
+    Style& Join(std::string j) {
+        lineJoin = std::move(j);
+        return *this;
+    }
+    Style& EvenOdd() {
+        evenOdd = true;
+        return *this;
+    }
+    Style& Dash(std::string d) {
+        dash = std::move(d);
+        return *this;
+    }
+    Style& WithStroke(Paint p, double width) {
+        stroke = std::move(p);
+        strokeWidth = width;
+        return *this;
+    }
 };
 
 Style Fill(Paint p);
@@ -56,7 +75,9 @@ Style FillStroke(Paint fill, Paint stroke, double width);
 std::string Translate(double x, double y);
 std::string Rotate(double degrees, double cx = 0, double cy = 0);
 std::string Scale(double sx, double sy);
-inline std::string Scale(double s) { return Scale(s, s); }
+inline std::string Scale(double s) {
+    return Scale(s, s);
+}
 
 // Formats a coordinate compactly ("12.5", "-3", "0.25").
 std::string Num(double v);

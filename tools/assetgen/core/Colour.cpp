@@ -15,7 +15,9 @@ int HexDigit(char c) {
     throw std::invalid_argument("bad hex colour digit");
 }
 
-int Channel(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+int Channel(double v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+}
 
 }  // namespace
 
@@ -32,12 +34,18 @@ Colour Colour::Hsv(double hue, double sat, double val, double a) {
     double f = hue - sector;
     double p = val * (1 - sat), q = val * (1 - sat * f), t = val * (1 - sat * (1 - f));
     switch (sector) {
-    case 0: return {val, t, p, a};
-    case 1: return {q, val, p, a};
-    case 2: return {p, val, t, a};
-    case 3: return {p, q, val, a};
-    case 4: return {t, p, val, a};
-    default: return {val, p, q, a};
+        case 0:
+            return {val, t, p, a};
+        case 1:
+            return {q, val, p, a};
+        case 2:
+            return {p, val, t, a};
+        case 3:
+            return {p, q, val, a};
+        case 4:
+            return {t, p, val, a};
+        default:
+            return {val, p, q, a};
     }
 }
 

@@ -88,8 +88,7 @@ Image::Bounds Image::VisibleBounds(int margin) const {
 
 Image Image::Crop(const Bounds& b) const {
     Image out(b.w, b.h);
-    for (int y = 0; y < b.h; ++y)
-        std::copy_n(Pixel(b.x, b.y + y), static_cast<size_t>(b.w) * 4, out.Pixel(0, y));
+    for (int y = 0; y < b.h; ++y) std::copy_n(Pixel(b.x, b.y + y), static_cast<size_t>(b.w) * 4, out.Pixel(0, y));
     return out;
 }
 

@@ -7,7 +7,9 @@
 namespace assetgen {
 namespace {
 
-const uint8_t* At(const Image& img, int x, int y) { return img.Pixel(x, y); }
+const uint8_t* At(const Image& img, int x, int y) {
+    return img.Pixel(x, y);
+}
 
 // The rasteriser only honours gradients it has already read; the canvas must put them first
 // even when a shape is added before its gradient is made.
@@ -46,8 +48,8 @@ TEST(Canvas, UnbalancedGroupsAreRefused) {
 
 // Every character the art uses must have a glyph; a missing one silently vanishes otherwise.
 TEST(Glyphs, EveryRankAndDigitHasInk) {
-    for (std::string text : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A", "/", "+", "-",
-                             "D", "E", "C", "B", "O", "U", "N", ">"}) {
+    for (std::string text : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q",
+                             "K", "A", "/", "+", "-", "D", "E", "C", "B", "O", "U",  "N", ">"}) {
         Canvas c(60, 60);
         TextStyle st;
         Glyphs::Draw(c, text, 30, 10, 40, st, Align::Centre);

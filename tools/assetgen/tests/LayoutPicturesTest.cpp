@@ -34,8 +34,8 @@ TEST(LayoutPictures, EveryPictureALayoutNamesIsDrawn) {
                 if (element.contains(key)) {
                     const std::string path = element.at(key).get<std::string>();
                     ++checked;
-                    EXPECT_NE(r.Find(path), nullptr)
-                        << entry.path().filename().string() << ": " << element.value("name", "?") << " names \"" << path << "\"";
+                    EXPECT_NE(r.Find(path), nullptr) << entry.path().filename().string() << ": "
+                                                     << element.value("name", "?") << " names \"" << path << "\"";
                 }
     }
     EXPECT_GT(checked, 0) << "no layout pictures found under " << kContent.string();

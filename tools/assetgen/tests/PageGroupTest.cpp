@@ -30,8 +30,7 @@ double GroupMegabytes(const Registry& r, const std::vector<std::string>& shown, 
     for (const SequenceEntry& s : r.Sequences())
         if (wanted.count(Generator::PageGroup(s.path))) members.push_back(&s);
     double bytes = 0;
-    for (const RenderedFrame& f : Generator(r, 2).RenderFrames(members))
-        bytes += 4.0 * f.image.width * f.image.height;
+    for (const RenderedFrame& f : Generator(r, 2).RenderFrames(members)) bytes += 4.0 * f.image.width * f.image.height;
     return bytes / (1024 * 1024);
 }
 

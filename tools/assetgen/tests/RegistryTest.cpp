@@ -5,7 +5,9 @@
 namespace assetgen {
 namespace {
 
-Canvas Dot(int) { return Canvas(4, 4); }
+Canvas Dot(int) {
+    return Canvas(4, 4);
+}
 
 TEST(Registry, RejectsBadPathsAndDuplicates) {
     struct Case {

@@ -22,8 +22,8 @@ TEST(Song, ReadsPitchesAndChords) {
         std::vector<int> notes;
     };
     const ChordCase chords[] = {
-        {"C", 60, {60, 64, 67}},      {"Am", 57, {57, 60, 64}},   {"Am", 60, {69, 72, 76}},
-        {"B7", 47, {47, 51, 54, 57}}, {"Bb", 46, {46, 50, 53}},   {"F#dim", 54, {54, 57, 60}},
+        {"C", 60, {60, 64, 67}},      {"Am", 57, {57, 60, 64}}, {"Am", 60, {69, 72, 76}},
+        {"B7", 47, {47, 51, 54, 57}}, {"Bb", 46, {46, 50, 53}}, {"F#dim", 54, {54, 57, 60}},
     };
     for (const ChordCase& c : chords) EXPECT_EQ(Song::ChordNotes(c.name, c.base), c.notes) << c.name;
     EXPECT_THROW(Song::ChordNotes("Cx9", 60), std::invalid_argument);

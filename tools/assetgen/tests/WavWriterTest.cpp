@@ -10,7 +10,9 @@ namespace {
 uint32_t Read32(const std::vector<uint8_t>& b, size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
 }
-int16_t Read16(const std::vector<uint8_t>& b, size_t at) { return static_cast<int16_t>(b[at] | (b[at + 1] << 8)); }
+int16_t Read16(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<int16_t>(b[at] | (b[at + 1] << 8));
+}
 
 TEST(WavWriter, WritesMono16BitHeaderAndClampedSamples) {
     Sound s;
@@ -20,8 +22,8 @@ TEST(WavWriter, WritesMono16BitHeaderAndClampedSamples) {
     EXPECT_EQ(std::memcmp(b.data(), "RIFF", 4), 0);
     EXPECT_EQ(Read32(b, 4), b.size() - 8);
     EXPECT_EQ(std::memcmp(b.data() + 8, "WAVEfmt ", 8), 0);
-    EXPECT_EQ(Read16(b, 20), 1);   // PCM
-    EXPECT_EQ(Read16(b, 22), 1);   // mono
+    EXPECT_EQ(Read16(b, 20), 1);  // PCM
+    EXPECT_EQ(Read16(b, 22), 1);  // mono
     EXPECT_EQ(Read32(b, 24), 22050u);
     EXPECT_EQ(Read32(b, 28), 44100u);
     EXPECT_EQ(Read16(b, 34), 16);

@@ -19,8 +19,12 @@ void CardChecker::SetTowerPreview(engine::Node* preview, std::array<const engine
     towerFaces = faces;
 }
 
-int CardChecker::CheckDeck(int handful) { return rules.CheckDeck(handful); }
+int CardChecker::CheckDeck(int handful) {
+    return rules.CheckDeck(handful);
+}
 
-void CardChecker::TempCheckDeck() { rules.TempCheckDeck(); }
+void CardChecker::TempCheckDeck() {
+    rules.TempCheckDeck();
+}
 
 }  // namespace game::pokerboard
