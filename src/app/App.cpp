@@ -13,6 +13,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/AutomationDriver.h"
+#include "app/DataLocation.h"
 #include "engine/ContentReader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -67,15 +68,18 @@ App::~App() {
 }
 
 std::string App::ContentDir() const {
-    if (!options.contentDir.empty()) return options.contentDir;
-    if (const char* env = std::getenv("DECKBOUND_CONTENT")) return env;
-    return DECKBOUND_DEFAULT_CONTENT_DIR;
+    return data.contentDir;
 }
 
 std::string App::AssetDir() const {
-    if (!options.assetDir.empty()) return options.assetDir;
-    if (const char* env = std::getenv("DECKBOUND_ASSETS")) return env;
-    return DECKBOUND_DEFAULT_ASSET_DIR;
+    return data.assetDir;
+}
+
+bool App::LocateData() {
+    data = LocateGameData(ThisBuild(), OverridesFrom(options.contentDir, options.assetDir));
+    if (data.error.empty()) return true;
+    std::cerr << "deckbound: " << data.error << "\n";
+    return false;
 }
 
 bool App::LoadContent(std::vector<std::string>& errors, std::vector<std::string>& warnings) {
@@ -295,6 +299,7 @@ int App::RunWindowed() {
 }
 
 int App::Run() {
+    if (!LocateData()) return 1;
     if (options.checkContent) return CheckContent();
     std::vector<std::string> errors, warnings;
     bool loaded = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DataLocation.h"
 #include "engine/Frames.h"
 #include "scenes/SceneContext.h"
 
@@ -33,6 +34,8 @@ public:
     int Run();
 
 private:
+    // Finds the content and asset folders; says where it looked when there is none.
+    bool LocateData();
     int CheckContent();
     bool LoadContent(std::vector<std::string>& errors, std::vector<std::string>& warnings);
     bool MakeServices();
@@ -46,6 +49,7 @@ private:
     std::string AssetDir() const;
 
     AppOptions options;
+    DataLocation data;
     engine::Resources resources;
     scenes::GameContent content;
     std::unique_ptr<platform::PosixFileStore> files;

@@ -1,98 +1,124 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
-#include <cstring>
+#include <vector>
 
 namespace app {
+namespace {
 
-const char* UsageText() {
-    return "usage: deckbound [--headless] [--data-dir DIR] [--seed N] [--script FILE|-]\n"
-           "                 [--autoplay --mode M] [--continue] [--scene NAME] [--check-content]\n"
-           "                 [--content-dir DIR] [--asset-dir DIR] [--size WIDTHxHEIGHT]\n"
-           "                 [--exit-after-first-frame]\n";
+template <typename T>
+bool Whole(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+
+std::string SetSize(AppOptions& o, const std::string& v) {
+    const size_t x = v.find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos || !Whole(v.substr(0, x), w) || !Whole(v.substr(x + 1), h) || w < 320 || h < 180 ||
+        w > 7680 || h > 4320)
+        return "--size needs WIDTHxHEIGHT between 320x180 and 7680x4320, not \"" + v + "\"";
+    o.width = w;
+    o.height = h;
+    return "";
+}
+
+std::string SetSeed(AppOptions& o, const std::string& v) {
+    uint64_t s = 0;
+    if (!Whole(v, s)) return "--seed needs a number, not \"" + v + "\"";
+    o.seed = s;
+    return "";
+}
+
+std::string SetMode(AppOptions& o, const std::string& v) {
+    return Whole(v, o.mode) ? "" : "--mode needs a number, not \"" + v + "\"";
+}
+
+constexpr OptionSpec Switch(const char* name, bool AppOptions::*flag, const char* help) {
+    return {name, nullptr, nullptr, help, flag};
+}
+constexpr OptionSpec Text(const char* name, const char* argument, std::string AppOptions::*text, const char* help) {
+    return {name, nullptr, argument, help, nullptr, text};
+}
+constexpr OptionSpec Parsed(const char* name, const char* argument,
+                            std::string (*parse)(AppOptions&, const std::string&), const char* help) {
+    return {name, nullptr, argument, help, nullptr, nullptr, parse};
+}
+
+// The order --help and the manual page list them in.
+constexpr std::array kOptions{
+    Switch("--headless", &AppOptions::headless, "run without a window (tests, bots, benchmarks)"),
+    Text("--script", "FILE", &AppOptions::script, "run automation commands from FILE, or from standard input for -"),
+    Parsed("--seed", "N", SetSeed, "seed the game's random draws with N, for a reproducible run"),
+    Switch("--autoplay", &AppOptions::autoplay, "play one whole game headless with the automatic player"),
+    Parsed("--mode", "M", SetMode, "the mode the automatic player plays (0 easy, 1 hard, 2 hell, 3-12 trials)"),
+    Switch("--continue", &AppOptions::continueGame, "start the main game continuing the saved game"),
+    Text("--scene", "NAME", &AppOptions::startScene, "start in scene NAME (opening, title, mainGame, tutorial)"),
+    Parsed("--size", "WIDTHxHEIGHT", SetSize, "the window's size in pixels (default 1280x720)"),
+    Text("--data-dir", "DIR", &AppOptions::dataDir, "keep saved games and settings in DIR"),
+    Text("--content-dir", "DIR", &AppOptions::contentDir, "read the game's content from DIR"),
+    Text("--asset-dir", "DIR", &AppOptions::assetDir, "read the pictures and sounds from DIR"),
+    Switch("--check-content", &AppOptions::checkContent, "check the content files, list every problem and exit"),
+    Switch("--exit-after-first-frame", &AppOptions::exitAfterFirstFrame,
+           "print when the first frame was shown and exit (start-up timing)"),
+    Switch("--version", &AppOptions::version, "print the version and exit"),
+    OptionSpec{"--help", "-h", nullptr, "print this help and exit", &AppOptions::help},
+};
+
+const OptionSpec* Find(const std::string& name) {
+    for (const OptionSpec& spec : kOptions)
+        if (name == spec.name || (spec.alias && name == spec.alias)) return &spec;
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const OptionSpec> Options() {
+    return kOptions;
+}
+
+std::string UsageText() {
+    std::string text = "usage: deckbound [OPTION]...\n";
+    std::vector<std::string> left;
+    size_t width = 0;
+    for (const OptionSpec& spec : kOptions) {
+        std::string l = std::string("  ") + (spec.alias ? std::string(spec.alias) + ", " : "") + spec.name;
+        if (spec.argument) l += std::string(" ") + spec.argument;
+        width = std::max(width, l.size());
+        left.push_back(std::move(l));
+    }
+    for (size_t i = 0; i < kOptions.size(); ++i)
+        text += left[i] + std::string(width + 2 - left[i].size(), ' ') + kOptions[i].help + "\n";
+    return text;
 }
 
 std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& error) {
     AppOptions o;
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](const char* what) -> std::optional<std::string> {
-            if (i + 1 >= argc) {
-                error = a + " needs " + what;
-                return std::nullopt;
-            }
-            return std::string(argv[++i]);
-        };
-        auto number = [&](const std::string& s, auto& out) {
-            auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-            if (ec != std::errc() || p != s.data() + s.size()) {
-                error = a + " needs a number, not \"" + s + "\"";
-                return false;
-            }
-            return true;
-        };
-        if (a == "--headless")
-            o.headless = true;
-        else if (a == "--check-content")
-            o.checkContent = true;
-        else if (a == "--autoplay")
-            o.autoplay = true;
-        else if (a == "--continue")
-            o.continueGame = true;
-        else if (a == "--help" || a == "-h")
-            o.help = true;
-        else if (a == "--exit-after-first-frame")
-            o.exitAfterFirstFrame = true;
-        else if (a == "--data-dir") {
-            auto v = value("a folder");
-            if (!v) return std::nullopt;
-            o.dataDir = *v;
-        } else if (a == "--content-dir") {
-            auto v = value("a folder");
-            if (!v) return std::nullopt;
-            o.contentDir = *v;
-        } else if (a == "--asset-dir") {
-            auto v = value("a folder");
-            if (!v) return std::nullopt;
-            o.assetDir = *v;
-        } else if (a == "--script") {
-            auto v = value("a file or -");
-            if (!v) return std::nullopt;
-            o.script = *v;
-        } else if (a == "--scene") {
-            auto v = value("a scene name");
-            if (!v) return std::nullopt;
-            o.startScene = *v;
-        } else if (a == "--seed") {
-            auto v = value("a number");
-            uint64_t s = 0;
-            if (!v || !number(*v, s)) return std::nullopt;
-            o.seed = s;
-        } else if (a == "--size") {
-            auto v = value("a size such as 1920x1080");
-            if (!v) return std::nullopt;
-            const size_t x = v->find('x');
-            int w = 0, h = 0;
-            auto whole = [](const std::string& s, int& out) {
-                auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-                return !s.empty() && ec == std::errc() && p == s.data() + s.size();
-            };
-            if (x == std::string::npos || !whole(v->substr(0, x), w) || !whole(v->substr(x + 1), h) || w < 320 ||
-                h < 180 || w > 7680 || h > 4320) {
-                error = "--size needs WIDTHxHEIGHT between 320x180 and 7680x4320, not \"" + *v + "\"";
-                return std::nullopt;
-            }
-            o.width = w;
-            o.height = h;
-        } else if (a == "--mode") {
-            auto v = value("a number");
-            if (!v || !number(*v, o.mode)) return std::nullopt;
-        } else {
+        const std::string a = argv[i];
+        const OptionSpec* spec = Find(a);
+        if (!spec) {
             error = "unknown option " + a;
             return std::nullopt;
         }
+        std::string argument;
+        if (spec->argument) {
+            if (i + 1 >= argc) {
+                error = a + " needs an argument: " + spec->argument;
+                return std::nullopt;
+            }
+            argument = argv[++i];
+        }
+        if (spec->flag) o.*spec->flag = true;
+        if (spec->text) o.*spec->text = argument;
+        if (spec->parse) {
+            error = spec->parse(o, argument);
+            if (!error.empty()) return std::nullopt;
+        }
     }
-    if (o.autoplay && !o.headless) o.headless = true;
+    if (o.autoplay) o.headless = true;
     return o;
 }
 

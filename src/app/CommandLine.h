@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace app {
@@ -12,6 +13,7 @@ struct AppOptions {
     bool autoplay = false;
     bool continueGame = false;
     bool help = false;
+    bool version = false;
     bool exitAfterFirstFrame = false;  // start-up measurements
     int mode = 0;
     // The window's size in pixels (and the size a headless run draws its screenshots at).
@@ -25,8 +27,24 @@ struct AppOptions {
     std::string startScene = "mainGame";
 };
 
+// One command-line option: the parser, --help and the manual page all come from this table.
+// An option either switches a flag on, stores its argument as text, or parses its argument.
+struct OptionSpec {
+    const char* name;      // "--seed"
+    const char* alias;     // "-h", or nullptr
+    const char* argument;  // "N", or nullptr for a switch
+    const char* help;      // one line
+    bool AppOptions::*flag = nullptr;
+    std::string AppOptions::*text = nullptr;
+    // Returns an error message, or "" when the argument was taken.
+    std::string (*parse)(AppOptions& options, const std::string& argument) = nullptr;
+};
+
+std::span<const OptionSpec> Options();
+
 // Parses the command line; returns an error message in `error` when it is not understood.
 std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& error);
-const char* UsageText();
+// The usage line and one line per option.
+std::string UsageText();
 
 }  // namespace app

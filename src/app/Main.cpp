@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/Version.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -12,6 +13,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::cout << app::UsageText();
+        return 0;
+    }
+    if (options->version) {
+        std::cout << app::VersionLine() << "\n";
         return 0;
     }
     return app::App(*options).Run();

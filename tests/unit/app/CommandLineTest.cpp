@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,75 @@ TEST(CommandLine, ABadWindowSizeIsRefusedWithItsText) {
     std::string error;
     EXPECT_FALSE(Parse({"--size"}, error));
     EXPECT_NE(error.find("--size"), std::string::npos) << error;
+}
+
+// Every option the help lists is one the parser takes, with its argument; without the argument
+// the error names the option.
+TEST(CommandLine, EveryListedOptionIsUnderstood) {
+    const std::map<std::string, std::string> sample = {
+        {"FILE", "-"}, {"N", "7"}, {"M", "2"}, {"NAME", "title"}, {"WIDTHxHEIGHT", "800x600"}, {"DIR", "/tmp"}};
+    for (const app::OptionSpec& spec : app::Options()) {
+        std::vector<std::string> args{spec.name};
+        if (spec.argument) {
+            ASSERT_TRUE(sample.count(spec.argument)) << spec.name << " takes an argument this test does not know";
+            args.push_back(sample.at(spec.argument));
+        }
+        std::string error;
+        EXPECT_TRUE(Parse(args, error)) << spec.name << ": " << error;
+        if (spec.argument) {
+            EXPECT_FALSE(Parse({spec.name}, error)) << spec.name;
+            EXPECT_NE(error.find(spec.name), std::string::npos) << error;
+        }
+    }
+}
+
+TEST(CommandLine, OptionsSetWhatTheySay) {
+    std::string error;
+    auto o = Parse({"--version", "--seed", "42", "--content-dir", "c", "--asset-dir", "a", "--data-dir", "d",
+                    "--autoplay", "--mode", "2", "-h"},
+                   error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->version);
+    EXPECT_TRUE(o->help);
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_EQ(o->contentDir, "c");
+    EXPECT_EQ(o->assetDir, "a");
+    EXPECT_EQ(o->dataDir, "d");
+    EXPECT_EQ(o->mode, 2);
+    EXPECT_TRUE(o->autoplay);
+    EXPECT_TRUE(o->headless) << "the automatic player always runs headless";
+
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } bad[] = {
+        {{"--seed", "seven"}, "--seed needs a number, not \"seven\""},
+        {{"--mode", "2x"}, "--mode needs a number, not \"2x\""},
+        {{"--sede", "1"}, "unknown option --sede"},
+        {{"--Headless"}, "unknown option --Headless"},
+        {{"--headless", "-v"}, "unknown option -v"},
+    };
+    for (const auto& c : bad) {
+        EXPECT_FALSE(Parse(c.args, error)) << c.args[0];
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+// One line per option after the usage line, each with the option, its argument and its text.
+TEST(CommandLine, HelpHasOneLinePerOption) {
+    std::istringstream help(app::UsageText());
+    std::string line;
+    std::getline(help, line);
+    EXPECT_EQ(line.rfind("usage: deckbound", 0), 0u) << line;
+    for (const app::OptionSpec& spec : app::Options()) {
+        ASSERT_TRUE(std::getline(help, line)) << "no line for " << spec.name;
+        EXPECT_NE(line.find(spec.name), std::string::npos) << line;
+        if (spec.argument) {
+            EXPECT_NE(line.find(std::string(spec.name) + " " + spec.argument), std::string::npos) << line;
+        }
+        EXPECT_NE(line.find(spec.help), std::string::npos) << line;
+    }
+    EXPECT_FALSE(std::getline(help, line)) << "an extra line: " << line;
 }
 
 }  // namespace
