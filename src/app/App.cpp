@@ -95,6 +95,7 @@ bool App::LoadContent(std::vector<std::string>& errors, std::vector<std::string>
     attempt([&] { content.enemies = game::EnemyContent::Load(dir); });
     attempt([&] { content.spells = game::SpellContent::Load(dir + "/spells.json", content.board.waypoints.size()); });
     attempt([&] { content.units = game::UnitContent::Load(dir + "/units.json"); });
+    attempt([&] { content.progress = game::ProgressContent::Load(dir + "/progress.json"); });
     std::error_code ec;
     std::vector<fs::path> layoutFiles;
     for (const auto& entry : fs::directory_iterator(dir + "/layout", ec))

@@ -222,7 +222,7 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
     }
     scene.CreateNode("ObjectDetector").AddBehaviour<game::ObjectDetector>(&gm);
     // Applies the stored settings when the scene begins, after the hub has set the game speed.
-    scene.CreateNode("TitleState").AddBehaviour<game::TitleState>();
+    BuildTitleState(scene, context);
 
     BuildPokerBoard(scene, context, gm);
     BuildMissionObjects(scene, context, gm);

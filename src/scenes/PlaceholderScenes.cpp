@@ -4,6 +4,7 @@
 #include "platform/AppUpdater.h"
 #include "scenes/CommonObjects.h"
 #include "scenes/MainGameScene.h"
+#include "scenes/SaveObjects.h"
 #include "scenes/SceneContext.h"
 
 namespace scenes {
@@ -32,6 +33,8 @@ void BuildPage(engine::Scene& scene, const SceneContext& context, const std::str
     label.key = buttonKey;
     if (engine->services.strings) label.text = engine->services.strings->Get("etc", buttonKey);
     label.fontSize = 48;
+    // The bridge to the player's lasting progress (not in the loading scene).
+    if (scene.Name() != "loading") BuildTitleState(scene, context);
 }
 
 }  // namespace

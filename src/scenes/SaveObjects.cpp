@@ -7,10 +7,11 @@
 #include "game/flow/GameManager.h"
 #include "persistence/PlayerSaveLoad.h"
 #include "platform/AsyncFileWriter.h"
+#include "title/TitleState.h"
 
 namespace scenes {
 
-void BuildSaveObjects(engine::Scene& scene, const SceneContext& context, game::GameManager& gm) {
+game::SaveWriter MakeSaveWriter(const SceneContext& context) {
     game::SaveWriter writer;
     if (platform::AsyncFileWriter* async = context.fileWriter) {
         writer.submit = [async](const std::string& name, std::string document) {
@@ -18,7 +19,23 @@ void BuildSaveObjects(engine::Scene& scene, const SceneContext& context, game::G
         };
         writer.flush = [async] { return async->Flush(); };
     }
-    auto& save = scene.CreateNode("PlayerSaveLoad").AddBehaviour<game::PlayerSaveLoad>(std::move(writer), &gm);
+    return writer;
+}
+
+game::TitleState& BuildTitleState(engine::Scene& scene, const SceneContext& context) {
+    game::TitleContent title = context.content->progress.title;
+    const game::UnitContent& units = context.content->units;
+    title.limits.unitSkinsKnown = !units.skinUnit.empty();
+    for (size_t value = 0; value < units.skinUnit.size(); ++value) {
+        const int unit = units.skinUnit[value];
+        if (unit >= 0 && unit < static_cast<int>(title.limits.unitSkinValues.size()))
+            title.limits.unitSkinValues[static_cast<size_t>(unit)].push_back(static_cast<int>(value));
+    }
+    return scene.CreateNode("TitleState").AddBehaviour<game::TitleState>(MakeSaveWriter(context), std::move(title));
+}
+
+void BuildSaveObjects(engine::Scene& scene, const SceneContext& context, game::GameManager& gm) {
+    auto& save = scene.CreateNode("PlayerSaveLoad").AddBehaviour<game::PlayerSaveLoad>(MakeSaveWriter(context), &gm);
 
     engine::Engine* engine = context.engine;
     // In the full state only: whether the file exists is asked of the disk after the pending writes.

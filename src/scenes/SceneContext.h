@@ -10,6 +10,7 @@
 #include "game/enemies/EnemyContent.h"
 #include "game/towers/UnitContent.h"
 #include "game/upgrades/SpellContent.h"
+#include "title/ProgressContent.h"
 
 namespace platform {
 class AsyncFileWriter;
@@ -23,6 +24,7 @@ struct GameContent {
     game::EnemyContent enemies;
     game::SpellContent spells;
     game::UnitContent units;
+    game::ProgressContent progress;
     // By scene name: "mainGame.json" and "mainGame.poker.json" both belong to "mainGame", built
     // in file-name order.
     std::multimap<std::string, engine::Layout> layouts;

@@ -1,20 +1,256 @@
 #include "title/TitleState.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "game/flow/GameInfo.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameModes.h"
+#include "persistence/SaveFile.h"
 
 namespace game {
+
+namespace {
+
+// How long a damaged-file notice stays on screen, in real seconds.
+constexpr double kNoticeSeconds = 8.0;
+
+const char* NoticeKey(GameSaveLoad::Outcome outcome) {
+    switch (outcome) {
+        case GameSaveLoad::Outcome::Repaired:
+            return "DataRepaired";
+        case GameSaveLoad::Outcome::Restored:
+            return "DataRestored";
+        default:
+            return "DataReset";
+    }
+}
+
+}  // namespace
+
+TitleState::TitleState(SaveWriter writer, TitleContent content)
+    : writer(std::move(writer)), content(std::move(content)) {}
 
 TitleData& TitleState::Data() {
     static TitleData data;
     return data;
 }
+
+bool TitleState::InScene(const char* name) const {
+    return GetScene().Name() == name;
+}
+
+void TitleState::Awake() {
+    saveLoad = GameSaveLoad(GetEngine().services.files, writer, content.limits);
+    AddStateAndCheats();
+}
+
+void TitleState::Start() {
+    EnsureLoaded();
+    if (InScene("title")) TitleStart();
+    if (InScene("mainGame")) MainGameStart();
+    ShowNotices();
+}
+
+// ---- reading the files ------------------------------------------------------------------
+
+void TitleState::NoteDamage(const GameSaveLoad::Load& load) {
+    if (!load.Damaged()) return;
+    std::vector<std::string>& pending = Data().pendingNotices;
+    const std::string key = NoticeKey(load.outcome);
+    if (std::find(pending.begin(), pending.end(), key) == pending.end()) pending.push_back(key);
+}
+
+void TitleState::EnsureLoaded() {
+    TitleData& d = Data();
+    const engine::FileStore* files = GetEngine().services.files;
+    if (d.loaded && d.loadedFrom == files) {
+        if (d.appliedTo != GameInfo::Instance()) ApplyToGameInfo();
+        return;
+    }
+    d.loaded = true;
+    d.loadedFrom = files;
+    if (!saveLoad.HasFiles()) {
+        ApplyToGameInfo();
+        return;
+    }
+
+    UserData user = GatherUserData();
+    GameSaveLoad::Load userLoad = saveLoad.LoadUserData(user);
+    d.userFileFound = userLoad.outcome != GameSaveLoad::Outcome::Missing;
+    if (d.userFileFound) ApplyUserData(user);
+    NoteDamage(userLoad);
+
+    ShopData shop = GatherShopData();
+    GameSaveLoad::Load shopLoad = saveLoad.LoadShopData(shop);
+    d.shopFileFound = shopLoad.outcome != GameSaveLoad::Outcome::Missing;
+    if (d.shopFileFound) ApplyShopData(shop);
+    NoteDamage(shopLoad);
+
+    OtherData other = d.other;
+    GameSaveLoad::Load otherLoad = saveLoad.LoadOtherData(other);
+    d.otherFileFound = otherLoad.outcome != GameSaveLoad::Outcome::Missing;
+    // A player whose notices file was there but unreadable has had the gifts already.
+    if (otherLoad.outcome == GameSaveLoad::Outcome::Reset) other.eventRedShardGiven = other.updateNoticeSeen = true;
+    d.other = other;
+    NoteDamage(otherLoad);
+
+    if (!d.userFileFound) ApplyToGameInfo();
+    // Whatever was refused or restored is written back now, so the repaired file is the one on disk.
+    if (userLoad.Damaged()) SaveUserData();
+    if (shopLoad.Damaged()) SaveShopData();
+    if (otherLoad.Damaged()) SaveOtherData();
+}
+
+void TitleState::ApplyUserData(const UserData& u) {
+    TitleData& d = Data();
+    d.user = u;
+    d.hasPerks = true;
+    d.perkLevels = u.perks;
+    d.spells = u.spells;
+    d.checkGameModeTitle = std::max(1, u.gameModeChecker);
+    d.highScores = u.highScores;
+    d.speed = u.gameSpeed;
+    d.cameraShake = u.cameraShake;
+    d.autoFlip = u.autoFlip;
+    d.shard = u.shard;
+    if (!u.hasShard)
+        engine::Log::Line("TitleState: the user data has no shard count; shards stay " + std::to_string(GetShard()));
+    ApplyToGameInfo();
+    if (u.tutorial) SetTutorialCheck(true);
+}
+
+void TitleState::ApplyToGameInfo() {
+    TitleData& d = Data();
+    GameInfo* info = GameInfo::Instance();
+    d.appliedTo = info;
+    if (!info) return;
+    info->ApplyUnlockValue(d.checkGameModeTitle);
+    if (!d.userFileFound && !d.userSaved) return;
+    info->SetShard(d.user.shard);
+    info->SetSoundMusicValue(d.user.sound, d.user.music);
+}
+
+void TitleState::ApplyShopData(const ShopData& s) {
+    TitleData& d = Data();
+    d.shop = s;
+    d.hasShopData = true;
+    d.redShard = s.redShard;
+    d.unitSkins = s.unitSkins;
+    d.cardSkins = s.cardSkins;
+    d.mapSkins = s.mapSkins;
+}
+
+UserData TitleState::GatherUserData() const {
+    const TitleData& d = Data();
+    UserData u = d.user;
+    u.perks = d.perkLevels;
+    u.spells = d.spells;
+    u.gameModeChecker = d.checkGameModeTitle;
+    u.highScores = d.highScores;
+    u.gameSpeed = d.speed;
+    u.cameraShake = d.cameraShake;
+    u.autoFlip = d.autoFlip;
+    u.checkAlarm = true;
+    u.hasShard = true;
+    u.shard = GetShard();
+    if (const GameInfo* info = GameInfo::Instance()) {
+        u.sound = info->GetSoundValue();
+        u.music = info->GetMusicValue();
+        u.tutorial = u.tutorial || info->GetTutorialCheck();
+    }
+    u.language = GetLocalValue();
+    return u;
+}
+
+ShopData TitleState::GatherShopData() const {
+    const TitleData& d = Data();
+    ShopData s = d.shop;
+    s.redShard = d.redShard;
+    s.unitSkins = d.unitSkins;
+    s.cardSkins = d.cardSkins;
+    s.mapSkins = d.mapSkins;
+    return s;
+}
+
+// ---- scene starts -----------------------------------------------------------------------
+
+void TitleState::TitleStart() {
+    TitleData& d = Data();
+    // The user code is made on the title; saving makes it when it is still missing.
+    SaveUserData();
+    if (!d.shopFileFound) {
+        d.hasShopData = true;
+        d.shopFileFound = true;
+        const int row = content.eventSkinRow;
+        const int slot = content.eventSkinSlot;
+        if (row >= 0 && row < static_cast<int>(d.unitSkins.size()) && slot > 0 &&
+            slot < static_cast<int>(d.unitSkins[0].size()))
+            d.unitSkins[static_cast<size_t>(row)][static_cast<size_t>(slot)] = content.eventSkinValue;
+        SaveShopData();
+    }
+    if (!d.other.eventRedShardGiven) {
+        if (content.eventRedShards > 0) GainRedShard(content.eventRedShards);
+        d.other.eventRedShardGiven = true;
+    }
+    if (!d.otherFileFound || !d.other.updateNoticeSeen) {
+        d.otherFileFound = true;
+        SaveOtherData();
+    }
+}
+
+void TitleState::MainGameStart() {
+    engine::Node* hub = GetScene().Find("GameManager");
+    GameManager* gm = hub ? hub->GetBehaviour<GameManager>() : nullptr;
+    if (!gm) return;
+    const TitleData& d = Data();
+    if (d.hasShopData) {
+        gm->SetUnitSkinList(d.unitSkins);
+        gm->SetCardSkinList(d.cardSkins);
+        gm->SetMapSkinList(d.mapSkins);
+    }
+    for (int i = 0; i < TitleData::kSpellSlots; ++i) gm->SetActivePerkButton(i, d.spells[static_cast<size_t>(i)]);
+    for (int i = 0; i < UserData::kHiddenMissions; ++i)
+        if (d.user.hiddenClear[static_cast<size_t>(i)]) gm->SetClearHidden(i);
+    if (!d.cameraShake) gm->LoadCameraShake();
+    if (d.speed) gm->LoadSpeed();
+    gm->LoadAutoFlip(d.autoFlip);
+}
+
+void TitleState::ShowNotices() {
+    TitleData& d = Data();
+    if (d.pendingNotices.empty()) return;
+    const engine::StringTables* strings = GetEngine().services.strings;
+    std::vector<uint32_t> shown;
+    float y = 90;
+    for (const std::string& key : d.pendingNotices) {
+        engine::Node& notice = GetScene().CreateNode("DataNotice", nullptr, engine::Space::Canvas);
+        notice.position = {960, y};
+        notice.size = {1700, 80};
+        engine::Label& label = notice.MakeLabel();
+        label.table = "etc";
+        label.key = key;
+        label.text = strings ? strings->Get("etc", key) : key;
+        label.fontSize = 30;
+        label.color = engine::Color{1.0f, 0.85f, 0.4f, 1.0f};
+        engine::Log::Line("TitleState: notice " + key);
+        d.shownNotices.push_back(key);
+        shown.push_back(notice.Id());
+        y += 70;
+    }
+    d.pendingNotices.clear();
+    StartRoutine("HideNotices", [](engine::Scene& scene, std::vector<uint32_t> ids) -> engine::Routine {
+        co_await engine::WaitReal(kNoticeSeconds);
+        for (uint32_t id : ids)
+            if (engine::Node* n = scene.FindById(id)) n->SetActive(false);
+    }(GetScene(), std::move(shown)));
+}
+
+// ---- perks, spells, currencies, progress -------------------------------------------------
 
 const std::array<int, TitleData::kPerkCount>* TitleState::GetPerkLevels() const {
     return Data().hasPerks ? &Data().perkLevels : nullptr;
@@ -24,12 +260,49 @@ bool TitleState::SetPerkLevel(int index, int level) {
     if (index < 0 || index >= TitleData::kPerkCount) return false;
     Data().hasPerks = true;
     Data().perkLevels[static_cast<size_t>(index)] = std::max(0, level);
+    SaveUserData();
     return true;
+}
+
+int TitleState::GetPerk(int index) const {
+    if (InScene("tutorial") || index < 0 || index >= TitleData::kPerkCount) return 0;
+    return Data().perkLevels[static_cast<size_t>(index)];
+}
+
+void TitleState::SetEquipedSpells(const std::array<int, TitleData::kSpellSlots>& spells) {
+    Data().spells = spells;
+    SaveUserData();
+}
+
+void TitleState::GainShard(int s) {
+    engine::Log::Line(std::to_string(s));
+    SetShard(GetShard() + s);
+}
+
+void TitleState::SetShard(int s) {
+    Data().shard = s;
+    if (GameInfo* info = GameInfo::Instance()) info->SetShard(s);
+    SaveUserData();
+}
+
+int TitleState::GetShard() const {
+    if (const GameInfo* info = GameInfo::Instance()) return info->GetShard();
+    return Data().shard;
+}
+
+void TitleState::GainRedShard(int amount) {
+    SetRedShard(Data().redShard + amount);
+}
+
+void TitleState::SetRedShard(int amount) {
+    Data().redShard = amount;
+    SaveShopData();
 }
 
 void TitleState::SetCheckGameModeTitle(int value) {
     Data().checkGameModeTitle = std::max(Data().checkGameModeTitle, value);
     if (GameInfo* info = GameInfo::Instance()) info->ApplyUnlockValue(Data().checkGameModeTitle);
+    SaveUserData();
 }
 
 bool TitleState::GetCheckGameModeTitle(int mode) const {
@@ -41,29 +314,30 @@ void TitleState::SetHighScore(int mode, int score) {
     if (mode < 0 || mode >= static_cast<int>(Data().highScores.size())) return;
     int& stored = Data().highScores[static_cast<size_t>(mode)];
     stored = std::max(stored, score);
+    engine::Log::Line(std::to_string(mode) + " " + std::to_string(score));
+    SaveUserData();
 }
 
-void TitleState::Start() {
-    if (GetScene().Name() != "mainGame") return;
-    engine::Node* hub = GetScene().Find("GameManager");
-    GameManager* gm = hub ? hub->GetBehaviour<GameManager>() : nullptr;
-    if (!gm) return;
-    if (Data().hasShopData) {
-        gm->SetUnitSkinList(Data().unitSkins);
-        gm->SetCardSkinList(Data().cardSkins);
-        gm->SetMapSkinList(Data().mapSkins);
-    }
-    for (int i = 0; i < TitleData::kSpellSlots; ++i) gm->SetActivePerkButton(i, Data().spells[static_cast<size_t>(i)]);
-    if (!Data().cameraShake) gm->LoadCameraShake();
-    if (Data().speed) gm->LoadSpeed();
-    gm->LoadAutoFlip(Data().autoFlip);
+void TitleState::SetUserCode(const std::string& code) {
+    Data().user.userCode = code;
 }
 
-void TitleState::SaveShopData(const GameManager& gm) {
-    Data().hasShopData = true;
-    Data().unitSkins = gm.GetUnitSkinList();
-    Data().cardSkins = gm.GetCardSkinList();
-    Data().mapSkins = gm.GetMapSkinList();
+bool TitleState::GetTutorialCheck() const {
+    if (const GameInfo* info = GameInfo::Instance()) return info->GetTutorialCheck() || Data().user.tutorial;
+    return Data().user.tutorial;
+}
+
+void TitleState::SetTutorialCheck(bool done) {
+    Data().user.tutorial = done;
+    if (GameInfo* info = GameInfo::Instance()) info->SetTutorialCheck(done);
+}
+
+void TitleState::SetClearHidden(int index) {
+    if (index < 0 || index >= UserData::kHiddenMissions) return;
+    bool& cleared = Data().user.hiddenClear[static_cast<size_t>(index)];
+    if (cleared) return;
+    cleared = true;
+    SaveUserData();
 }
 
 void TitleState::StartMainMenu() {
@@ -74,6 +348,85 @@ void TitleState::StartMainMenu() {
 void TitleState::ArcherBackAnimation() {
     engine::Log::Line("Title: archer");
 }
+
+// ---- settings ---------------------------------------------------------------------------
+
+void TitleState::SaveSpeed(bool on) {
+    engine::Log::Line(std::string("save speed ") + (on ? "True" : "False"));
+    Data().speed = on;
+    SaveUserData();
+}
+
+void TitleState::SaveCameraShake(bool on) {
+    Data().cameraShake = on;
+    SaveUserData();
+}
+
+void TitleState::SaveAutoFlip(bool on) {
+    engine::Log::Line(std::string("save autoFlip ") + (on ? "True" : "False"));
+    Data().autoFlip = on;
+    SaveUserData();
+}
+
+float TitleState::GetSoundValue() const {
+    const GameInfo* info = GameInfo::Instance();
+    return info ? info->GetSoundValue() : Data().user.sound;
+}
+
+float TitleState::GetMusicValue() const {
+    const GameInfo* info = GameInfo::Instance();
+    return info ? info->GetMusicValue() : Data().user.music;
+}
+
+void TitleState::SetSoundMusicValue(float sound, float music) {
+    if (GameInfo* info = GameInfo::Instance()) info->SetSoundMusicValue(sound, music);
+    if (sound >= 0) Data().user.sound = sound;
+    if (music >= 0) Data().user.music = music;
+    SaveUserData();
+}
+
+// ---- writing the files ------------------------------------------------------------------
+
+void TitleState::SaveUserData() {
+    if (InScene("tutorial")) return;
+    TitleData& d = Data();
+    if (d.user.userCode == "NULL" && InScene("title"))
+        d.user.userCode = GameSaveLoad::GenerateRandomCode(GameSaveLoad::kUserCodeLength);
+    d.user = GatherUserData();
+    d.userSaved = true;
+    saveLoad.SaveUserData(d.user);
+}
+
+void TitleState::SaveShopData(const GameManager& gm) {
+    Data().unitSkins = gm.GetUnitSkinList();
+    Data().cardSkins = gm.GetCardSkinList();
+    Data().mapSkins = gm.GetMapSkinList();
+    SaveShopData();
+}
+
+void TitleState::SaveShopData() {
+    TitleData& d = Data();
+    d.hasShopData = true;
+    d.shop = GatherShopData();
+    saveLoad.SaveShopData(d.shop);
+}
+
+void TitleState::SaveOtherData() {
+    TitleData& d = Data();
+    d.other.updateNoticeSeen = true;
+    d.other.eventRedShardGiven = true;
+    saveLoad.SaveOtherData(d.other);
+}
+
+void TitleState::UpdateBoardIconOff() {
+    SaveOtherData();
+}
+
+bool TitleState::FlushSaves() {
+    return saveLoad.Flush();
+}
+
+// ---- texts and languages ----------------------------------------------------------------
 
 std::string TitleState::UpdateString(const std::string& table, const std::string& key) const {
     const engine::StringTables* strings = GetEngine().services.strings;
@@ -94,6 +447,49 @@ void TitleState::UserLocalization(int index) {
     if (!strings || index < 0 || index >= engine::StringTables::kLocaleCount) return;
     strings->SetLocale(index);
     engine::RelocaliseLabels(GetScene(), *strings);
+}
+
+int TitleState::GetLocalValue() const {
+    const engine::Preferences* prefs = GetEngine().services.prefs;
+    if (prefs) return prefs->GetInt("Language", 0);
+    const engine::StringTables* strings = GetEngine().services.strings;
+    return strings ? strings->Locale() : 0;
+}
+
+// ---- automation -------------------------------------------------------------------------
+
+void TitleState::AddStateAndCheats() {
+    engine::Scene& scene = GetScene();
+    scene.AddStateSection("title", [this](nlohmann::json& t) {
+        const TitleData& d = Data();
+        t["shards"] = GetShard();
+        t["redShards"] = d.redShard;
+        t["perks"] = d.perkLevels;
+        t["spells"] = d.spells;
+        t["highScores"] = d.highScores;
+        t["userCode"] = d.user.userCode;
+        t["menuPage"] = menuPage;
+        t["trialLevel"] = trialLevel;
+        t["locale"] = GetLocalValue();
+        t["gameModeChecker"] = d.checkGameModeTitle;
+        t["settings"] = {{"speed", d.speed}, {"cameraShake", d.cameraShake}, {"autoFlip", d.autoFlip}};
+        t["unitSkins"] = d.unitSkins;
+        t["cardSkins"] = d.cardSkins;
+        t["mapSkins"] = d.mapSkins;
+        t["hiddenClear"] = d.user.hiddenClear;
+        t["notices"] = d.shownNotices;
+    });
+    using Args = std::vector<std::string>;
+    auto amount = [this](const char* usage, auto set) {
+        return [this, usage, set](const Args& args) -> std::string {
+            std::optional<int> n = args.size() == 1 ? SaveFile::ParseInt(args[0]) : std::nullopt;
+            if (!n || *n < 0) return usage;
+            (this->*set)(*n);
+            return {};
+        };
+    };
+    scene.AddCheat("shards", amount("usage: cheat shards N (N 0 or more)", &TitleState::SetShard));
+    scene.AddCheat("redshards", amount("usage: cheat redshards N (N 0 or more)", &TitleState::SetRedShard));
 }
 
 }  // namespace game

@@ -2,21 +2,33 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "game/flow/SkinLists.h"
+#include "persistence/GameSaveLoad.h"
+#include "persistence/LastingData.h"
+
+namespace engine {
+class FileStore;
+}
 
 namespace game {
 
-// What the title keeps for the player between scenes and games: permanent perk levels, the spell
-// loadout, shards, unlock progress, high scores and settings. Every scene has one TitleState; they
-// all read and write the same record, which stays in memory for the program's run.
+class GameInfo;
+
+// What the title keeps for the player between scenes and runs: permanent perk levels, the spell
+// loadout, unlock progress, high scores, settings, red shards and skins (shards, volumes and the
+// unlocked modes live in GameInfo). Every scene's TitleState reads and writes this one record; it
+// is read from the data files when the first scene of a run begins and every change is written
+// back at once.
 struct TitleData {
-    static constexpr int kPerkCount = 12;
-    static constexpr int kSpellSlots = 5;
+    static constexpr int kPerkCount = UserData::kPerks;
+    static constexpr int kSpellSlots = UserData::kSpellSlots;
     bool hasPerks = true;
     std::array<int, kPerkCount> perkLevels{};
     std::array<int, kSpellSlots> spells{};
+    // Shards when there is no GameInfo (tests); otherwise GameInfo holds them.
     int shard = 0;
     int redShard = 0;
     int checkGameModeTitle = 1;
@@ -25,36 +37,100 @@ struct TitleData {
     bool speed = false;
     bool autoFlip = false;
     bool checkLogo = false;
-    // The shop data: set once the player has bought or chosen a skin.
+    // The shop data: set once it was read from its file or the player has bought or chosen a skin.
     bool hasShopData = false;
-    UnitSkinList unitSkins{};
-    CardSkinList cardSkins{};
+    UnitSkinList unitSkins = ShopData::DefaultUnitSkins();
+    CardSkinList cardSkins = ShopData::DefaultCardSkins();
     MapSkinList mapSkins{};
+
+    // The rest of each file as last read or written (achievements, history, the user code, the
+    // notices seen, elements of newer versions).
+    UserData user;
+    ShopData shop;
+    OtherData other;
+    bool userFileFound = false;
+    bool shopFileFound = false;
+    bool otherFileFound = false;
+    // The user record holds what was last written (so a new GameInfo can be given its part).
+    bool userSaved = false;
+
+    // Which data folder the record was read from and which GameInfo got its part of it: a new one
+    // of either (tests, a new program) reads again.
+    const engine::FileStore* loadedFrom = nullptr;
+    const GameInfo* appliedTo = nullptr;
+    bool loaded = false;
+    // Damaged files found when reading: string-table keys of the notices still to be shown, and
+    // those shown.
+    std::vector<std::string> pendingNotices;
+    std::vector<std::string> shownNotices;
+};
+
+// What the scene builder tells TitleState from the content: what the files may hold and the
+// first-start gifts.
+struct TitleContent {
+    ProgressLimits limits;
+    // Red shards of the one-time event gift (first title start, or an older other-data file).
+    int eventRedShards = 0;
+    // The unit skin given at the first title start: row, slot and the value written there.
+    int eventSkinRow = -1;
+    int eventSkinSlot = 0;
+    int eventSkinValue = 0;
 };
 
 class GameManager;
 
 class TitleState : public engine::Behaviour {
 public:
+    explicit TitleState(SaveWriter writer = {}, TitleContent content = {});
+
     // The record shared by every scene.
     static TitleData& Data();
     // Back to a fresh player (tests).
     static void ResetData() { Data() = TitleData{}; }
 
+    void Awake() override;
+    // Reads the data files when this run has not yet; then, in the title, the first-start gifts
+    // and the user code; in the main game, hands the hub the stored skins, spell loadout, hidden
+    // missions and settings (camera shake off, double speed, auto flip).
+    void Start() override;
+
+    // ---- perks and spells
     // The 12 perk levels, or nullptr when the player has none recorded.
     const std::array<int, TitleData::kPerkCount>* GetPerkLevels() const;
-    // Sets one perk level (levels below 0 become 0); false for an index outside 0..11.
+    // Sets one perk level (levels below 0 become 0) and saves; false for an index outside 0..11.
     bool SetPerkLevel(int index, int level);
+    bool SetPerk(int index, int level) { return SetPerkLevel(index, level); }
+    // 0 in the tutorial.
+    int GetPerk(int index) const;
+    const std::array<int, TitleData::kPerkCount>& GetPerkArr() const { return Data().perkLevels; }
     const std::array<int, TitleData::kSpellSlots>& GetSpells() const { return Data().spells; }
+    const std::array<int, TitleData::kSpellSlots>& GetEquipedSpells() const { return Data().spells; }
+    void SetEquipedSpells(const std::array<int, TitleData::kSpellSlots>& spells);
 
-    void GainRedShard(int amount) { Data().redShard += amount; }
+    // ---- currencies (shards live in GameInfo, red shards here); each change is saved
+    void GainShard(int s);
+    void SetShard(int s);
+    int GetShard() const;
+    void GainRedShard(int amount);
+    void SetRedShard(int amount);
     int GetRedShard() const { return Data().redShard; }
+
+    // ---- progress
     // Records the unlock value of a clear (the larger value wins) and unlocks the modes it opens.
     void SetCheckGameModeTitle(int value);
+    int GetGameModeChecker() const { return Data().checkGameModeTitle; }
     // Whether mode m is unlocked in the stored progress.
     bool GetCheckGameModeTitle(int mode) const;
-    // Keeps the larger of the stored and the new score of the mode.
+    // Keeps the larger of the stored and the new score of the mode, and saves.
     void SetHighScore(int mode, int score);
+    const std::array<int, 13>& GetHighScore() const { return Data().highScores; }
+    const std::string& GetUserCode() const { return Data().user.userCode; }
+    void SetUserCode(const std::string& code);
+    bool GetTutorialCheck() const;
+    void SetTutorialCheck(bool done);
+    // Hidden mission i has been cleared in some game.
+    void SetClearHidden(int index);
+    const std::array<bool, UserData::kHiddenMissions>& GetClearHidden() const { return Data().user.hiddenClear; }
 
     bool GetCheckLogo() const { return Data().checkLogo; }
     void SetCheckLogo() { Data().checkLogo = true; }
@@ -64,16 +140,45 @@ public:
     void ArcherBackAnimation();
     int MainMenuCount() const { return mainMenuCount; }
 
-    // In the main game, hands the hub the stored skins and spell loadout and applies the stored
-    // settings: camera shake off, double speed, auto flip.
-    void Start() override;
+    // ---- settings; each is saved
+    void SaveSpeed(bool on);
+    void SaveCameraShake(bool on);
+    void SaveAutoFlip(bool on);
+    bool GetGameSpeed() const { return Data().speed; }
+    bool GetCameraShake() const { return Data().cameraShake; }
+    bool GetAutoFlip() const { return Data().autoFlip; }
+    float GetSoundValue() const;
+    float GetMusicValue() const;
+    // Negative values leave that volume as it is.
+    void SetSoundMusicValue(float sound, float music);
+    void SetSoundValue(float sound) { SetSoundMusicValue(sound, -1.0f); }
+    void SetMusicValue(float music) { SetSoundMusicValue(-1.0f, music); }
 
-    void SaveSpeed(bool on) { Data().speed = on; }
-    void SaveCameraShake(bool on) { Data().cameraShake = on; }
-    void SaveAutoFlip(bool on) { Data().autoFlip = on; }
-    void SaveUserData() {}
-    // Keeps the hub's skin tables as the shop data.
+    // ---- the files
+    // Writes the user file from the live record (in the tutorial: nothing). In the title a
+    // missing user code is made first.
+    void SaveUserData();
+    // Keeps the hub's skin tables as the shop data and writes the shop file.
     void SaveShopData(const GameManager& gm);
+    void SaveShopData();
+    void SaveOtherData();
+    // The update notice has been seen (writes the other-data file).
+    void UpdateBoardIconOff();
+    // The whole user and shop records as the files would hold them now (for the cloud copy), and
+    // applying such records as a file load would.
+    UserData GatherUserData() const;
+    ShopData GatherShopData() const;
+    void ApplyUserData(const UserData& data);
+    void ApplyShopData(const ShopData& data);
+    // Waits until every save handed to the writer is on disk.
+    bool FlushSaves();
+    GameSaveLoad& UserSaveLoad() { return saveLoad; }
+
+    // ---- what the title menu shows, for the automation state (the menu fills them in)
+    void SetMenuPage(int page) { menuPage = page; }
+    int GetMenuPage() const { return menuPage; }
+    void SetTrialLevel(int level) { trialLevel = level; }
+    int GetTrialLevel() const { return trialLevel; }
 
     std::string UpdateString(const std::string& table, const std::string& key) const;
     // The next (true) or previous (false) of the four languages, wrapping, stored as the
@@ -81,9 +186,27 @@ public:
     void UserLocalization(bool direction);
     // Selects the language with this index without storing it.
     void UserLocalization(int index);
+    int GetLocalValue() const;
+
+    // String-table keys (table "etc") of the damaged-file notices shown in this run.
+    const std::vector<std::string>& ShownNotices() const { return Data().shownNotices; }
 
 private:
+    void EnsureLoaded();
+    void ApplyToGameInfo();
+    void TitleStart();
+    void MainGameStart();
+    void ShowNotices();
+    void NoteDamage(const GameSaveLoad::Load& load);
+    void AddStateAndCheats();
+    bool InScene(const char* name) const;
+
+    GameSaveLoad saveLoad;
+    SaveWriter writer;
+    TitleContent content;
     int mainMenuCount = 0;
+    int menuPage = 0;
+    int trialLevel = 0;
 };
 
 }  // namespace game

@@ -668,7 +668,10 @@ void GameManager::SetElement(const std::string& achieve) {
 }
 
 void GameManager::SetClearHidden(int index) {
-    if (index >= 0 && index < static_cast<int>(clearHidden.size())) clearHidden[static_cast<size_t>(index)] = true;
+    if (index < 0 || index >= static_cast<int>(clearHidden.size())) return;
+    clearHidden[static_cast<size_t>(index)] = true;
+    // Kept for every later game.
+    if (links.titleState) links.titleState->SetClearHidden(index);
 }
 
 void GameManager::SetHighScore(int score) {

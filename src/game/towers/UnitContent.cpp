@@ -135,6 +135,7 @@ UnitContent UnitContent::Load(const std::string& path, const std::string& fileNa
         c.units.push_back(std::move(t));
     }
     c.skins = c.units;
+    for (size_t u = 0; u < c.units.size(); ++u) c.skinUnit.push_back(static_cast<int>(u));
     if (doc.contains("skins")) {
         const json& skins = r.NeedArray(doc, "skins", "");
         for (size_t i = 0; i < skins.size(); ++i) {
@@ -147,6 +148,7 @@ UnitContent UnitContent::Load(const std::string& path, const std::string& fileNa
             t.animationType = Kind(r, skins[i], "animation", where, t.animationType);
             t.imageTower = r.String(skins[i], "portrait", where, t.imageTower);
             c.skins.push_back(std::move(t));
+            c.skinUnit.push_back(unit);
         }
     }
     if (doc.contains("visuals")) {

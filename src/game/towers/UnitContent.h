@@ -14,6 +14,8 @@ struct UnitContent {
     static constexpr size_t kUnitCount = 14;
     std::vector<UnitTemplate> units;
     std::vector<UnitTemplate> skins;
+    // For each entry of `skins`, the unit it dresses (the first fourteen are the units themselves).
+    std::vector<int> skinUnit;
     TowerVisualTemplate priestBuff{"PriestBuff", "unit/Buff/priestbuff"};
     TowerVisualTemplate blessBuff{"BlessBuff", "unit/Buff/blessbuff"};
     TowerVisualTemplate berserkBuff{"BerserkBuff", "unit/Buff/berserkbuff"};
