@@ -114,6 +114,8 @@ void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::Ga
     fx.originCards = faces;
     fx.rerollButtons = rerolls;
     fx.PokerFoldButton = fold;
+    // The "?" control is usable only when the other hand controls are: not while a card turns.
+    fx.PokerInfoButton = scene.Find("PokerInfo", "PokerInfo");
     fx.pokerText = pokerText;
     fx.thunderEffect = scene.Find("ThunderEffect");
     effects.SetLinks(fx);

@@ -12,6 +12,13 @@ namespace {
 const std::string kEmpty;
 }
 
+// The bar holds up to a full thousand; the count is of the thousands beyond it, so 1000 is a full
+// bar alone, 1001 one point of bar and "x1", 2500 half a bar and "x2".
+int EnemyHPViewer::FurtherThousands(float health) {
+    if (health <= 1000.0f) return 0;
+    return static_cast<int>(std::ceil(health / 1000.0f)) - 1;
+}
+
 void EnemyHPViewer::Setup(EnemyHP* watched) {
     enemyHP = watched;
     enemyId = watched ? watched->GetNode().Id() : 0;
@@ -21,7 +28,7 @@ void EnemyHPViewer::Setup(EnemyHP* watched) {
     shownThousands = -1;
     if (health > 1000.0f) {
         MaxHP = 1000.0f;
-        remainHP = static_cast<int>(health) / 1000;
+        remainHP = FurtherThousands(health);
         if (text && text->label) text->label->text = "x" + std::to_string(remainHP);
     } else {
         MaxHP = health > 0.0f ? health : 1.0f;
@@ -41,7 +48,8 @@ void EnemyHPViewer::Present() {
     float health = enemyHP->CurrentHP();
     // Hidden at 0; a revived skeleton shows its bar again.
     if (background) background->SetActive(health > 0.0f);
-    float value = std::fmod(health, 1001.0f) / MaxHP;
+    const int thousands = FurtherThousands(health);
+    float value = (health - 1000.0f * static_cast<float>(thousands)) / MaxHP;
     if (GetNode().slider) {
         GetNode().slider->value = value;
         if (engine::Node* fill = GetNode().slider->fill) {
@@ -52,13 +60,11 @@ void EnemyHPViewer::Present() {
             fill->SetActive(v > 0.0f);
         }
     }
-    int whole = static_cast<int>(health);
-    remainHP = whole / 1000;
-    int thousands = whole >= 1000 ? remainHP : 0;
+    remainHP = thousands;
     if (text && text->label && thousands != shownThousands) {
         shownThousands = thousands;
         if (thousands > 0)
-            text->label->text = "x" + std::to_string(remainHP);
+            text->label->text = "x" + std::to_string(thousands);
         else
             text->label->text.clear();
     }

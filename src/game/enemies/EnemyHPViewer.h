@@ -14,7 +14,7 @@ namespace game {
 class EnemyHP;
 
 // The health bar over an enemy, on the interface canvas. Above 1000 health the bar shows the
-// health within the current thousand and "x" with the number of whole thousands.
+// health within the current thousand and "x" with the number of thousands beyond it.
 class EnemyHPViewer : public engine::Behaviour {
 public:
     void Setup(EnemyHP* watched);
@@ -24,6 +24,8 @@ public:
     float MaxHP = 100.0f;
     float BarValue() const;
     const std::string& Text() const;
+    // How many thousands of health lie beyond the one the bar shows.
+    static int FurtherThousands(float health);
 
 private:
     EnemyHP* enemyHP = nullptr;

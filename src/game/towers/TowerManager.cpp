@@ -189,14 +189,23 @@ void TowerManager::SilenceRandomTowers() {
     if (towerAdapter) towerAdapter->SilenceRandomTowers();
 }
 
+void TowerManager::SetSpacialRend(engine::Node* picture) {
+    spacialRend = picture;
+    if (!picture) return;
+    spacialRendScale = picture->scale;
+    spacialRendPosition = picture->position;
+}
+
 void TowerManager::SpacialRend(bool direction) {
     StartRoutine("SpacialRend", SpacialRendRoutine(direction));
 }
 
 engine::Routine TowerManager::SpacialRendRoutine(bool direction) {
-    if (!direction && spriteSR.size() > 1 && spacialRend) {
-        spacialRend->scale = {-1.0f, 1.0f};
-        spacialRend->position = {0.34f, 0.0f};
+    // A left-facing cast mirrors the picture; a right-facing one puts back its own placement, so
+    // one left cast does not leave every later one mirrored.
+    if (spriteSR.size() > 1 && spacialRend) {
+        spacialRend->scale = direction ? spacialRendScale : engine::Vec2{-1.0f, 1.0f};
+        spacialRend->position = direction ? spacialRendPosition : engine::Vec2{0.34f, 0.0f};
     }
     for (size_t i = 1; i < spriteSR.size(); ++i) {
         if (spacialRend) spacialRend->frame = spriteSR[i];

@@ -110,7 +110,7 @@ public:
     void BindRandomTowers();
     void SilenceRandomTowers();
     void SpacialRend(bool direction);
-    void SetSpacialRend(engine::Node* picture) { spacialRend = picture; }
+    void SetSpacialRend(engine::Node* picture);
 
     // ---- mana pool and spells
     void GainMana(int mana);
@@ -193,6 +193,9 @@ private:
     TowerAttackRange* towerAttackRange = nullptr;
     engine::Node* canvasTransform = nullptr;
     engine::Node* spacialRend = nullptr;
+    // The picture's own placement, for the right-facing casts.
+    engine::Vec2 spacialRendScale{1.0f, 1.0f};
+    engine::Vec2 spacialRendPosition{};
     uint32_t openPanelId = 0;
     UnitSkinList towerSkinList{};
     std::vector<SpawnRequest> requests;

@@ -137,17 +137,21 @@ TEST(EnemyHealth, AnOrdinarySkeletonRevivesOnceWithTenHitsLeft) {
 }
 
 TEST(EnemyHealth, AnOrkBossBelowHalfLosesItsArmorGetsFreshHealthAndRuns) {
-    EnemyWorld w(1);
+    // Mode 5 keeps the authored armor, so the rage is what takes it away.
+    EnemyWorld w(5);
     w.Started();
     Enemy& e = w.Make(Template(EnemyKinds::Ork, EnemyType::Boss, 20000, 100, 0.6f));
-    e.GetHP()->TakeTrueDamage(10001);
-    EXPECT_FLOAT_EQ(e.GetHP()->CurrentHP(), 50000);
+    ASSERT_FLOAT_EQ(e.GetHP()->Armor(), 100);
+    e.GetHP()->TakeDamage(2000);
+    EXPECT_FLOAT_EQ(e.GetHP()->CurrentHP(), 19000);  // halved by the armor
+    e.GetHP()->TakeTrueDamage(9001);
+    EXPECT_FLOAT_EQ(e.GetHP()->CurrentHP(), 100000);
     EXPECT_FLOAT_EQ(e.GetHP()->Armor(), 0);
     w.Seconds(0.6);
     EXPECT_FLOAT_EQ(e.GetMovement()->GetSpeed(), 1.8f);
     EXPECT_TRUE(e.GetMovement()->GetUnstoppableEnemy());
     e.GetHP()->TakeDamage(300);
-    EXPECT_FLOAT_EQ(e.GetHP()->CurrentHP(), 49700);  // full damage now
+    EXPECT_FLOAT_EQ(e.GetHP()->CurrentHP(), 99700);  // full damage now
     e.GetMovement()->SetSpeed(0.1f);
     EXPECT_FLOAT_EQ(e.GetMovement()->GetSpeed(), 1.8f);
 }
@@ -188,7 +192,9 @@ TEST(EnemyHealthBar, AboveAThousandTheBarShowsTheCurrentThousandAndTheCountOfThe
         float bar;
         const char* text;
     };
-    const Case cases[] = {{2500, 498.0f / 1000.0f, "x2"}, {800, 1.0f, ""}, {1000, 1.0f, "x1"}};
+    // A whole thousand is a full bar on its own; the count is of the thousands beyond the bar.
+    const Case cases[] = {{2500, 0.5f, "x2"},   {800, 1.0f, ""},    {1000, 1.0f, ""},
+                          {1001, 0.001f, "x1"}, {2000, 1.0f, "x1"}, {10000, 1.0f, "x9"}};
     for (const Case& c : cases) {
         EnemyWorld w(0);
         w.Started();

@@ -120,3 +120,24 @@ TEST(UnitPanel, ABuffShowsAsTheBracketOverTheUnitsOwnDamage) {
     viewer.OffPanel();  // closing a closed panel does nothing
     EXPECT_FALSE(viewer.IsOpen());
 }
+
+TEST(SwordmasterPicture, ALeftCastMirrorsThePictureAndARightCastPutsItBack) {
+    TowerWorld w;
+    game::TowerManager& towers = w.Towers();
+    const engine::Frame frames[3]{};
+    towers.spriteSR = {&frames[0], &frames[1], &frames[2]};
+    engine::Node& picture = w.Scene().CreateNode("SpacialRend");
+    picture.position = {0.1f, 0.2f};
+    towers.SetSpacialRend(&picture);
+    struct Step {
+        bool right;
+        float scaleX, x;
+    };
+    for (const Step& s : {Step{true, 1.0f, 0.1f}, Step{false, -1.0f, 0.34f}, Step{true, 1.0f, 0.1f}}) {
+        towers.SpacialRend(s.right);
+        w.Seconds(0.5);
+        EXPECT_FLOAT_EQ(picture.scale.x, s.scaleX) << (s.right ? "right" : "left");
+        EXPECT_FLOAT_EQ(picture.position.x, s.x) << (s.right ? "right" : "left");
+        EXPECT_EQ(picture.frame, &frames[0]);  // the last step shows the first frame again
+    }
+}
