@@ -416,7 +416,7 @@ engine::Routine Enemy::RichSkill() {
     GetNode().tag = kTag;
     if (movement2D) {
         movement2D->SetUnstoppableEnemy(false);
-        movement2D->moveSpeed = remembered;
+        movement2D->SetWalkSpeed(remembered);
     }
 }
 
@@ -451,7 +451,7 @@ engine::Routine Enemy::ReviveSkeleton(int count) {
     GetNode().tag = kTag;
     if (movement2D) {
         movement2D->SetUnstoppableEnemy(false);
-        movement2D->moveSpeed = enemySpeed + (enemyType == EnemyType::Boss ? 0.1f : 0.4f);
+        movement2D->SetWalkSpeed(enemySpeed + (enemyType == EnemyType::Boss ? 0.1f : 0.4f));
     }
     if (count <= 0) enemyKinds = EnemyKinds::SkeletonZombie;
 }
@@ -469,7 +469,7 @@ engine::Routine Enemy::SumGolem() {
     }
     if (movement2D) {
         movement2D->SetUnstoppableEnemy(false);
-        movement2D->moveSpeed = enemySpeed;
+        movement2D->SetWalkSpeed(enemySpeed);
     }
     if (animEnemy) animEnemy->SetOn(true);
 }

@@ -22,14 +22,46 @@ void Movement2D::Update() {
     GetNode().position += moveDirection * scale;
 }
 
+// While a knockback or gathering move runs, a skill's speed and unstoppability wait for its end,
+// so the move neither swallows them nor puts back a speed the skill has changed meanwhile.
 void Movement2D::SetSpeed(float spd) {
+    float speed = spd < 0.0f ? originSpeed : spd;
+    if (checkKnockback) {
+        if (!unstoppableAfterMove) speedAfterMove = speed;
+        return;
+    }
     if (unstoppableEnemy) return;
-    moveSpeed = spd < 0.0f ? originSpeed : spd;
+    moveSpeed = speed;
+}
+
+void Movement2D::SetWalkSpeed(float speed) {
+    if (checkKnockback)
+        speedAfterMove = speed;
+    else
+        moveSpeed = speed;
 }
 
 void Movement2D::SetUnstoppableEnemy(bool state) {
-    unstoppableEnemy = state;
     if (state) enemySlowScale = 1.0f;
+    if (checkKnockback) {
+        unstoppableAfterMove = state;
+        return;
+    }
+    unstoppableEnemy = state;
+}
+
+void Movement2D::BeginMove() {
+    speedAfterMove = moveSpeed;
+    unstoppableAfterMove = false;
+    checkKnockback = true;
+    unstoppableEnemy = true;
+}
+
+void Movement2D::EndMove() {
+    checkKnockback = false;
+    moveSpeed = speedAfterMove;
+    unstoppableEnemy = unstoppableAfterMove;
+    if (unstoppableEnemy) enemySlowScale = 1.0f;
 }
 
 void Movement2D::SetEnemySlowScale(float scale) {
@@ -49,17 +81,14 @@ void Movement2D::Knockback() {
 
 engine::Routine Movement2D::EnemyKnockback() {
     float step = moveSpeed * 0.2f;
-    checkKnockback = true;
-    unstoppableEnemy = true;
+    BeginMove();
     moveDirection = -moveDirection;
     for (int i = 0; i < kMoveSteps; ++i) {
         moveSpeed -= step;
         co_await engine::WaitGame(kMoveStepSeconds);
     }
-    moveSpeed = originSpeed;
     moveDirection = -moveDirection;
-    checkKnockback = false;
-    unstoppableEnemy = false;
+    EndMove();
 }
 
 void Movement2D::GatheringEnemy(float dirX, float dirY) {
@@ -73,17 +102,14 @@ void Movement2D::GatheringEnemy(float dirX, float dirY) {
 engine::Routine Movement2D::Gathering(engine::Vec2 pull) {
     float step = moveSpeed * 0.2f;
     engine::Vec2 remembered = moveDirection;
-    checkKnockback = true;
-    unstoppableEnemy = true;
+    BeginMove();
     moveDirection = pull;
     for (int i = 0; i < kMoveSteps; ++i) {
         moveSpeed -= step;
         co_await engine::WaitGame(kMoveStepSeconds);
     }
-    moveSpeed = originSpeed;
     moveDirection = remembered;
-    checkKnockback = false;
-    unstoppableEnemy = false;
+    EndMove();
 }
 
 }  // namespace game

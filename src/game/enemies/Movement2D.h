@@ -23,6 +23,8 @@ public:
     // Unless unstoppable: a negative speed restores the speed the object started with.
     void SetSpeed(float spd);
     void SetUnstoppableEnemy(bool state);
+    // The speed a skill gives back when it ends (after a running knockback, if one runs).
+    void SetWalkSpeed(float speed);
     bool GetUnstoppableEnemy() const { return unstoppableEnemy; }
     // A slow never lifts a full stop, and an unstoppable object takes none.
     void SetEnemySlowScale(float scale);
@@ -44,11 +46,16 @@ public:
     float enemyPerkScale = 1.0f;
 
 private:
+    void BeginMove();
+    void EndMove();
     engine::Routine EnemyKnockback();
     engine::Routine Gathering(engine::Vec2 pull);
     int CurrentWave() const;
 
     const WaveSystem* waveSystem = nullptr;
+    // What a knockback or gathering move hands back when it ends.
+    float speedAfterMove = 0.0f;
+    bool unstoppableAfterMove = false;
 };
 
 }  // namespace game

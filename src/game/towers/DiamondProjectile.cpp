@@ -29,7 +29,9 @@ void DiamondProjectile::Update() {
     if (Tick()) return;
     engine::Node* target = Target();
     bool storm = projectileType == ProjectileType::MercenaryleaderSwordSkill;
-    if (!storm && !IsVisualOnly()) {
+    // The storm stops checking its target once it has struck; before that it goes, like every
+    // other kind, when its target hides or dies instead of waiting on it for the rest of the wave.
+    if (!(storm && onHit) && !IsVisualOnly()) {
         if (target && Hidden(*target)) RemoveAfter(0.1);
         if (!target || HealthOf(*target) <= 0.0f) RemoveAfter(0.5);
     }

@@ -106,6 +106,37 @@ TEST(EnemyMoves, ASecondKnockbackWhileOneRunsDoesNotRestartIt) {
     EXPECT_FALSE(e.GetMovement()->GetCheckKnockback());
 }
 
+TEST(EnemyMoves, AKnockbackGivesBackTheSpeedASkillSetNotTheStartingOne) {
+    struct Case {
+        const char* what;
+        EnemyKinds kind;
+        EnemyType type;
+        float damage;   // the blow before the knockback
+        double before;  // seconds between the blow and the knockback
+        float speed;    // after both are over
+        bool unstoppable;
+    };
+    const Case cases[] = {
+        // The knockback lands in the ork's half-second wind-up; its rage must survive the move.
+        {"enraged ork", EnemyKinds::Ork, EnemyType::Boss, 10001, 0.0, 1.8f, true},
+        // A revived skeleton walks faster than it started; a later knockback keeps that.
+        {"revived skeleton", EnemyKinds::Skeleton, EnemyType::Normal, 60, 1.7, 1.4f, false},
+    };
+    for (const Case& c : cases) {
+        EnemyWorld w(5);
+        w.Started();
+        Enemy& e = w.Make(Template(c.kind, c.type, c.type == EnemyType::Boss ? 20000.0f : 50.0f, 0, 1.0f));
+        e.GetHP()->TakeTrueDamage(c.damage);
+        w.Seconds(c.before);
+        e.TakeSuperKnockback();
+        EXPECT_TRUE(e.GetMovement()->GetCheckKnockback()) << c.what;
+        w.Seconds(1.0);
+        EXPECT_FALSE(e.GetMovement()->GetCheckKnockback()) << c.what;
+        EXPECT_FLOAT_EQ(e.GetMovement()->GetSpeed(), c.speed) << c.what;
+        EXPECT_EQ(e.GetMovement()->GetUnstoppableEnemy(), c.unstoppable) << c.what;
+    }
+}
+
 TEST(EnemySlow, ABindStopsTheEnemyAndAWeakerSlowDoesNotLiftItBeforeItEnds) {
     EnemyWorld w;
     w.Started();

@@ -125,3 +125,32 @@ TEST(DiamondHits, TheMercenaryleadersGunFlashNeverHurts) {
     w.Seconds(0.5);
     EXPECT_EQ(w.Scene().FindById(id), nullptr);
 }
+
+TEST(DiamondHits, TheSwordStormLeavesAHiddenOrDeadTargetButNotOnceItHasStruck) {
+    struct Case {
+        const char* what;
+        bool hideFirst, killFirst, killAfterHit;
+        bool there;  // a second later
+    };
+    const Case cases[] = {
+        {"target hidden before the hit", true, false, false, false},
+        {"target dead before the hit", false, true, false, false},
+        {"target dies after the hit", false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        TowerWorld w;
+        game::Enemy& e = w.EnemyAt({2, 0});
+        if (c.hideFirst) e.GetNode().tag = "EnemyInvisuable";
+        if (c.killFirst) e.GetHP()->currentHP = 0.0f;
+        auto& shot = Shot<game::DiamondProjectile>(w, {0, 0});
+        shot.Setup(&e.GetNode(), 0, 10, game::ProjectileType::MercenaryleaderSwordSkill, false, 0.3f);
+        uint32_t id = shot.GetNode().Id();
+        w.Frames(3);
+        if (c.killAfterHit) {
+            ASSERT_TRUE(shot.IsHit()) << c.what;
+            e.GetHP()->currentHP = 0.0f;
+        }
+        w.Seconds(1.0);
+        EXPECT_EQ(w.Scene().FindById(id) != nullptr, c.there) << c.what;
+    }
+}
