@@ -5,6 +5,7 @@
 //            [--max-frames N]
 //   assetgen --content <repo>/content --board-preview SKIN <file.png>
 //   assetgen --content <repo>/content --list
+//   assetgen --icons <dir>             the program's icon for the desktop, in <dir>/hicolor/...
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,20 +13,24 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Catalogue.h"
+#include "art/AppIcon.h"
 #include "core/BoardPreview.h"
 #include "core/ContactSheet.h"
 #include "core/Generator.h"
+#include "core/Rasteriser.h"
 
 namespace {
 
 struct Options {
-    std::string content, out, sheet;
+    std::string content, out, sheet, icons;
     std::vector<std::string> only;
     double scale = 1.0;
     int width = 2400;
@@ -41,7 +46,8 @@ void Usage() {
         "usage: assetgen --content DIR --out DIR [--threads N]\n"
         "       assetgen --content DIR --sheet FILE.png [--only PREFIX]... [--scale S] [--width W] [--max-frames N]\n"
         "       assetgen --content DIR --board-preview SKIN FILE.png\n"
-        "       assetgen --content DIR --list\n");
+        "       assetgen --content DIR --list\n"
+        "       assetgen --icons DIR\n");
 }
 
 Options Parse(int argc, char** argv) {
@@ -68,6 +74,8 @@ Options Parse(int argc, char** argv) {
             o.threads = std::stoi(value());
         else if (a == "--max-frames")
             o.maxFrames = std::stoi(value());
+        else if (a == "--icons")
+            o.icons = value();
         else if (a == "--list")
             o.list = true;
         else if (a == "--board-preview") {
@@ -76,10 +84,24 @@ Options Parse(int argc, char** argv) {
         } else
             throw std::invalid_argument("unknown argument " + a);
     }
+    if (!o.icons.empty()) return o;
     if (o.content.empty() || (o.out.empty() && o.sheet.empty() && !o.list))
         throw std::invalid_argument("missing --content and one of --out, --sheet, --list");
     if (o.threads <= 0) o.threads = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
     return o;
+}
+
+// The icon theme's layout: hicolor/NxN/apps/deckbound.png for each size, and the scalable drawing.
+void WriteIcons(const std::string& dir) {
+    namespace fs = std::filesystem;
+    for (int size : assetgen::kAppIconSizes) {
+        const fs::path apps = fs::path(dir) / "hicolor" / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+        fs::create_directories(apps);
+        assetgen::Rasteriser::Render(assetgen::DrawAppIcon(size)).SavePng((apps / "deckbound.png").string());
+    }
+    const fs::path scalable = fs::path(dir) / "hicolor" / "scalable" / "apps";
+    fs::create_directories(scalable);
+    std::ofstream(scalable / "deckbound.svg") << assetgen::DrawAppIcon(256).Svg();
 }
 
 bool Matches(const std::string& path, const std::vector<std::string>& prefixes) {
@@ -104,6 +126,11 @@ int main(int argc, char** argv) {
         auto start = std::chrono::steady_clock::now();
         // Loads the PNG writer once, before any worker thread needs it.
         IMG_Init(IMG_INIT_PNG);
+        if (!opt.icons.empty()) {
+            WriteIcons(opt.icons);
+            IMG_Quit();
+            return 0;
+        }
         Registry registry;
         BoardInfo board = BoardInfo::Load(opt.content + "/board.json");
         AddEverything(registry, board);
