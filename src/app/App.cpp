@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include "engine/ContentReader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Parse.h"
 #include "engine/Random.h"
 #include "game/flow/GameInfo.h"
 #include "persistence/PlayerSaveLoad.h"
@@ -214,11 +217,7 @@ int App::RunHeadless() {
         if (name != "mode") return std::nullopt;
         game::GameInfo* info = game::GameInfo::Instance();
         if (args.size() != 1) return std::string("usage: cheat mode M");
-        int mode = -1;
-        try {
-            mode = std::stoi(args[0]);
-        } catch (...) {
-        }
+        const int mode = engine::ParseInt(args[0]).value_or(-1);
         if (!game::IsPlayableMode(mode)) return "no game mode " + args[0];
         if (!info) return std::string("no game record in this scene");
         info->SetGameMode(mode);
@@ -238,17 +237,12 @@ int App::RunHeadless() {
         // Nobody watches: the bars and digits are brought up to date only when the player looks.
         engine->presentEveryFrame = false;
         AutoPlayer player(driver, std::move(centres));
-        std::cout << player.Play(options.mode).dump() << std::endl;
+        std::cout << Dump(player.Play(options.mode)) << std::endl;
         return 0;
     }
     if (options.script.empty()) return 0;
     if (options.script == "-") return driver.Run(std::cin, std::cout);
-    std::ifstream in(options.script);
-    if (!in) {
-        std::cerr << "deckbound: cannot read script " << options.script << "\n";
-        return 2;
-    }
-    return driver.Run(in, std::cout);
+    return driver.Run(script, std::cout);
 }
 
 int App::RunWindowed() {
@@ -299,9 +293,26 @@ int App::RunWindowed() {
     return 0;
 }
 
+bool App::OpenScript() {
+    if (options.script.empty() || options.script == "-") return true;
+    std::error_code ec;
+    if (fs::is_directory(options.script, ec)) {
+        std::cerr << "deckbound: the script " << options.script << " is a folder, not a file of commands\n";
+        return false;
+    }
+    script.open(options.script);
+    if (!script) {
+        std::cerr << "deckbound: cannot read the script " << options.script << " (" << std::strerror(errno) << ")\n";
+        return false;
+    }
+    return true;
+}
+
 int App::Run() {
     if (!LocateData()) return 1;
     if (options.checkContent) return CheckContent();
+    // A script that cannot be read ends the run before anything is loaded.
+    if (!OpenScript()) return 2;
     std::vector<std::string> errors, warnings;
     bool loaded = false;
     std::exception_ptr failure;

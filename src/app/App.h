@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ private:
     // Finds the content and asset folders; says where it looked when there is none.
     bool LocateData();
     int CheckContent();
+    // Opens the --script file; false (after saying why) when it is a folder or cannot be read.
+    bool OpenScript();
     bool LoadContent(std::vector<std::string>& errors, std::vector<std::string>& warnings);
     bool MakeServices();
     void MakeEngine();
@@ -50,6 +53,7 @@ private:
 
     AppOptions options;
     DataLocation data;
+    std::ifstream script;
     engine::Resources resources;
     scenes::GameContent content;
     std::unique_ptr<platform::PosixFileStore> files;

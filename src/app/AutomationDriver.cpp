@@ -1,11 +1,13 @@
 #include "app/AutomationDriver.h"
 
-#include <charconv>
+#include <SDL.h>
+
 #include <cmath>
 #include <iostream>
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/Parse.h"
 #include "engine/Time.h"
 #include "game/poker/CardText.h"
 
@@ -28,20 +30,6 @@ std::vector<std::string> Split(const std::string& line) {
     return words;
 }
 
-std::optional<double> ParseNumber(const std::string& s) {
-    double v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-std::optional<long> ParseInt(const std::string& s) {
-    long v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
-    return v;
-}
-
 constexpr long kMaxFrames = 60L * 60 * 60 * 24;  // a simulated day
 
 }  // namespace
@@ -57,7 +45,7 @@ const json* LookUpState(const json& state, const std::string& path) {
             if (it == cur->end()) return nullptr;
             cur = &*it;
         } else if (cur->is_array()) {
-            auto idx = ParseInt(part);
+            auto idx = engine::ParseLong(part);
             if (!idx || *idx < 0 || static_cast<size_t>(*idx) >= cur->size()) return nullptr;
             cur = &(*cur)[static_cast<size_t>(*idx)];
         } else {
@@ -81,13 +69,13 @@ std::optional<bool> CompareState(const json& value, const std::string& op, const
         return a >= b;
     };
     if (value.is_number()) {
-        auto b = ParseNumber(operand);
+        auto b = engine::ParseNumber(operand);
         if (!b) return std::nullopt;
         return order(value.get<double>(), *b);
     }
     if (value.is_array() && (op != "==" && op != "!=")) {
         // Lists compare by their length.
-        auto b = ParseNumber(operand);
+        auto b = engine::ParseNumber(operand);
         if (!b) return std::nullopt;
         return order(static_cast<double>(value.size()), *b);
     }
@@ -161,13 +149,13 @@ json AutomationDriver::Dispatch(const std::vector<std::string>& w) {
         return json{{"ok", true}, {"scene", e.CurrentScene()->Name()}};
     }
     if (cmd == "frames") {
-        auto n = w.size() == 2 ? ParseInt(w[1]) : std::nullopt;
+        auto n = w.size() == 2 ? engine::ParseLong(w[1]) : std::nullopt;
         if (!n || *n < 0 || *n > kMaxFrames) return Error("usage: frames N (0 to " + std::to_string(kMaxFrames) + ")");
         Frames(*n);
         return json{{"ok", true}, {"frame", e.time.frameCount}};
     }
     if (cmd == "wait") {
-        auto s = w.size() == 2 ? ParseNumber(w[1]) : std::nullopt;
+        auto s = w.size() == 2 ? engine::ParseNumber(w[1]) : std::nullopt;
         if (!s || *s < 0 || *s * 60 > kMaxFrames) return Error("usage: wait SECONDS");
         Frames(std::lround(*s / engine::Time::kFrameSeconds));
         return json{{"ok", true}, {"frame", e.time.frameCount}};
@@ -191,7 +179,7 @@ json AutomationDriver::Dispatch(const std::vector<std::string>& w) {
 
 json AutomationDriver::WaitFor(const std::vector<std::string>& w) {
     if (w.size() != 5) return Error("usage: waitfor PATH OP VALUE TIMEOUT");
-    auto timeout = ParseNumber(w[4]);
+    auto timeout = engine::ParseNumber(w[4]);
     if (!timeout || *timeout < 0 || *timeout * 60 > kMaxFrames) return Error("bad timeout: " + w[4]);
     long limit = std::lround(*timeout / engine::Time::kFrameSeconds);
     for (long i = 0;; ++i) {
@@ -226,7 +214,7 @@ json AutomationDriver::Tap(const std::vector<std::string>& w) {
 }
 
 json AutomationDriver::TapTile(const std::vector<std::string>& w) {
-    auto index = w.size() == 2 ? ParseInt(w[1]) : std::nullopt;
+    auto index = w.size() == 2 ? engine::ParseLong(w[1]) : std::nullopt;
     if (!index) return Error("usage: tile INDEX");
     engine::Scene* scene = host.engine->CurrentScene();
     engine::Node* tile = scene ? scene->Find("Tile" + std::to_string(*index), "Tile") : nullptr;
@@ -244,7 +232,7 @@ json AutomationDriver::TapTile(const std::vector<std::string>& w) {
 
 json AutomationDriver::Pointer(const std::vector<std::string>& w) {
     if (w.size() != 4 || (w[1] != "down" && w[1] != "up")) return Error("usage: pointer down|up X Y");
-    auto x = ParseNumber(w[2]), y = ParseNumber(w[3]);
+    auto x = engine::ParseNumber(w[2]), y = engine::ParseNumber(w[3]);
     if (!x || !y) return Error("pointer position must be numbers");
     engine::Input& in = host.engine->input;
     in.pointer = {static_cast<float>(*x), static_cast<float>(*y)};
@@ -261,8 +249,14 @@ json AutomationDriver::Pointer(const std::vector<std::string>& w) {
 
 json AutomationDriver::Key(const std::vector<std::string>& w) {
     if (w.size() != 2) return Error("usage: key NAME");
-    host.engine->input.keysDown.push_back(w[1]);
-    if (w[1] == "F11" && host.engine->services.system) host.engine->services.system->ToggleFullscreen();
+    // A key the keyboard does not have would be pressed silently and change nothing. The name is
+    // taken as SDL spells it (any case), the way a real key press reaches the game.
+    const SDL_Scancode code = SDL_GetScancodeFromName(w[1].c_str());
+    if (code == SDL_SCANCODE_UNKNOWN)
+        return Error("no key named " + w[1] + " (key names as SDL has them: Escape, F1, Q, Tab, 1)");
+    const std::string name = SDL_GetScancodeName(code);
+    host.engine->input.keysDown.push_back(name);
+    if (name == "F11" && host.engine->services.system) host.engine->services.system->ToggleFullscreen();
     Frames(1);
     return Ok();
 }
@@ -292,11 +286,20 @@ json AutomationDriver::Cheat(const std::vector<std::string>& w) {
 }
 
 int AutomationDriver::Run(std::istream& in, std::ostream& out) {
+    bool allSucceeded = true;
     for (std::string line; !finished && std::getline(in, line);) {
         auto reply = Execute(line);
-        if (reply) out << reply->dump() << '\n' << std::flush;
+        if (!reply) continue;
+        if (!reply->value("ok", false)) allSucceeded = false;
+        out << Dump(*reply) << '\n' << std::flush;
     }
-    return 0;
+    return allSucceeded ? 0 : kSomeCommandFailed;
+}
+
+std::string Dump(const json& reply) {
+    // A script line, a file name or a file's text may hold bytes that are not UTF-8; the reply
+    // shows them as U+FFFD rather than failing to be written.
+    return reply.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace app

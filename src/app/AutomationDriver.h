@@ -33,8 +33,10 @@ public:
 
     // Runs one command. Blank and comment lines give no reply.
     std::optional<nlohmann::json> Execute(const std::string& line);
-    // Reads commands until the end of input or "quit"; returns the exit status.
+    // Reads commands until the end of input or "quit"; returns the exit status: 0 when every
+    // command answered ok, kSomeCommandFailed when any did not.
     int Run(std::istream& in, std::ostream& out);
+    static constexpr int kSomeCommandFailed = 3;
     bool Finished() const { return finished; }
 
     // The observable state, in full or in less detail (see Scene::StateDetail).
@@ -56,6 +58,8 @@ private:
     bool finished = false;
 };
 
+// One reply as a JSON line; bytes that are not UTF-8 become U+FFFD.
+std::string Dump(const nlohmann::json& reply);
 // Looks up a dotted path ("main.wave.current", "main.hand.0.suit") in a state object.
 const nlohmann::json* LookUpState(const nlohmann::json& state, const std::string& path);
 // Compares a state value with a command's text operand using == != < <= > >=.

@@ -2,23 +2,19 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <vector>
+
+#include "engine/Parse.h"
+#include "game/flow/GameModes.h"
 
 namespace app {
 namespace {
 
-template <typename T>
-bool Whole(const std::string& s, T& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && ec == std::errc() && p == s.data() + s.size();
-}
-
 std::string SetSize(AppOptions& o, const std::string& v) {
     const size_t x = v.find('x');
-    int w = 0, h = 0;
-    if (x == std::string::npos || !Whole(v.substr(0, x), w) || !Whole(v.substr(x + 1), h) || w < 320 || h < 180 ||
-        w > 7680 || h > 4320)
+    const int w = x == std::string::npos ? 0 : engine::ParseInt(v.substr(0, x)).value_or(0);
+    const int h = x == std::string::npos ? 0 : engine::ParseInt(v.substr(x + 1)).value_or(0);
+    if (w < 320 || h < 180 || w > 7680 || h > 4320)
         return "--size needs WIDTHxHEIGHT between 320x180 and 7680x4320, not \"" + v + "\"";
     o.width = w;
     o.height = h;
@@ -26,14 +22,19 @@ std::string SetSize(AppOptions& o, const std::string& v) {
 }
 
 std::string SetSeed(AppOptions& o, const std::string& v) {
-    uint64_t s = 0;
-    if (!Whole(v, s)) return "--seed needs a number, not \"" + v + "\"";
-    o.seed = s;
+    std::optional<unsigned long long> s = engine::ParseUnsigned(v);
+    if (!s) return "--seed needs a number, not \"" + v + "\"";
+    o.seed = *s;
     return "";
 }
 
+// A mode the game does not have would be played as another one.
 std::string SetMode(AppOptions& o, const std::string& v) {
-    return Whole(v, o.mode) ? "" : "--mode needs a number, not \"" + v + "\"";
+    std::optional<int> mode = engine::ParseInt(v);
+    if (!mode || !game::IsPlayableMode(*mode))
+        return "--mode needs a game mode from 0 to " + std::to_string(game::kModeCount - 1) + ", not \"" + v + "\"";
+    o.mode = *mode;
+    return "";
 }
 
 constexpr OptionSpec Switch(const char* name, bool AppOptions::*flag, const char* help) {
@@ -61,6 +62,7 @@ constexpr std::array kOptions{
     Text("--content-dir", "DIR", &AppOptions::contentDir, "read the game's content from DIR"),
     Text("--asset-dir", "DIR", &AppOptions::assetDir, "read the pictures and sounds from DIR"),
     Switch("--check-content", &AppOptions::checkContent, "check the content files, list every problem and exit"),
+    Switch("--verbose", &AppOptions::verbose, "print every log line, not only warnings and errors"),
     Switch("--exit-after-first-frame", &AppOptions::exitAfterFirstFrame,
            "print when the first frame was shown and exit (start-up timing)"),
     Switch("--version", &AppOptions::version, "print the version and exit"),
@@ -110,6 +112,11 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& e
                 return std::nullopt;
             }
             argument = argv[++i];
+            // An empty value ("--data-dir ''") is a mistake, not a wish for the default.
+            if (argument.empty()) {
+                error = a + " needs an argument: " + spec->argument + ", not an empty text";
+                return std::nullopt;
+            }
         }
         if (spec->flag) o.*spec->flag = true;
         if (spec->text) o.*spec->text = argument;

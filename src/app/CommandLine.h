@@ -15,6 +15,7 @@ struct AppOptions {
     bool help = false;
     bool version = false;
     bool exitAfterFirstFrame = false;  // start-up measurements
+    bool verbose = false;              // every log line on the terminal, not only warnings and errors
     int mode = 0;
     // The window's size in pixels (and the size a headless run draws its screenshots at).
     int width = 1280;

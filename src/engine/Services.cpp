@@ -1,15 +1,11 @@
 #include "engine/Services.h"
 
-#include <charconv>
+#include "engine/Parse.h"
 
 namespace engine {
 
 int Preferences::GetInt(const std::string& key, int fallback) const {
-    std::string s = GetString(key, "");
-    int v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return fallback;
-    return v;
+    return ParseInt(GetString(key, "")).value_or(fallback);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/SdlVideo.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -7,9 +8,14 @@
 namespace platform {
 namespace {
 
-void LogNoDisplay() {
-    engine::Log::Line(std::string("Video: no display available (") + SDL_GetError() +
-                      "). Run with --headless for a run without a window.");
+void LogNoDisplay(const std::string& reason) {
+    engine::Log::Line("Video: no display available (" + reason + "). Run with --headless for a run without a window.");
+}
+
+// Drivers that show nothing. With no display SDL falls back to one of them, and a window there is
+// invisible while the game runs on unseen; only a run that asked for one by name gets it.
+bool DrawsNowhere(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
 }  // namespace
@@ -17,11 +23,15 @@ void LogNoDisplay() {
 std::unique_ptr<SdlVideo> SdlVideo::Create(const VideoOptions& options) {
     auto video = std::make_unique<SdlVideo>(Key{});
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        LogNoDisplay();
+        LogNoDisplay(SDL_GetError());
         return nullptr;
     }
     video->videoStarted = true;
     const char* driver = SDL_GetCurrentVideoDriver();
+    if (!options.headless && DrawsNowhere(driver) && !std::getenv("SDL_VIDEODRIVER")) {
+        LogNoDisplay(std::string("only the \"") + driver + "\" video driver, which shows nothing");
+        return nullptr;
+    }
     bool software = options.headless || (driver && std::strcmp(driver, "dummy") == 0);
     // Keeps the software path on the plain window surface instead of a GL texture under X.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -30,7 +40,7 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const VideoOptions& options) {
     video->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                          options.width, options.height, SDL_WINDOW_RESIZABLE));
     if (!video->window) {
-        LogNoDisplay();
+        LogNoDisplay(SDL_GetError());
         return nullptr;
     }
     SDL_Window* w = video->window.get();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Parse.h"
 #include "engine/Scene.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAdapter.h"
@@ -39,24 +40,14 @@ void BuildBanner(engine::Scene& scene, const engine::Resources& res, game::WaveS
     waves.SetBanner(banner, number, tens, units, boss, last);
 }
 
-std::optional<float> ParseNumber(const std::string& text) {
-    try {
-        size_t used = 0;
-        float v = std::stof(text, &used);
-        if (used == text.size()) return v;
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
-}
-
 // Parses every argument as a number; false when the count or a value is wrong.
 bool Numbers(const std::vector<std::string>& args, size_t count, std::vector<float>& out) {
     if (args.size() != count) return false;
     out.clear();
     for (const std::string& a : args) {
-        auto v = ParseNumber(a);
+        auto v = engine::ParseNumber(a);
         if (!v) return false;
-        out.push_back(*v);
+        out.push_back(static_cast<float>(*v));
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Parse.h"
 #include "engine/Scene.h"
 #include "game/board/ObjectDetector.h"
 #include "game/board/Tile.h"
@@ -63,20 +64,10 @@ void BuildBoard(engine::Scene& scene, const SceneContext& context) {
     tileRoot.AddBehaviour<game::TileManager>();
 }
 
-std::optional<int> ParseInt(const std::string& text) {
-    try {
-        size_t used = 0;
-        int value = std::stoi(text, &used);
-        if (used == text.size()) return value;
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
-}
-
 // One integer argument for a cheat, or the error text.
 std::string OneInt(const std::vector<std::string>& args, const char* usage, int& out) {
     if (args.size() != 1) return usage;
-    auto v = ParseInt(args[0]);
+    auto v = engine::ParseInt(args[0]);
     if (!v) return usage;
     out = *v;
     return {};
@@ -123,8 +114,8 @@ void AddCheats(engine::Scene& scene, game::GameManager& gm) {
     scene.AddCheat("perk", [&gm](const Args& args) -> std::string {
         const char* usage = "usage: cheat perk INDEX LEVEL (INDEX 0..11, LEVEL 0 or more)";
         if (args.size() != 2) return usage;
-        auto index = ParseInt(args[0]);
-        auto level = ParseInt(args[1]);
+        auto index = engine::ParseInt(args[0]);
+        auto level = engine::ParseInt(args[1]);
         game::TitleState* title = gm.GetLinks().titleState;
         if (!index || !level || *level < 0 || !title || !title->SetPerkLevel(*index, *level)) return usage;
         return {};

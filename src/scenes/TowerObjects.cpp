@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Parse.h"
 #include "engine/Scene.h"
 #include "game/flow/GameManager.h"
 #include "game/interface/SoundManager.h"
@@ -159,26 +160,22 @@ void AddTowerStateAndCheats(engine::Scene& scene, game::TowerManager& towers) {
     });
 
     using Args = std::vector<std::string>;
-    auto number = [](const std::string& s, float& out) {
-        try {
-            size_t used = 0;
-            out = std::stof(s, &used);
-            return used == s.size();
-        } catch (const std::exception&) {
-            return false;
-        }
+    auto number = [](const std::string& s, int& out) {
+        std::optional<int> value = engine::ParseInt(s);
+        if (value) out = *value;
+        return value.has_value();
     };
     scene.AddCheat("reinforce", [&towers, number](const Args& args) -> std::string {
-        float p = 0, level = 0;
+        int p = 0, level = 0;
         if (args.size() != 2 || !number(args[0], p) || !number(args[1], level))
             return "usage: cheat reinforce PATTERN LEVEL";
-        towers.ReinforceTower(static_cast<int>(p), static_cast<int>(level));
+        towers.ReinforceTower(p, level);
         return {};
     });
     scene.AddCheat("holdfire", [&towers, number](const Args& args) -> std::string {
-        float on = 0;
+        int on = 0;
         if (args.size() != 1 || !number(args[0], on)) return "usage: cheat holdfire 1|0";
-        towers.holdFire = on != 0.0f;
+        towers.holdFire = on != 0;
         return {};
     });
     scene.AddCheat("bind", [&towers](const Args& args) -> std::string {
@@ -194,17 +191,17 @@ void AddTowerStateAndCheats(engine::Scene& scene, game::TowerManager& towers) {
         return {};
     });
     scene.AddCheat("unitmp", [&towers, number](const Args& args) -> std::string {
-        float i = 0, mp = 0;
+        int i = 0, mp = 0;
         if (args.size() != 2 || !number(args[0], i) || !number(args[1], mp)) return "usage: cheat unitmp UNIT MP";
-        game::TowerWeapon* t = towers.GetTower(static_cast<int>(i));
+        game::TowerWeapon* t = towers.GetTower(i);
         if (!t) return "no unit " + args[0];
-        t->towerCurrentMP = static_cast<int>(mp);
+        t->towerCurrentMP = mp;
         return {};
     });
     scene.AddCheat("buff", [&towers, number](const Args& args) -> std::string {
-        float i = 0;
+        int i = 0;
         if (args.size() != 1 || !number(args[0], i)) return "usage: cheat buff UNIT";
-        game::TowerWeapon* t = towers.GetTower(static_cast<int>(i));
+        game::TowerWeapon* t = towers.GetTower(i);
         if (!t) return "no unit " + args[0];
         t->StartBuff(game::BuffSkill::Bless, 0.0f);
         return {};

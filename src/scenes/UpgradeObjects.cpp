@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Parse.h"
 #include "engine/Scene.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/NumManager.h"
@@ -41,16 +42,6 @@ constexpr std::array<const char*, game::ActivePerkButton::kSpellValues> kSpellIc
     "unit/Enemy/mark/slow",
     "unit/Tower/buff/berserk",
     ""};
-
-bool ParseInt(const std::string& text, int& out) {
-    try {
-        size_t used = 0;
-        out = std::stoi(text, &used);
-        return used == text.size();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 game::NumManager* Digits(engine::Scene& scene, const std::string& name, int slots) {
     engine::Node* node = scene.Find(name);
@@ -176,19 +167,18 @@ void BuildUpgradeObjects(engine::Scene& scene, const SceneContext& context, game
     auto* manager = scene.Find("ReinforceManager")->GetBehaviour<game::ReinforceManager>();
     AddState(scene, *manager, weapon);
     scene.AddCheat("mana", [&weapon](const std::vector<std::string>& args) -> std::string {
-        int n = 0;
-        if (args.size() != 1 || !ParseInt(args[0], n) || n < 0)
-            return "usage: cheat mana N (0 or more; the pool keeps at most 2000)";
-        weapon.SetCurrentMana(n);
+        std::optional<int> n = args.size() == 1 ? engine::ParseInt(args[0]) : std::nullopt;
+        if (!n || *n < 0) return "usage: cheat mana N (0 or more; the pool keeps at most 2000)";
+        weapon.SetCurrentMana(*n);
         return {};
     });
     // Equips a spell in a slot as the loadout would at the start of a game.
     scene.AddCheat("spell", [&gm](const std::vector<std::string>& args) -> std::string {
-        int slot = 0, value = 0;
-        if (args.size() != 2 || !ParseInt(args[0], slot) || !ParseInt(args[1], value) || slot < 0 ||
-            slot >= game::ActivePerkWeapon::kSlots || value < 0 || value > 11)
+        std::optional<int> slot = args.size() == 2 ? engine::ParseInt(args[0]) : std::nullopt;
+        std::optional<int> value = args.size() == 2 ? engine::ParseInt(args[1]) : std::nullopt;
+        if (!slot || !value || *slot < 0 || *slot >= game::ActivePerkWeapon::kSlots || *value < 0 || *value > 11)
             return "usage: cheat spell SLOT VALUE (SLOT 0..4, VALUE 0..11)";
-        gm.SetActivePerkButton(slot, value);
+        gm.SetActivePerkButton(*slot, *value);
         return {};
     });
 }

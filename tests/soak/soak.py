@@ -327,7 +327,8 @@ class Run:
         with open(self.stderr_path, "r", encoding="utf-8", errors="replace") as f:
             log = f.read()
         problems = []
-        if rc != (-signal.SIGKILL if cut else 0):
+        # A run ends with 3 when some command was refused (taps on hidden controls are part of the game).
+        if rc not in ((-signal.SIGKILL,) if cut else (0, 3)):
             problems.append(f"exit status {rc}")
         for mark in SANITIZER_MARKS + BROKEN_FILE_MARKS:
             if mark in log:

@@ -77,13 +77,28 @@ TEST(CommandLine, OptionsSetWhatTheySay) {
     EXPECT_EQ(o->mode, 2);
     EXPECT_TRUE(o->autoplay);
     EXPECT_TRUE(o->headless) << "the automatic player always runs headless";
+    for (int mode = 0; mode <= 12; ++mode) {
+        auto m = Parse({"--mode", std::to_string(mode)}, error);
+        ASSERT_TRUE(m) << error;
+        EXPECT_EQ(m->mode, mode);
+    }
 
     const struct {
         std::vector<std::string> args;
         const char* error;
     } bad[] = {
         {{"--seed", "seven"}, "--seed needs a number, not \"seven\""},
-        {{"--mode", "2x"}, "--mode needs a number, not \"2x\""},
+        {{"--mode", "2x"}, "--mode needs a game mode from 0 to 12, not \"2x\""},
+        // A mode the game does not have would be played as mode 0 and reported as itself.
+        {{"--autoplay", "--mode", "99"}, "--mode needs a game mode from 0 to 12, not \"99\""},
+        {{"--mode", "13"}, "--mode needs a game mode from 0 to 12, not \"13\""},
+        {{"--mode", "-1"}, "--mode needs a game mode from 0 to 12, not \"-1\""},
+        {{"--mode", " 3"}, "--mode needs a game mode from 0 to 12, not \" 3\""},
+        {{"--seed", "-1"}, "--seed needs a number, not \"-1\""},
+        {{"--seed", "+5"}, "--seed needs a number, not \"+5\""},
+        // An empty folder name would silently mean the default folder.
+        {{"--data-dir", ""}, "--data-dir needs an argument: DIR, not an empty text"},
+        {{"--script", ""}, "--script needs an argument: FILE, not an empty text"},
         {{"--sede", "1"}, "unknown option --sede"},
         {{"--Headless"}, "unknown option --Headless"},
         {{"--headless", "-v"}, "unknown option -v"},
