@@ -450,10 +450,6 @@ DataFileRead UserDataFile::Read(std::string_view text, UserData& d, const Progre
                 into = *v;
             }
         };
-        // Scores and volumes start from nothing for every file that has this group.
-        d.sound = 0;
-        d.music = 0;
-        d.highScores.fill(0);
         volume("Sound", d.sound);
         volume("Music", d.music);
         for (size_t i = 0; i < kScoreNames.size(); ++i) mode.Count(kScoreNames[i], d.highScores[i]);

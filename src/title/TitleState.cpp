@@ -56,6 +56,17 @@ void TitleState::Start() {
     ShowNotices();
 }
 
+void TitleState::Update() {
+    // Shards and volumes also change in GameInfo directly (the volume sliders, the achievements):
+    // whatever differs from what was last written is written now.
+    const GameInfo* info = GameInfo::Instance();
+    const TitleData& d = Data();
+    if (!info || !d.loaded || InScene("tutorial")) return;
+    if (info->GetShard() != d.user.shard || info->GetSoundValue() != d.user.sound ||
+        info->GetMusicValue() != d.user.music)
+        SaveUserData();
+}
+
 // ---- reading the files ------------------------------------------------------------------
 
 void TitleState::NoteDamage(const GameSaveLoad::Load& load) {
@@ -193,11 +204,14 @@ void TitleState::TitleStart() {
             d.unitSkins[static_cast<size_t>(row)][static_cast<size_t>(slot)] = content.eventSkinValue;
         SaveShopData();
     }
+    // The gift is marked as given in the same breath: the other file is written whenever it
+    // lacks either marker.
+    bool otherChanged = !d.otherFileFound || !d.other.updateNoticeSeen;
     if (!d.other.eventRedShardGiven) {
         if (content.eventRedShards > 0) GainRedShard(content.eventRedShards);
-        d.other.eventRedShardGiven = true;
+        otherChanged = true;
     }
-    if (!d.otherFileFound || !d.other.updateNoticeSeen) {
+    if (otherChanged) {
         d.otherFileFound = true;
         SaveOtherData();
     }
@@ -490,6 +504,18 @@ void TitleState::AddStateAndCheats() {
     };
     scene.AddCheat("shards", amount("usage: cheat shards N (N 0 or more)", &TitleState::SetShard));
     scene.AddCheat("redshards", amount("usage: cheat redshards N (N 0 or more)", &TitleState::SetRedShard));
+    scene.AddCheat("loadout", [this](const Args& args) -> std::string {
+        const char* usage = "usage: cheat loadout S S S S S (spell numbers, 0 for an empty slot)";
+        if (args.size() != TitleData::kSpellSlots) return usage;
+        std::array<int, TitleData::kSpellSlots> spells{};
+        for (size_t i = 0; i < spells.size(); ++i) {
+            std::optional<int> n = SaveFile::ParseInt(args[i]);
+            if (!n || *n < 0) return usage;
+            spells[i] = *n;
+        }
+        SetEquipedSpells(spells);
+        return {};
+    });
 }
 
 }  // namespace game

@@ -93,6 +93,8 @@ public:
     // and the user code; in the main game, hands the hub the stored skins, spell loadout, hidden
     // missions and settings (camera shake off, double speed, auto flip).
     void Start() override;
+    // Writes the user file when GameInfo's shards or volumes have changed since the last write.
+    void Update() override;
 
     // ---- perks and spells
     // The 12 perk levels, or nullptr when the player has none recorded.
