@@ -1,10 +1,12 @@
 #include "app/App.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -38,12 +40,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A request to end from outside (SIGTERM, SIGINT, SIGHUP): the frame loop or the driver ends as
+// after a quit, so the game in progress is saved on the way out like any other way of leaving.
+volatile std::sig_atomic_t terminateRequested = 0;
+
+void OnTerminate(int) {
+    terminateRequested = 1;
+}
+
+void CatchTermination() {
+    struct sigaction action {};
+    action.sa_handler = OnTerminate;
+    sigemptyset(&action.sa_mask);
+    // No SA_RESTART: a driver blocked reading its script sees the read fail and ends.
+    action.sa_flags = 0;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+bool Terminated() {
+    return terminateRequested != 0;
+}
+
 // Quitting and web pages in a run without a window.
 class HeadlessSystem final : public engine::SystemServices {
 public:
     void OpenUrl(const std::string& url) override { engine::Log::Line("Open URL: " + url); }
     void RequestQuit() override { quit = true; }
-    bool QuitRequested() const override { return quit; }
+    bool QuitRequested() const override { return quit || Terminated(); }
     void ToggleFullscreen() override {}
 
 private:
@@ -168,7 +191,7 @@ void App::ContinueSavedGame() {
     if (!options.continueGame) return;
     if (!files || !files->Exists(game::PlayerSaveLoad::kFileName))
         engine::Log::Line("--continue: no saved game in the data folder; a new game starts");
-    if (game::GameInfo* info = game::GameInfo::Instance()) info->loadState = true;
+    if (game::GameInfo* info = game::GameInfo::Instance()) info->ChooseLoad(true);
     if (options.startScene != "mainGame") engine->LoadScene("mainGame");
 }
 
@@ -222,7 +245,7 @@ int App::RunHeadless() {
         if (!info) return std::string("no game record in this scene");
         info->SetGameMode(mode);
         // Choosing a mode starts a new game, as on the title: a saved game goes.
-        info->loadState = false;
+        info->ChooseLoad(false);
         if (writer) writer->Flush();
         if (files) {
             files->Delete(game::PlayerSaveLoad::kFileName);
@@ -266,7 +289,7 @@ int App::RunWindowed() {
     const auto step = std::chrono::duration<double>(engine::Time::kFrameSeconds);
     auto last = Clock::now();
     std::chrono::duration<double> owed{0};
-    while (!system->QuitRequested()) {
+    while (!system->QuitRequested() && !Terminated()) {
         auto now = Clock::now();
         owed += now - last;
         last = now;
@@ -344,6 +367,7 @@ int App::Run() {
         return 1;
     }
     if (!MakeServices()) return 1;
+    CatchTermination();
     return options.headless ? RunHeadless() : RunWindowed();
 }
 

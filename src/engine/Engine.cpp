@@ -13,6 +13,7 @@ Engine::Engine(Services s, const Resources& r, uint64_t seed)
 }
 
 Engine::~Engine() {
+    Leave();
     scene.reset();
 }
 
@@ -47,6 +48,7 @@ void Engine::DoLoad(const std::string& name) {
     // Nodes kept across loads move into the new scene before it is built, so that a second copy
     // made by the new scene can find the first one.
     std::vector<std::unique_ptr<Node>> kept;
+    if (scene) scene->Leave();
     if (scene) {
         std::vector<Node*> keep;
         for (auto& n : scene->Nodes()) {
@@ -65,6 +67,10 @@ void Engine::DoLoad(const std::string& name) {
     scene = std::make_unique<Scene>(*this, name);
     scene->Adopt(std::move(kept));
     builders[name](*scene);
+}
+
+void Engine::Leave() {
+    if (scene) scene->Leave();
 }
 
 void Engine::EndCallback() {

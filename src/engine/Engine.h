@@ -49,6 +49,10 @@ public:
     void BeginCallback() { ++callbackDepth; }
     void EndCallback();
 
+    // The program is about to end: the current scene is left (its leave hooks run) while the
+    // services are still there. Also done by the destructor; a second call does nothing.
+    void Leave();
+
     // Runs one logical frame (1/60 s of real time, scaled game time).
     void RunFrame();
     // Brings what the scene shows up to date with the game (health bars, digit displays...). It

@@ -388,6 +388,12 @@ void Scene::ProcessContacts() {
     }
 }
 
+void Scene::Leave() {
+    std::vector<std::function<void()>> hooks = std::move(leaveHooks);
+    leaveHooks.clear();
+    for (auto& hook : hooks) hook();
+}
+
 void Scene::Begin() {
     if (begun) return;
     begun = true;

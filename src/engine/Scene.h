@@ -72,6 +72,12 @@ public:
     void AddCheat(std::string cheatName, Cheat cheat);
     const Cheat* FindCheat(std::string_view cheatName) const;
 
+    // Run once when the scene is left, however it is left (another scene loads, the program
+    // ends): what must not be lost with the scene (a game in progress) is kept here. Hooks run
+    // in the order they were added, while every node of the scene still exists.
+    void AddLeaveHook(std::function<void()> hook) { leaveHooks.push_back(std::move(hook)); }
+    void Leave();
+
     // Lifecycle, driven by the engine.
     void Begin();
     void RunFrame();
@@ -110,6 +116,7 @@ private:
 
     Engine* engine;
     std::string name;
+    std::vector<std::function<void()>> leaveHooks;
     uint32_t nextId = 1;
     bool begun = false;
     std::vector<Node*> dying;  // marked for removal this frame

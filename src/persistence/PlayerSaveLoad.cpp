@@ -43,7 +43,8 @@ SaveGame PlayerSaveLoad::Gather(int gold, int hp, int currentWave, bool pokerIsA
     g.mana = mana;
     if (GameManager* gm = const_cast<PlayerSaveLoad*>(this)->Hub()) {
         g.gameMode = gm->GetGameMode();
-        g.towerInfo = gm->GetTowerInfo();
+        g.towerInfo = gm->GetSavedTowerInfo();
+        g.waveIsPlaying = gm->GetWaveRunning();
         g.reinforceAmount = gm->GetReinforceAmount();
         g.tilePosition = gm->GetCurrentTileIndex();
         g.cardRank = gm->GetDeckResult();
@@ -125,16 +126,35 @@ bool PlayerSaveLoad::Fail(const std::string& reason) {
     return false;
 }
 
-bool PlayerSaveLoad::LoadData() {
+std::optional<SaveGame> PlayerSaveLoad::ReadPlayable() {
     loadError.clear();
-    if (!files) return Fail("there is no data folder");
+    if (!files) {
+        Fail("there is no data folder");
+        return std::nullopt;
+    }
     Flush();
     std::optional<std::string> text = files->Read(kFileName);
-    if (!text) return Fail(std::string(kFileName) + " cannot be read");
+    if (!text) {
+        Fail(std::string(kFileName) + " cannot be read");
+        return std::nullopt;
+    }
     SaveFile::ReadResult read = SaveFile::Read(*text);
-    if (!read.game) return Fail(read.error);
-    if (std::string bad = CheckPlayable(*read.game); !bad.empty()) return Fail(bad);
-    Apply(*read.game);
+    if (!read.game) {
+        Fail(read.error);
+        return std::nullopt;
+    }
+    if (std::string bad = CheckPlayable(*read.game); !bad.empty()) {
+        Fail(bad);
+        return std::nullopt;
+    }
+    return read.game;
+}
+
+bool PlayerSaveLoad::LoadData() {
+    std::optional<SaveGame> game = ReadPlayable();
+    if (!game) return false;
+    loadedWaveRunning = game->waveIsPlaying || game->pokerIsActive;
+    Apply(*game);
     return true;
 }
 

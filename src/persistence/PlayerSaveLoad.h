@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,15 @@ public:
     // Applies the saved game: mode, missions, reinforcement, the pending hand's unit, the saved
     // units, gold/life/wave, mana. False (nothing applied) when the file could not be used.
     bool LoadData();
+    // The saved game when it can be continued; otherwise the file is set aside (LoadError says
+    // why) and nothing is returned.
+    std::optional<SaveGame> ReadPlayable();
     void DeleteSaveFile(const std::string& path);
 
     // What SaveData would write now.
     SaveGame Gather(int gold, int hp, int currentWave, bool pokerIsActive, int mana) const;
+    // The continued game was left in a wave (or with a hand dealt, which the load plays).
+    bool LoadedWaveRunning() const { return loadedWaveRunning; }
     // Why the game was not continued; empty after a good load.
     const std::string& LoadError() const { return loadError; }
     // Waits for the writer; false when a write failed.
@@ -75,6 +81,7 @@ private:
     std::string filePath;
 
     SaveGame last;
+    bool loadedWaveRunning = false;
     std::string loadError;
     int saveCount = 0;
     int deleteCount = 0;

@@ -119,6 +119,7 @@ std::string SaveFile::Write(const SaveGame& g) {
     AddNumber(info, "Mana", g.mana);
     AddNumber(info, "CurrentWave", g.currentWave);
     info.append_child("PokerIsActive").append_child(pugi::node_pcdata).set_value(g.pokerIsActive ? "True" : "False");
+    info.append_child("WaveIsPlaying").append_child(pugi::node_pcdata).set_value(g.waveIsPlaying ? "True" : "False");
 
     pugi::xml_node towers = root.append_child("TowerInfo");
     AddNumber(towers, "TowerCount", static_cast<int>(g.towerInfo.size()));
@@ -165,6 +166,7 @@ SaveFile::ReadResult SaveFile::Read(std::string_view text) {
             g.mana = Number(info, "Mana");
             g.currentWave = Number(info, "CurrentWave");
             g.pokerIsActive = Flag(info, "PokerIsActive");
+            g.waveIsPlaying = !info.child("WaveIsPlaying") || Flag(info, "WaveIsPlaying");
         }
         for (pugi::xml_node missions : root.children("MissionInfo")) {
             g.hasMissionInfo = true;

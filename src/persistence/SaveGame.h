@@ -16,6 +16,9 @@ struct SaveGame {
     int mana = 0;
     int currentWave = 1;
     bool pokerIsActive = false;
+    // The wave at currentWave had been started and was not yet cleared. Files written before
+    // this flag existed were only ever saved around a wave start, so a missing one reads true.
+    bool waveIsPlaying = true;
     // TowerInfo: reinforcement levels per pattern (Spade, Diamond, Heart, Clover; -1 none
     // bought) and the placed units in list order.
     std::array<int, 4> reinforceAmount{-1, -1, -1, -1};

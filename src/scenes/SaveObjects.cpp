@@ -61,7 +61,7 @@ void BuildSaveObjects(engine::Scene& scene, const SceneContext& context, game::G
         game::GameInfo* info = game::GameInfo::Instance();
         if (!info) return "no game record in this scene";
         if (!save.HasSaveFile()) return "no saved game to continue";
-        info->loadState = true;
+        info->ChooseLoad(true);
         engine->LoadScene("mainGame");
         return {};
     });

@@ -841,22 +841,30 @@ class Game:
             self.send(f"frames {self.rng.randrange(1, 30)}")
             self.tap("ButtonStart")
         else:
-            self.run.state()  # waits for the writer; no frame runs before the scene changes
-            saved = self.saved_now()
+            # Leaving saves the game as it stands (a unit still being summoned included); the file
+            # read right after the scene changed, before a frame of the next one, is the one continued.
+            self.run.state()
+            had_save = self.saved_now() is not None
             if how == "scene":
                 self.send(f"scene {self.rng.choice(OTHER_SCENES)}")
+                self.run.state()
+                saved = self.saved_now()
                 for _ in range(3):
                     if self.run.state()["scene"] == "mainGame":
                         break
                     self.tap("ButtonStart")
             elif how == "reload":
                 self.send("scene mainGame")
+                self.run.state()
+                saved = self.saved_now()
             elif how == "cheat":
                 reply = self.send("cheat continue")
                 if not reply["ok"]:
-                    if saved is not None:
+                    if had_save:
                         raise Failure(f"cheat continue refused although a game is saved: {reply}")
                     return None, True
+                self.run.state()
+                saved = self.saved_now()
                 loading = True
         st = self.run.state()
         if st["scene"] != "mainGame":

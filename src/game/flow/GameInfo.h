@@ -46,7 +46,15 @@ public:
     bool GetTutorialCheck() const;
     void SetTutorialCheck(bool state);
 
+    // Continue the saved game (true) or start a new one. `loadChosen` tells whether the player
+    // has said so in this run (the title's load and new-game controls, a restart, --continue, the
+    // main game's own choice); until then a saved game is offered before anything replaces it.
+    void ChooseLoad(bool load) {
+        loadState = load;
+        loadChosen = true;
+    }
     bool loadState = false;
+    bool loadChosen = false;
 
 private:
     static inline GameInfo* instance = nullptr;

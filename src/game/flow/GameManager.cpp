@@ -1,5 +1,6 @@
 #include "game/flow/GameManager.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -106,18 +107,22 @@ std::string GameManager::GetCurrentScene() const {
 
 void GameManager::StartMainGame() {
     if (engine::Node* cover = GetScene().Find("GameStartBackground")) cover->SetActive(true);
-    // A saved game that names no mode leaves the chosen one.
-    int savedMode = -1;
     PlayerSaveLoad* save = links.playerSaveLoad;
-    if (save && save->HasSaveFile()) savedMode = save->LoadGameModeData();
-    if (savedMode >= 0) {
-        gameMode = savedMode;
-        if (links.gameInfo) links.gameInfo->SetGameMode(gameMode);
-    } else if (links.gameInfo) {
-        gameMode = links.gameInfo->GetGameMode();
-    }
-    engine::Log::Line("MainGame Mode: " + std::to_string(gameMode));
     loadState = links.gameInfo && links.gameInfo->loadState;
+    // A continued game takes its mode from its file, once the whole file is known to be good; a
+    // new game (also one that replaces a file that cannot be continued) takes the chosen mode.
+    if (loadState && save && save->HasSaveFile() && save->ReadPlayable()) {
+        int savedMode = save->LoadGameModeData();
+        gameMode = savedMode >= 0 ? savedMode : links.gameInfo->GetGameMode();
+        links.gameInfo->SetGameMode(gameMode);
+    } else {
+        loadState = false;
+        if (links.gameInfo) gameMode = links.gameInfo->GetGameMode();
+    }
+    if (links.gameInfo) links.gameInfo->loadChosen = true;
+    engine::Log::Line("MainGame Mode: " + std::to_string(gameMode));
+    // Every way out of the main game keeps the game as it stands.
+    GetScene().AddLeaveHook([this] { SaveData(); });
     StartRoutine("LoadMainGame", LoadMainGame());
     StartRoutine("SetPerkMainGame", SetPerkMainGame());
 }
@@ -125,14 +130,22 @@ void GameManager::StartMainGame() {
 engine::Routine GameManager::LoadMainGame() {
     // A saved game that cannot be continued is set aside and a new game starts.
     PlayerSaveLoad* save = links.playerSaveLoad;
-    if (save && loadState && save->HasSaveFile() && save->LoadData()) {
+    // Until the whole game is back, the file on disk is the only complete copy of it.
+    restoring = save && loadState && save->HasSaveFile();
+    if (restoring && save->LoadData()) {
+        StartRoutine("FinishRestore", FinishRestore());
         co_await engine::WaitGame(0.01);
         ClearSelection();
         co_await engine::WaitGame(0.05);
-        if (links.waveSystem) links.waveSystem->StartWaveForIndex(LoadWave);
+        // A game left between waves goes on between waves; one left in a wave (or with a hand
+        // dealt, which the load has just played) replays that wave. Past the last regular wave
+        // no hand can be played, so the closing wave starts in any case.
+        if (links.waveSystem && (save->LoadedWaveRunning() || LoadWave >= maxWave))
+            links.waveSystem->StartWaveForIndex(LoadWave);
         if (engine::Node* guide = GuideText()) guide->SetActive(!gamePlaying);
         co_await engine::WaitGame(0.01);
     } else {
+        restoring = false;
         co_await engine::WaitGame(0.01);
     }
     HandOutSkins();
@@ -215,6 +228,7 @@ void GameManager::ApplyPerk(int perk, int level) {
 }
 
 void GameManager::SetReinforceAmount(const std::array<int, 4>& amount) {
+    reinforcePending = true;
     StartRoutine("SetReinforceAmount", DeferReinforceAmount(amount));
 }
 
@@ -223,6 +237,22 @@ engine::Routine GameManager::DeferReinforceAmount(std::array<int, 4> amount) {
     // The reinforcement layer takes the amounts from here.
     reinforceAmounts = amount;
     hasReinforceAmounts = true;
+    reinforcePending = false;
+}
+
+// The continued game is whole once every saved unit stands and the saved reinforcement is in
+// place; only then is it saved again.
+engine::Routine GameManager::FinishRestore() {
+    auto whole = [this] {
+        bool summoning = links.towerManager && !links.towerManager->GetSummoning().empty();
+        return !summoning && !reinforcePending;
+    };
+    auto wait = engine::WaitUntil(whole);
+    co_await wait;
+    // The reinforcement layer takes the handed-over levels on its next frame.
+    co_await engine::NextFrame();
+    restoring = false;
+    SaveData();
 }
 
 // ---- between waves -------------------------------------------------------------------------
@@ -268,7 +298,10 @@ engine::Routine GameManager::GuideTextAnimation() {
 
 void GameManager::SetGamePlaying(bool playing) {
     gamePlaying = playing;
+    if (playing) waveCleared = false;
     if (!playing && GetCurrentWave() < maxWave) SetGuideMsg(true);
+    // Between waves: what the wave paid is kept.
+    if (!playing) SaveData();
 }
 
 void GameManager::SetGuideMsg(bool show) {
@@ -390,6 +423,9 @@ void GameManager::SilenceRandomTowers() {
 void GameManager::ResetTowerMP() {
     if (links.waveSystem) links.waveSystem->SetCurrentWave(links.waveSystem->GetCurrentWave() + 1);
     if (links.towerManager) links.towerManager->ResetTowerMP();
+    // The wave is won: a game left now goes on before the next one.
+    waveCleared = true;
+    SaveData();
 }
 
 // ---- life, gold, mana, waves ---------------------------------------------------------------
@@ -445,12 +481,28 @@ void GameManager::StartWave() {
 
 // ---- saving --------------------------------------------------------------------------------
 
+bool GameManager::CanSave() const {
+    return InMainGame() && !restoring && !checkGameOver && !checkGameClear;
+}
+
 void GameManager::SaveData(int gold, int hp, int currentWave, bool pokerIsActive, int mana) {
+    if (!CanSave()) return;
     if (links.playerSaveLoad) links.playerSaveLoad->SaveData(gold, hp, currentWave, pokerIsActive, mana);
 }
 
+std::vector<towerPair> GameManager::GetSavedTowerInfo() const {
+    std::vector<towerPair> board = GetTowerInfo();
+    if (links.towerManager) {
+        const std::vector<towerPair>& coming = links.towerManager->GetSummoning();
+        board.insert(board.end(), coming.begin(), coming.end());
+    }
+    return board;
+}
+
 void GameManager::SaveData() {
-    SaveData(GetCurrentGold(), GetCurrentPlayerHP(), GetCurrentWave(), GetCheckPokerIsActive(), GetCurrentMana());
+    // Between the closing wave's end and its repeat the index stands one past it for a moment.
+    int wave = std::min(GetCurrentWave(), GetMaxWave());
+    SaveData(GetCurrentGold(), GetCurrentPlayerHP(), wave, GetCheckPokerIsActive(), GetCurrentMana());
 }
 
 void GameManager::TempSaveData() {

@@ -120,10 +120,18 @@ public:
     int GetHubMaxWave() const { return maxWave; }
     void StartWave();
 
-    // Saving.
+    // Saving. A save is made only while a game can be continued from it: not while the game is
+    // still being set up or restored, and not once it has ended.
     void SaveData(int gold, int hp, int currentWave, bool pokerIsActive, int mana);
     void SaveData();
     void TempSaveData();
+    bool CanSave() const;
+    // The saved board: the units standing, then those whose summon has begun.
+    std::vector<towerPair> GetSavedTowerInfo() const;
+    // The wave at the current index has started and is not yet cleared.
+    bool GetWaveRunning() const { return gamePlaying && !waveCleared; }
+    // A continued game is being put back (its units are still being summoned).
+    bool GetRestoring() const { return restoring; }
     void DeleteSaveGameFile();
     const std::string& GetFilePath() const { return filePath; }
     // What the saved game stores besides its arguments: the reinforcement levels per pattern
@@ -237,6 +245,7 @@ private:
     engine::Routine SetPerkMainGame();
     engine::Routine GuideTextAnimation();
     engine::Routine DeferReinforceAmount(std::array<int, 4> amount);
+    engine::Routine FinishRestore();
     void ResolveLinks();
     void HandOutSkins();
     void ApplyPerk(int perk, int level);
@@ -250,6 +259,11 @@ private:
     bool readyToBuildTower = false;
     bool gamePlaying = false;
     bool loadState = false;
+    // Set from the start of a continued game until all of it is back; nothing is saved meanwhile.
+    bool restoring = false;
+    // The running wave's enemies are all gone (its corpses are cleared a few seconds later).
+    bool waveCleared = false;
+    bool reinforcePending = false;
     int gameMode = 0;
     int maxWave = 40;
     int LoadWave = 0;

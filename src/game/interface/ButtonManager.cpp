@@ -96,6 +96,7 @@ void ButtonManager::ReinforcePurchase(engine::Node* button) {
     ui->PlaySound("Reinforce");
     if (button) ui->StatReinforce(*button);
     ui->ButtonsCheckCost();
+    ui->SaveData();
 }
 
 void ButtonManager::SettingEvent(const std::string& name) {
@@ -179,6 +180,7 @@ void ButtonManager::EventConfirm() {
     CheckWarningState = 0;
     if (boards.window) boards.window->SetActive(false);
     if (state == 3) {
+        if (ui) ui->SaveData();
         if (engine::SystemServices* system = GetEngine().services.system) system->RequestQuit();
     } else if (state == 2) {
         StartMainGameFadeOut();
@@ -190,6 +192,8 @@ void ButtonManager::EventConfirm() {
 
 void ButtonManager::StartMainGameFadeOut() {
     if (IsRoutineRunning("MainGameFadeOut")) return;
+    // The game is kept before the fade, not only when the title replaces it.
+    if (links.uiManager) links.uiManager->SaveData();
     StartRoutine("MainGameFadeOut", MainGameFadeOut());
 }
 
@@ -468,6 +472,9 @@ void ButtonManager::PlayHand() {
         ShowImage(links.RedrawButton, true);
     }
     ui->StartWave();
+    // Saved with the wave running and the unit being summoned, so a game left in the summon's
+    // short wait continues with that unit and that wave.
+    ui->SaveData();
     ui->PokerTextSetActive(false);
     if (links.BackGround1) links.BackGround1->SetActive(false);
     if (links.QuestionButton) links.QuestionButton->SetInteractable(true);

@@ -140,9 +140,9 @@ void UIManager::SaveData() {
 void UIManager::ReadyToSpawnTower() {
     if (links.GM) links.GM->ReadyToSpawnTower();
 }
+// The game is saved by the check control once the wave it starts is running (PlayHand).
 void UIManager::CheckDeck() {
     if (CardManager* cards = Cards()) cards->CheckDeck();
-    if (links.GM) links.GM->TempSaveData();
 }
 void UIManager::TempCheckDeck() {
     if (CardManager* cards = Cards()) cards->TempCheckDeck();
@@ -208,7 +208,7 @@ void UIManager::SetCurrentGold(int gold) {
 void UIManager::SetLoadState(bool state) {
     GameInfo* info = links.GM ? links.GM->GetLinks().gameInfo : nullptr;
     if (!info) info = GameInfo::Instance();
-    if (info) info->loadState = state;
+    if (info) info->ChooseLoad(state);
 }
 void UIManager::SaveUserData() {
     if (links.GM && links.GM->GetLinks().titleState) links.GM->GetLinks().titleState->SaveUserData();

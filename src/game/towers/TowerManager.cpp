@@ -1,5 +1,7 @@
 #include "game/towers/TowerManager.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/enemies/Enemy.h"
@@ -353,6 +355,12 @@ void TowerManager::SetGrayScale(float value) {
 void TowerManager::AddTowerInfo(int pos, int index, int pattern, int num) {
     if (GM) GM->AddTowerInfo(pos, index, pattern, num);
 }
+void TowerManager::EndSummoning(int tileIndex) {
+    auto it = std::find_if(summoning.begin(), summoning.end(),
+                           [tileIndex](const towerPair& p) { return p.pos == tileIndex; });
+    if (it != summoning.end()) summoning.erase(it);
+}
+
 void TowerManager::SaveData() {
     if (GM) GM->SaveData();
 }

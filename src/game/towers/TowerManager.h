@@ -7,6 +7,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Frames.h"
+#include "game/board/TowerPair.h"
 #include "game/flow/SkinLists.h"
 #include "game/towers/TowerTypes.h"
 #include "game/towers/UnitContent.h"
@@ -168,6 +169,11 @@ public:
     };
     const std::vector<SpawnRequest>& Requests() const { return requests; }
     void RecordRequest(const SpawnRequest& r) { requests.push_back(r); }
+    // Units whose summon has begun (the tile is lit) but who do not stand yet, in request order:
+    // a save in that short wait keeps them, so the saved board is the one the player will see.
+    const std::vector<towerPair>& GetSummoning() const { return summoning; }
+    void BeginSummoning(const towerPair& unit) { summoning.push_back(unit); }
+    void EndSummoning(int tileIndex);
 
     std::vector<UnitTemplate> towerTemplates;
     std::vector<UnitTemplate> towerSkinTemplates;
@@ -199,6 +205,7 @@ private:
     uint32_t openPanelId = 0;
     UnitSkinList towerSkinList{};
     std::vector<SpawnRequest> requests;
+    std::vector<towerPair> summoning;
     std::array<int, 5> activePerks{};
     bool reinforceDiscount = false;
     int currentMana = 0;

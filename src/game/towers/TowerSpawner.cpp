@@ -25,12 +25,16 @@ void TowerSpawner::SpawnTower(Tile* tileTransform, int resultIndex, int resultNu
     isOnTowerButton = false;
     cardNum = ConvertResultCardNum(resultIndex, resultNum);
     towerManager->RecordRequest({tileTransform->GetIndex(), resultIndex, resultNum, cardNum});
+    towerManager->BeginSummoning(
+        {tileTransform->GetIndex(), resultIndex, TowerManager::PatternOf(resultIndex), cardNum});
     StartRoutine("SpawnTowerOrigin", SpawnTowerOrigin({tileTransform, resultIndex, cardNum}));
 }
 
 void TowerSpawner::SpawnLoadTower(Tile* tileTransform, int resultIndex, int loadCardNum) {
     if (!tileTransform) return;
     towerManager->RecordRequest({tileTransform->GetIndex(), resultIndex, 0, loadCardNum});
+    towerManager->BeginSummoning(
+        {tileTransform->GetIndex(), resultIndex, TowerManager::PatternOf(resultIndex), loadCardNum});
     StartRoutine("SpawnTowerOrigin", SpawnTowerOrigin({tileTransform, resultIndex, loadCardNum}));
 }
 
@@ -49,6 +53,7 @@ engine::Routine TowerSpawner::SpawnTowerOrigin(TowerSpawnData data) {
     int pattern = TowerManager::PatternOf(data.resultIndex);
     if (pattern >= 0) tile->SetTileLight(pattern + 1);
     co_await engine::WaitGame(kSummonWait);
+    towerManager->EndSummoning(tile->GetIndex());
     if (data.resultIndex < 0 || data.resultIndex >= towerManager->GetTowerTemplateCount()) co_return;
     CreateTower(data.resultIndex, data.cardNum, &tile->GetNode());
     towerManager->AddTowerInfo(tile->GetIndex(), data.resultIndex, pattern, data.cardNum);

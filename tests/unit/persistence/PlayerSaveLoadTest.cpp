@@ -140,12 +140,16 @@ TEST(PlayerSaveLoad, ContinuesTheSavedGame) {
     EXPECT_TRUE(store.Exists(PlayerSaveLoad::kFileName));
 }
 
-TEST(PlayerSaveLoad, ANewGameOverAFileTakesOnlyItsMode) {
+// The player chose a new game in the chosen mode: nothing of the file reaches it, and the file
+// stays until the new game saves over it.
+TEST(PlayerSaveLoad, ANewGameOverAFileTakesTheChosenModeAndLeavesTheFile) {
     MemoryStore store;
-    store.files[PlayerSaveLoad::kFileName] = SaveFile::Write(Saved());
-    SaveWorld w(store, false);
-    EXPECT_EQ(w.Hub().GetGameMode(), 1);
+    const std::string saved = SaveFile::Write(Saved());
+    store.files[PlayerSaveLoad::kFileName] = saved;
+    SaveWorld w(store, false, 2);
+    EXPECT_EQ(w.Hub().GetGameMode(), 2);
     EXPECT_EQ(w.Hub().GetCurrentGold(), SaveWorld::kStartGold);
+    EXPECT_EQ(store.files[PlayerSaveLoad::kFileName], saved);
 }
 
 // A file that cannot be continued is set aside whole before anything of it is applied: the game

@@ -22,6 +22,7 @@ SaveGame Sample() {
     g.mana = 350;
     g.currentWave = 7;
     g.pokerIsActive = true;
+    g.waveIsPlaying = false;
     g.reinforceAmount = {2, -1, 0, 20};
     g.towerInfo = {towerPair{23, 3, 3, 12}, towerPair{40, 0, -1, 5}};
     g.tilePosition = 31;
@@ -43,6 +44,7 @@ const char* kSampleDocument =
     "    <Mana>350</Mana>\n"
     "    <CurrentWave>7</CurrentWave>\n"
     "    <PokerIsActive>True</PokerIsActive>\n"
+    "    <WaveIsPlaying>False</WaveIsPlaying>\n"
     "  </GameInfo>\n"
     "  <TowerInfo>\n"
     "    <TowerCount>2</TowerCount>\n"
