@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "game/board/TowerPair.h"
+#include "game/common/TowerPair.h"
 #include "persistence/SaveGame.h"
 #include "persistence/SaveWriter.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "game/board/TowerPair.h"
+#include "game/common/TowerPair.h"
 
 namespace game {
 

@@ -7,13 +7,13 @@
 #include "game/interface/ButtonManager.h"
 #include "game/interface/PokerInfo.h"
 #include "game/interface/UIManager.h"
-#include "game/poker/CardManager.h"
 #include "game/poker/CardText.h"
-#include "game/poker/PokerBorderAnimator.h"
-#include "game/poker/PokerEffectManager.h"
-#include "game/poker/PokerGameViewer.h"
-#include "game/poker/PokerTextManager.h"
 #include "game/poker/board/CardChecker.h"
+#include "game/poker/board/CardManager.h"
+#include "game/poker/board/PokerBorderAnimator.h"
+#include "game/poker/board/PokerEffectManager.h"
+#include "game/poker/board/PokerGameViewer.h"
+#include "game/poker/board/PokerTextManager.h"
 
 namespace scenes {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Frames.h"
-#include "game/board/TowerPair.h"
+#include "game/common/TowerPair.h"
 
 namespace game {
 

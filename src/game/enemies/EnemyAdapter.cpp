@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "game/board/SliderPositionAutoSetter.h"
+#include "game/common/SliderPositionAutoSetter.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyContent.h"
 #include "game/enemies/EnemyHP.h"

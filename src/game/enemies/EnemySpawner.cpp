@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "game/board/ContactLayers.h"
+#include "game/common/ContactLayers.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAnimator.h"
 #include "game/enemies/EnemyHP.h"

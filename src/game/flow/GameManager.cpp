@@ -21,7 +21,7 @@
 #include "game/interface/UIManager.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/PlayerClearScore.h"
-#include "game/poker/CardManager.h"
+#include "game/poker/board/CardManager.h"
 #include "game/towers/TowerManager.h"
 #include "persistence/PlayerSaveLoad.h"
 #include "title/AchievementManager.h"

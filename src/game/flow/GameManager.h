@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "game/board/TowerPair.h"
+#include "game/common/TowerPair.h"
 #include "game/flow/SkinLists.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "game/interface/ButtonImage.h"
 #include "game/interface/UIManager.h"
 #include "game/poker/CardChanger.h"
-#include "game/poker/PokerGameViewer.h"
+#include "game/poker/board/PokerGameViewer.h"
 #include "title/TitleState.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include "game/flow/GameManager.h"
 #include "game/interface/ButtonManager.h"
 #include "game/missions/MissionManager.h"
-#include "game/poker/CardManager.h"
-#include "game/poker/PokerTextManager.h"
+#include "game/poker/board/CardManager.h"
+#include "game/poker/board/PokerTextManager.h"
 #include "game/upgrades/ReinforceManager.h"
 #include "title/TitleState.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "game/board/SliderPositionAutoSetter.h"
 #include "game/board/Tile.h"
+#include "game/common/SliderPositionAutoSetter.h"
 #include "game/poker/CardChecker.h"
 #include "game/towers/AnimatorModule.h"
 #include "game/towers/MercenaryleaderAnimator.h"

@@ -1,6 +1,6 @@
 // How a unit makes its projectiles: one helper per suit family.
 #include "engine/Engine.h"
-#include "game/board/ContactLayers.h"
+#include "game/common/ContactLayers.h"
 #include "game/enemies/Movement2D.h"
 #include "game/towers/CloverProjectile.h"
 #include "game/towers/DiamondProjectile.h"

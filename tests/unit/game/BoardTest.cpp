@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "HubTestSupport.h"
-#include "game/board/SliderPositionAutoSetter.h"
+#include "game/common/SliderPositionAutoSetter.h"
 
 using hubtest::HubWorld;
 

@@ -9,8 +9,8 @@
 #include "game/flow/GameManager.h"
 #include "game/interface/ButtonManager.h"
 #include "game/interface/UIManager.h"
-#include "game/poker/CardManager.h"
 #include "game/poker/board/CardChecker.h"
+#include "game/poker/board/CardManager.h"
 
 namespace game {
 namespace {

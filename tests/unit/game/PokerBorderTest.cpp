@@ -8,7 +8,7 @@
 
 #include "game/poker/CardText.h"
 #include "game/poker/DeckResult.h"
-#include "game/poker/PokerEffectManager.h"
+#include "game/poker/board/PokerEffectManager.h"
 
 namespace game {
 namespace {

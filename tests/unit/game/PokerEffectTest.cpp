@@ -12,11 +12,11 @@
 #include "engine/Node.h"
 #include "game/flow/GameManager.h"
 #include "game/interface/SoundManager.h"
-#include "game/poker/CardManager.h"
 #include "game/poker/CardText.h"
-#include "game/poker/PokerBorderAnimator.h"
-#include "game/poker/PokerEffectManager.h"
 #include "game/poker/board/CardChecker.h"
+#include "game/poker/board/CardManager.h"
+#include "game/poker/board/PokerBorderAnimator.h"
+#include "game/poker/board/PokerEffectManager.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/poker/board/CardChecker.h"
 
 #include "engine/Node.h"
-#include "game/poker/CardManager.h"
+#include "game/poker/board/CardManager.h"
 
 namespace game::pokerboard {
 

@@ -1,4 +1,4 @@
-#include "game/poker/PokerBorderAnimator.h"
+#include "game/poker/board/PokerBorderAnimator.h"
 
 #include "engine/Engine.h"
 #include "engine/Node.h"

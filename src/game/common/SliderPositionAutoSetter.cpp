@@ -1,4 +1,4 @@
-#include "game/board/SliderPositionAutoSetter.h"
+#include "game/common/SliderPositionAutoSetter.h"
 
 #include "engine/Engine.h"
 

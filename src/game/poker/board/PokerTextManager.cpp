@@ -1,4 +1,4 @@
-#include "game/poker/PokerTextManager.h"
+#include "game/poker/board/PokerTextManager.h"
 
 #include <string>
 

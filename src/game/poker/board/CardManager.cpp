@@ -1,4 +1,4 @@
-#include "game/poker/CardManager.h"
+#include "game/poker/board/CardManager.h"
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -6,8 +6,8 @@
 #include "game/flow/GameManager.h"
 #include "game/interface/UIManager.h"
 #include "game/poker/CardText.h"
-#include "game/poker/PokerEffectManager.h"
 #include "game/poker/board/CardChecker.h"
+#include "game/poker/board/PokerEffectManager.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
-#include "game/poker/PokerEffectManager.h"
+#include "game/poker/board/PokerEffectManager.h"
 
 #include <algorithm>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "game/poker/CardManager.h"
-#include "game/poker/PokerBorderAnimator.h"
+#include "game/poker/board/CardManager.h"
+#include "game/poker/board/PokerBorderAnimator.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
-#include "game/poker/PokerGameViewer.h"
+#include "game/poker/board/PokerGameViewer.h"
 
 #include "engine/Node.h"
-#include "game/poker/CardManager.h"
+#include "game/poker/board/CardManager.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/Behaviour.h"
 #include "game/poker/CardAdapter.h"
 #include "game/poker/CardChanger.h"
-#include "game/poker/EngineRandomSource.h"
+#include "game/poker/board/EngineRandomSource.h"
 
 namespace engine {
 class Node;

@@ -1,0 +1,87 @@
+# The libraries above the runtime, one per folder, made from the include matrix in
+# docs/dependencies.txt: each folder's library links the libraries of the folders the table lets it
+# include, and nothing else, so the linker allows the direction the picture shows.
+
+set(DECKBOUND_DEPENDENCY_TABLE "${CMAKE_SOURCE_DIR}/docs/dependencies.txt")
+set_property(DIRECTORY "${CMAKE_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${DECKBOUND_DEPENDENCY_TABLE}")
+
+# Reads the table into DECKBOUND_FOLDERS and, per folder F, DECKBOUND_LIB_<F> and DECKBOUND_DEPS_<F>
+# (F with / as _; the ~ of a contact still being untangled is dropped: it links like any other).
+function(deckbound_read_dependency_table)
+  file(STRINGS "${DECKBOUND_DEPENDENCY_TABLE}" lines)
+  set(folders "")
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    if(line STREQUAL "" OR line MATCHES "^#")
+      continue()
+    endif()
+    string(REGEX REPLACE "[ \t]+" ";" fields "${line}")
+    list(POP_FRONT fields folder library)
+    set(back OFF)
+    if(fields MATCHES "~")
+      set(back ON)
+    endif()
+    set(DECKBOUND_BACK_${key} ${back} PARENT_SCOPE)
+    string(REPLACE "~" "" fields "${fields}")
+    string(REPLACE "/" "_" key "${folder}")
+    list(APPEND folders ${folder})
+    set(DECKBOUND_LIB_${key} ${library} PARENT_SCOPE)
+    set(DECKBOUND_DEPS_${key} ${fields} PARENT_SCOPE)
+  endforeach()
+  set(DECKBOUND_FOLDERS ${folders} PARENT_SCOPE)
+endfunction()
+deckbound_read_dependency_table()
+
+# Links TARGET to the libraries of the folders FOLDER may include.
+function(deckbound_link_from_table target folder)
+  string(REPLACE "/" "_" key "${folder}")
+  foreach(dep IN LISTS DECKBOUND_DEPS_${key})
+    string(REPLACE "/" "_" depkey "${dep}")
+    if(NOT DEFINED DECKBOUND_LIB_${depkey})
+      message(FATAL_ERROR "docs/dependencies.txt: ${folder} lists ${dep}, which has no line of its own")
+    endif()
+    set(lib ${DECKBOUND_LIB_${depkey}})
+    # A folder that does not exist yet (tutorial, …) has no library to link.
+    if(EXISTS "${CMAKE_SOURCE_DIR}/src/${dep}")
+      target_link_libraries(${target} ${ARGN} ${lib})
+    endif()
+  endforeach()
+endfunction()
+
+# Builds one static library per table folder that has no CMakeLists.txt of its own, from every
+# .cpp below it except those of a deeper folder with a line of its own. Appends the libraries made
+# to DECKBOUND_SUBSYSTEM_LIBRARIES.
+function(deckbound_build_subsystems)
+  set(made "")
+  foreach(folder IN LISTS DECKBOUND_FOLDERS)
+    set(dir "${CMAKE_SOURCE_DIR}/src/${folder}")
+    if(NOT IS_DIRECTORY "${dir}" OR EXISTS "${dir}/CMakeLists.txt")
+      continue()
+    endif()
+    string(REPLACE "/" "_" key "${folder}")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    foreach(other IN LISTS DECKBOUND_FOLDERS)
+      string(FIND "${other}" "${folder}/" at)
+      if(at EQUAL 0)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${other}/")
+      endif()
+    endforeach()
+    set(lib ${DECKBOUND_LIB_${key}})
+    if(sources)
+      add_library(${lib} STATIC ${sources})
+      target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+      deckbound_link_from_table(${lib} ${folder} PUBLIC)
+    else()
+      add_library(${lib} INTERFACE)
+      target_include_directories(${lib} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+      deckbound_link_from_table(${lib} ${folder} INTERFACE)
+    endif()
+    # The contacts against the direction make cycles among the libraries; the linker reads those
+    # often enough until they are gone.
+    if(DECKBOUND_BACK_${key})
+      set_property(TARGET ${lib} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
+    endif()
+    list(APPEND made ${lib})
+  endforeach()
+  set(DECKBOUND_SUBSYSTEM_LIBRARIES ${DECKBOUND_SUBSYSTEM_LIBRARIES} ${made} PARENT_SCOPE)
+endfunction()
