@@ -7,7 +7,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Frames.h"
-#include "game/board/TowerPair.h"
+#include "game/common/TowerPair.h"
 #include "game/flow/SkinLists.h"
 #include "game/towers/TowerTypes.h"
 #include "game/towers/UnitContent.h"
