@@ -62,10 +62,13 @@ struct FileDescriptor {
     }
 };
 
-// Reads a whole file; returns 0 or the errno of the failure.
-int ReadFile(const std::filesystem::path& path, std::string& out) {
+// Reads a whole file of at most `limit` bytes; returns 0 or the errno of the failure (EFBIG
+// for a larger file).
+int ReadFile(const std::filesystem::path& path, std::string& out, size_t limit) {
     FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.fd < 0) return errno;
+    struct stat info {};
+    if (::fstat(file.fd, &info) == 0 && info.st_size > 0 && static_cast<size_t>(info.st_size) > limit) return EFBIG;
     out.clear();
     char buffer[65536];
     for (;;) {
@@ -75,13 +78,24 @@ int ReadFile(const std::filesystem::path& path, std::string& out) {
             if (errno == EINTR) continue;
             return errno;
         }
+        // A file that grows while it is read is held to the same limit.
+        if (out.size() + static_cast<size_t>(n) > limit) return EFBIG;
         out.append(buffer, static_cast<size_t>(n));
     }
 }
 
+// Both names are links to one file.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    struct stat sa {
+    }, sb{};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
 }  // namespace
 
-PosixFileStore::PosixFileStore(std::filesystem::path dataFolder) : folder(std::move(dataFolder)) {
+PosixFileStore::PosixFileStore(std::filesystem::path dataFolder, size_t maxRead)
+    : folder(std::move(dataFolder)), maxReadBytes(maxRead) {
     RemoveOrphanTemporaries();
 }
 
@@ -145,8 +159,13 @@ bool PosixFileStore::Exists(const std::string& name) const {
 std::optional<std::string> PosixFileStore::Read(const std::string& name) const {
     if (!CheckName(name, "read")) return std::nullopt;
     std::string data;
-    int error = ReadFile(PathOf(name), data);
+    int error = ReadFile(PathOf(name), data, maxReadBytes);
     if (error == 0) return data;
+    if (error == EFBIG) {
+        engine::Log::Line("Files: refused to read " + name + ": larger than " + std::to_string(maxReadBytes) +
+                          " bytes");
+        return std::nullopt;
+    }
     if (error != ENOENT) engine::Log::Line("Files: cannot read " + name + ": " + ErrorText(error));
     return std::nullopt;
 }
@@ -155,11 +174,15 @@ std::optional<std::string> PosixFileStore::Read(const std::string& name) const {
 // backup. A hard link costs nothing; a copy is the fallback where links are not allowed.
 bool PosixFileStore::WriteBackup(const std::string& name) {
     if (Fails(Step::Backup)) return false;
+    // A write cut short right after its backup leaves NAME and NAME.bak as links to one file:
+    // the backup already holds these contents (and a rename of a link onto its twin would do
+    // nothing, leaving the temporary behind).
+    if (SameFile(PathOf(name), PathOf(name + ".bak"))) return true;
     std::string temp = TempName(name + ".bak");
     std::filesystem::path tempPath = PathOf(temp);
     if (::link(PathOf(name).c_str(), tempPath.c_str()) != 0) {
         std::string old;
-        if (int error = ReadFile(PathOf(name), old); error != 0) {
+        if (int error = ReadFile(PathOf(name), old, maxReadBytes); error != 0) {
             errno = error;
             return false;
         }
@@ -179,6 +202,8 @@ bool PosixFileStore::WriteBackup(const std::string& name) {
         errno = error;
         return false;
     }
+    // Should the two names have been one file after all, the rename left the temporary.
+    ::unlink(tempPath.c_str());
     return true;
 }
 
@@ -235,9 +260,21 @@ bool PosixFileStore::Delete(const std::string& name) {
     return true;
 }
 
+std::string PosixFileStore::AsideName(const std::string& name, int k) {
+    return name + ".corrupt" + (k == 0 ? std::string() : "." + std::to_string(k));
+}
+
 bool PosixFileStore::MoveAside(const std::string& name) {
     if (!CheckName(name, "move aside")) return false;
-    std::string aside = name + ".corrupt";
+    if (!Exists(name)) {
+        engine::Log::Line("Files: cannot move " + name + " aside: " + ErrorText(ENOENT));
+        return false;
+    }
+    // The older copies move one place on; the oldest beyond the kept few goes.
+    ::unlink(PathOf(AsideName(name, kKeptAside - 1)).c_str());
+    for (int k = kKeptAside - 2; k >= 0; --k)
+        ::rename(PathOf(AsideName(name, k)).c_str(), PathOf(AsideName(name, k + 1)).c_str());
+    std::string aside = AsideName(name, 0);
     if (::rename(PathOf(name).c_str(), PathOf(aside).c_str()) != 0) {
         engine::Log::Line("Files: cannot move " + name + " aside: " + ErrorText(errno));
         return false;

@@ -141,20 +141,50 @@ TEST(PosixFileStore, DeleteRemovesOnlyTheNamedFile) {
     EXPECT_TRUE(log.lines.empty());
 }
 
-TEST(PosixFileStore, MoveAsideKeepsTheFileAsCorruptReplacingAnOlderOne) {
+// Each damaged file is kept: the newest as NAME.corrupt, older ones numbered, the oldest beyond
+// the few kept dropped.
+TEST(PosixFileStore, MoveAsideKeepsEachDamagedFileUpToAFew) {
     TempFolder folder;
     PosixFileStore files(folder.path);
-    ASSERT_TRUE(files.WriteAtomic("SaveShopData.xml", "<broken"));
-    ASSERT_TRUE(files.MoveAside("SaveShopData.xml"));
-    ASSERT_TRUE(files.WriteAtomic("SaveShopData.xml", "<broken again"));
-    ASSERT_TRUE(files.MoveAside("SaveShopData.xml"));
-
+    for (int i = 1; i <= PosixFileStore::kKeptAside + 1; ++i) {
+        ASSERT_TRUE(files.WriteAtomic("SaveShopData.xml", "<broken " + std::to_string(i)));
+        ASSERT_TRUE(files.MoveAside("SaveShopData.xml"));
+    }
     EXPECT_FALSE(files.Exists("SaveShopData.xml"));
-    EXPECT_EQ(ReadFile(folder.path / "SaveShopData.xml.corrupt"), "<broken again");
+    EXPECT_EQ(ReadFile(folder.path / "SaveShopData.xml.corrupt"), "<broken 4");
+    EXPECT_EQ(ReadFile(folder.path / "SaveShopData.xml.corrupt.1"), "<broken 3");
+    EXPECT_EQ(ReadFile(folder.path / "SaveShopData.xml.corrupt.2"), "<broken 2");
+    EXPECT_THAT(folder.Names(), UnorderedElementsAre("SaveShopData.xml.corrupt", "SaveShopData.xml.corrupt.1",
+                                                     "SaveShopData.xml.corrupt.2"));
 
     LogCapture log;
     EXPECT_FALSE(files.MoveAside("SaveShopData.xml"));
     EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(ReadFile(folder.path / "SaveShopData.xml.corrupt"), "<broken 4");
+}
+
+// A write cut short between keeping the backup and the rename leaves NAME and NAME.bak as two
+// links to one file; the next write keeps the right backup and leaves no temporary.
+TEST(PosixFileStore, AFileLinkedToItsBackupIsMendedByTheNextWrite) {
+    TempFolder folder;
+    PosixFileStore files(folder.path);
+    ASSERT_TRUE(files.WriteAtomic("SaveData.xml", "old"));
+    ASSERT_EQ(::link((folder.path / "SaveData.xml").c_str(), (folder.path / "SaveData.xml.bak").c_str()), 0);
+    ASSERT_TRUE(files.WriteAtomic("SaveData.xml", "new"));
+    EXPECT_EQ(files.Read("SaveData.xml"), "new");
+    EXPECT_EQ(files.Read("SaveData.xml.bak"), "old");
+    EXPECT_THAT(folder.Names(), UnorderedElementsAre("SaveData.xml", "SaveData.xml.bak"));
+}
+
+TEST(PosixFileStore, AReadRefusesAFileLargerThanTheLimit) {
+    TempFolder folder;
+    PosixFileStore files(folder.path, 16);
+    ASSERT_TRUE(files.WriteAtomic("small", std::string(16, 'x')));
+    ASSERT_TRUE(files.WriteAtomic("large", std::string(17, 'x')));
+    LogCapture log;
+    EXPECT_EQ(files.Read("small"), std::string(16, 'x'));
+    EXPECT_EQ(files.Read("large"), std::nullopt);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("larger than 16 bytes")));
 }
 
 }  // namespace
