@@ -17,9 +17,19 @@ namespace game {
 
 namespace {
 
-// The reinforcement levels a game can reach: -1 (none bought) to the cap.
+// What a game can hold. The reinforcement levels run from -1 (none bought) to the cap; card
+// numbers from six to ace; gold stays far below the integer limit, so no gain can overflow it.
 constexpr int kLowestReinforce = -1;
 constexpr int kHighestReinforce = 20;
+constexpr int kLowestCardNumber = 6;
+constexpr int kHighestCardNumber = 14;
+constexpr int kMostGold = 1'000'000'000;
+constexpr int kMostMana = 2000;
+constexpr int kLastWave = 41;
+constexpr int kNormalMissions = 16;
+constexpr int kHardMissions = 8;
+constexpr int kHiddenMissions = 8;
+constexpr int kMostLucky = 999;
 
 }  // namespace
 
@@ -88,32 +98,51 @@ int PlayerSaveLoad::LoadGameModeData() const {
     return mode;
 }
 
-std::string PlayerSaveLoad::CheckPlayable(const SaveGame& g) {
-    if (g.hasGameInfo && !IsPlayableMode(g.gameMode))
-        return "GameMode " + std::to_string(g.gameMode) + " is no game mode";
-    if (g.gold < 0) return "Gold " + std::to_string(g.gold) + " is negative";
-    if (g.hp <= 0) return "HP " + std::to_string(g.hp) + " leaves no life";
-    if (g.mana < 0) return "Mana " + std::to_string(g.mana) + " is negative";
+std::string PlayerSaveLoad::CheckPlayable(const SaveGame& g, const std::function<bool(int)>& tileExists) {
+    auto text = [](int n) { return std::to_string(n); };
+    if (g.hasGameInfo && !IsPlayableMode(g.gameMode)) return "GameMode " + text(g.gameMode) + " is no game mode";
+    if (g.gold < 0) return "Gold " + text(g.gold) + " is negative";
+    if (g.gold > kMostGold) return "Gold " + text(g.gold) + " is more than a game can hold";
+    if (g.hp <= 0) return "HP " + text(g.hp) + " leaves no life";
+    if (g.mana < 0) return "Mana " + text(g.mana) + " is negative";
+    if (g.currentWave > kLastWave) return "CurrentWave " + text(g.currentWave) + " is past the last wave";
     for (int amount : g.reinforceAmount)
         if (amount < kLowestReinforce || amount > kHighestReinforce)
-            return "reinforcement " + std::to_string(amount) + " is out of range";
-    GameManager* gm = Hub();
+            return "reinforcement " + text(amount) + " is out of range";
+    const std::array<int, 3> flagCounts{kNormalMissions, kHardMissions, kHiddenMissions};
+    for (size_t k = 0; k < flagCounts.size(); ++k)
+        if (g.missionChecker[k] < 0 || g.missionChecker[k] >= (1 << flagCounts[k]))
+            return "mission flags " + text(g.missionChecker[k]) + " are not " + text(flagCounts[k]) + " flags";
+    if (g.lucky < 0 || g.lucky > kMostLucky) return "luckyChecker " + text(g.lucky) + " is no lucky choice";
     std::set<int> used;
-    auto place = [&](int pos, int index, const std::string& what) -> std::string {
-        if (index < 0 || index >= kHandRankCount) return what + " has no unit " + std::to_string(index);
-        if (gm && !gm->GetTileTransform(pos)) return what + " stands on no tile " + std::to_string(pos);
-        if (!used.insert(pos).second) return what + " shares tile " + std::to_string(pos);
+    // A hand dealt but not yet evaluated carries no card number (0), and so does the unit a
+    // continued game summons from it.
+    auto place = [&](int pos, int index, int num, const std::string& what) -> std::string {
+        if (index < 0 || index >= kHandRankCount) return what + " has no unit " + text(index);
+        if ((num < kLowestCardNumber || num > kHighestCardNumber) && num != 0)
+            return what + " has no card number " + text(num);
+        if (pos < 0 || (tileExists && !tileExists(pos))) return what + " stands on no tile " + text(pos);
+        if (!used.insert(pos).second) return what + " shares tile " + text(pos);
         return {};
     };
     if (g.pokerIsActive) {
-        std::string e = place(g.tilePosition, g.cardRank, "the pending hand's unit");
+        std::string e = place(g.tilePosition, g.cardRank, g.cardTop, "the pending hand's unit");
         if (!e.empty()) return e;
     }
     for (size_t i = 0; i < g.towerInfo.size(); ++i) {
-        std::string e = place(g.towerInfo[i].pos, g.towerInfo[i].index, "unit " + std::to_string(i));
+        const towerPair& t = g.towerInfo[i];
+        std::string e = place(t.pos, t.index, t.num, "unit " + text(static_cast<int>(i)));
         if (!e.empty()) return e;
     }
     return {};
+}
+
+void PlayerSaveLoad::Clamp(SaveGame& g, int mostLife) {
+    // A life above the most this game can have is a full life; mana above the pool's cap is a
+    // full pool; a wave before the first is the first.
+    if (mostLife > 0) g.hp = std::min(g.hp, mostLife);
+    g.mana = std::min(g.mana, kMostMana);
+    g.currentWave = std::max(g.currentWave, 0);
 }
 
 bool PlayerSaveLoad::Fail(const std::string& reason) {
@@ -143,10 +172,14 @@ std::optional<SaveGame> PlayerSaveLoad::ReadPlayable() {
         Fail(read.error);
         return std::nullopt;
     }
-    if (std::string bad = CheckPlayable(*read.game); !bad.empty()) {
+    GameManager* gm = Hub();
+    std::function<bool(int)> tileExists;
+    if (gm) tileExists = [gm](int pos) { return gm->GetTileTransform(pos) != nullptr; };
+    if (std::string bad = CheckPlayable(*read.game, tileExists); !bad.empty()) {
         Fail(bad);
         return std::nullopt;
     }
+    Clamp(*read.game, gm ? gm->GetMostLife() : 0);
     return read.game;
 }
 

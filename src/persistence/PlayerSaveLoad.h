@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,13 @@ public:
     std::optional<SaveGame> ReadPlayable();
     void DeleteSaveFile(const std::string& path);
 
+    // Why a read game cannot be continued (empty when it can): values no game can reach. A
+    // `tileExists` answers whether a tile index is on the board (none: any index of 0 or more).
+    static std::string CheckPlayable(const SaveGame& game, const std::function<bool(int)>& tileExists = {});
+    // Values that a clamp keeps truthful: life above the game's most (when known), mana above
+    // the pool's cap, a wave before the first.
+    static void Clamp(SaveGame& game, int mostLife);
+
     // What SaveData would write now.
     SaveGame Gather(int gold, int hp, int currentWave, bool pokerIsActive, int mana) const;
     // The continued game was left in a wave (or with a hand dealt, which the load plays).
@@ -59,7 +67,6 @@ public:
 
 private:
     GameManager* Hub();
-    std::string CheckPlayable(const SaveGame& game);
     void Apply(const SaveGame& game);
     bool Fail(const std::string& reason);
 

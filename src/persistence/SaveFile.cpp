@@ -2,12 +2,16 @@
 
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <pugixml.hpp>
 #include <stdexcept>
 
 namespace game {
 
 namespace {
+
+// More units than any board has tiles.
+constexpr int kMostUnits = 256;
 
 constexpr std::array<const char*, 4> kReinforceNames{"ReinforceSpade", "ReinforceDiamond", "ReinforceHeart",
                                                      "ReinforceClover"};
@@ -157,6 +161,14 @@ SaveFile::ReadResult SaveFile::Read(std::string_view text) {
     pugi::xml_node root = doc.child("root");
     SaveGame g;
     g.hasGameInfo = g.hasTowerInfo = g.hasPokerInfo = g.hasMissionInfo = false;
+    // The game writes each part once; a second copy would make the file say two things.
+    for (const char* part : {"GameInfo", "TowerInfo", "PokerInfo", "MissionInfo"}) {
+        auto all = root.children(part);
+        if (std::distance(all.begin(), all.end()) > 1) {
+            result.error = std::string("root/") + part + " appears more than once";
+            return result;
+        }
+    }
     try {
         for (pugi::xml_node info : root.children("GameInfo")) {
             g.hasGameInfo = true;
@@ -177,6 +189,8 @@ SaveFile::ReadResult SaveFile::Read(std::string_view text) {
         for (pugi::xml_node towers : root.children("TowerInfo")) {
             g.hasTowerInfo = true;
             int count = Number(towers, "TowerCount");
+            if (count < 0 || count > kMostUnits)
+                throw ReadError("root/TowerInfo/TowerCount: " + std::to_string(count) + " is no number of units");
             for (size_t i = 0; i < kReinforceNames.size(); ++i)
                 g.reinforceAmount[i] = Number(towers, kReinforceNames[i]);
             for (int i = 0; i < count; ++i) {

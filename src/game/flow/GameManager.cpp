@@ -438,6 +438,13 @@ int GameManager::GetCurrentPlayerHP() const {
     return links.playerHP ? links.playerHP->CurrentHP() : 0;
 }
 
+int GameManager::GetMostLife() const {
+    const std::array<int, TitleData::kPerkCount>* levels =
+        links.titleState ? links.titleState->GetPerkLevels() : nullptr;
+    int level = levels ? std::max((*levels)[2], 0) : 0;
+    return PlayerHP::kBaseMaxHP + PlayerHP::kMaxHPPerLevel * level;
+}
+
 int GameManager::GetCurrentGold() const {
     return links.playerGold ? links.playerGold->CurrentGold() : 0;
 }

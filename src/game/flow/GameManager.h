@@ -106,6 +106,8 @@ public:
     void TakeDamageToPlayer(int damage);
     int GetCurrentPlayerHP() const;
     int GetMaxHP() const { return MaxHPforAchieve; }
+    // The most life a game of this player can have: 20 and 5 more per level of the life perk.
+    int GetMostLife() const;
     int GetCurrentGold() const;
     bool SpendGold(int gold);
     void TakeGoldToPlayer(int gold);

@@ -1,5 +1,8 @@
 #include "game/flow/PlayerGold.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/Engine.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/NumManager.h"
@@ -24,7 +27,9 @@ void PlayerGold::ShowGold() {
 }
 
 void PlayerGold::TakeGoldToPlayer(int gold) {
-    currentGold += gold;
+    // Held to the int range: no gain wraps the gold round to a negative sum.
+    currentGold = static_cast<int>(std::clamp<long long>(
+        static_cast<long long>(currentGold) + gold, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     engine::Node& effect = GetScene().CreateNode("PlayerGainGold", imagePlayerGold, engine::Space::Canvas);
     effect.position = playerGoldPos;
     effect.size =

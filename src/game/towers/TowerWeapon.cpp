@@ -1,6 +1,8 @@
 #include "game/towers/TowerWeapon.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/Engine.h"
@@ -13,6 +15,16 @@
 #include "game/towers/TowerManager.h"
 
 namespace game {
+
+namespace {
+// Damage sums are made wide and held to the int range: no level or card number can wrap a
+// unit's damage round to a negative one.
+int ClampToInt(long long value) {
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 namespace {
 
 struct ReinforceRow {
@@ -126,8 +138,8 @@ void TowerWeapon::SetPerkClover() {
 void TowerWeapon::Setup(int num) {
     cardNum = num;
     ReinforceAmount();
-    attackDamage += cardNum - 6;
-    skillDamage += 2 * cardNum - 12;
+    attackDamage = ClampToInt(static_cast<long long>(attackDamage) + cardNum - 6);
+    skillDamage = ClampToInt(static_cast<long long>(skillDamage) + 2LL * cardNum - 12);
     damageOrigin = attackDamage;
     skillOrigin = skillDamage;
     ChangeState(WeaponState::SearchTarget);
@@ -163,18 +175,21 @@ void TowerWeapon::SetReinforceAmount(int amount) {
 }
 
 float TowerWeapon::CalculateReinforceAmount(int amount, int dmg) const {
-    int flat = atkProjectile == ProjectileType::Machinegunner ? amount : 5 * amount;
-    return static_cast<float>(dmg + amount * dmg * (amount / 10) + flat);
+    const long long a = amount;
+    const long long flat = atkProjectile == ProjectileType::Machinegunner ? a : 5 * a;
+    return static_cast<float>(dmg + a * dmg * (a / 10) + flat);
 }
 
 int TowerWeapon::UnbuffedDamage() const {
     if (reinforceAmount <= 0) return damageOrigin;
-    return damageOrigin + static_cast<int>(CalculateReinforceAmount(reinforceAmount, attackReinforceAmount));
+    return ClampToInt(damageOrigin +
+                      static_cast<long long>(CalculateReinforceAmount(reinforceAmount, attackReinforceAmount)));
 }
 
 int TowerWeapon::UnbuffedSkillDamage() const {
     if (reinforceAmount <= 0) return skillOrigin;
-    return skillOrigin + static_cast<int>(CalculateReinforceAmount(reinforceAmount, skillReinforceAmount));
+    return ClampToInt(skillOrigin +
+                      static_cast<long long>(CalculateReinforceAmount(reinforceAmount, skillReinforceAmount)));
 }
 
 // ---- the state machine ---------------------------------------------------------------------

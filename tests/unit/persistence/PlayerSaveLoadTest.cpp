@@ -187,19 +187,19 @@ TEST(PlayerSaveLoad, AFileThatCannotBeContinuedIsSetAsideAndANewGameStarts) {
         {"no life", with([](SaveGame& g) { g.hp = 0; }), "HP 0"},
         {"negative gold", with([](SaveGame& g) { g.gold = -5; }), "Gold -5"},
         {"unit on no tile", with([](SaveGame& g) {
-             g.towerInfo = {towerPair{99, 1, 0, 3}};
+             g.towerInfo = {towerPair{99, 1, 0, 7}};
          }),
          "no tile 99"},
         {"no such unit", with([](SaveGame& g) {
-             g.towerInfo = {towerPair{3, 14, 0, 3}};
+             g.towerInfo = {towerPair{3, 14, 0, 7}};
          }),
          "no unit 14"},
         {"two on a tile", with([](SaveGame& g) {
-             g.towerInfo = {towerPair{3, 1, 0, 3}, towerPair{3, 2, 1, 4}};
+             g.towerInfo = {towerPair{3, 1, 0, 7}, towerPair{3, 2, 1, 8}};
          }),
          "shares tile 3"},
         {"pending on a unit", with([](SaveGame& g) {
-             g.towerInfo = {towerPair{3, 1, 0, 3}};
+             g.towerInfo = {towerPair{3, 1, 0, 7}};
              g.pokerIsActive = true;
              g.tilePosition = 3;
          }),
@@ -210,6 +210,36 @@ TEST(PlayerSaveLoad, AFileThatCannotBeContinuedIsSetAsideAndANewGameStarts) {
          }),
          "no tile -1"},
         {"reinforcement", with([](SaveGame& g) { g.reinforceAmount[2] = 21; }), "reinforcement 21"},
+        // Values no game reaches: each would overflow, stick or lie in play.
+        {"gold near the limit", with([](SaveGame& g) { g.gold = 2147483000; }), "Gold 2147483000 is more"},
+        {"card number 99", with([](SaveGame& g) {
+             g.towerInfo = {towerPair{3, 1, 0, 99}};
+         }),
+         "no card number 99"},
+        {"pending card number 5", with([](SaveGame& g) {
+             g.pokerIsActive = true;
+             g.tilePosition = 4;
+             g.cardTop = 5;
+         }),
+         "no card number 5"},
+        {"wave past the last", with([](SaveGame& g) { g.currentWave = 42; }), "CurrentWave 42 is past"},
+        {"mission flags -1", with([](SaveGame& g) { g.missionChecker[1] = -1; }), "mission flags -1"},
+        {"normal flags beyond 16", with([](SaveGame& g) { g.missionChecker[0] = 1 << 16; }), "mission flags 65536"},
+        {"lucky beyond three digits", with([](SaveGame& g) { g.lucky = 1000; }), "luckyChecker 1000"},
+        {"TowerCount -1",
+         [&] {
+             std::string t = good;
+             t.replace(t.find("<TowerCount>0<"), 14, "<TowerCount>-1<");
+             return t;
+         }(),
+         "TowerCount: -1 is no number of units"},
+        {"two GameInfo",
+         [&] {
+             std::string t = good;
+             t.insert(t.find("<GameInfo>"), "<GameInfo><GameMode>0</GameMode></GameInfo>");
+             return t;
+         }(),
+         "root/GameInfo appears more than once"},
     };
     for (const Case& c : cases) {
         MemoryStore store;
@@ -222,11 +252,38 @@ TEST(PlayerSaveLoad, AFileThatCannotBeContinuedIsSetAsideAndANewGameStarts) {
         EXPECT_EQ(w.Hub().GetCurrentWave(), 0) << c.what;
         EXPECT_EQ(w.Hub().GetMissionChecker()[0], 0) << c.what;
         EXPECT_FALSE(game::GameInfo::Instance()->loadState) << c.what;
+        // The new game is in the chosen mode, never in one read from the damaged file.
+        EXPECT_EQ(w.Hub().GetGameMode(), 2) << c.what;
         std::lock_guard lock(store.mutex);
         EXPECT_EQ(store.files.count(PlayerSaveLoad::kFileName), 0u) << c.what;
         EXPECT_EQ(store.files[std::string(PlayerSaveLoad::kFileName) + ".corrupt"], c.document) << c.what;
         EXPECT_EQ(store.files["UserData.xml"], "<root/>") << c.what;
     }
+}
+
+// Where a clamp keeps a truthful game the game goes on: a life above the most this player can
+// have is a full life, mana above the pool's cap a full pool, a wave before the first the first.
+TEST(PlayerSaveLoad, ValuesAClampKeepsTruthfulAreClamped) {
+    SaveGame g = Saved();
+    g.hp = 99;
+    g.mana = 5000;
+    g.currentWave = -3;
+    PlayerSaveLoad::Clamp(g, 25);
+    EXPECT_EQ(g.hp, 25);
+    EXPECT_EQ(g.mana, 2000);
+    EXPECT_EQ(g.currentWave, 0);
+    EXPECT_EQ(PlayerSaveLoad::CheckPlayable(g), "");
+
+    MemoryStore store;
+    store.files[PlayerSaveLoad::kFileName] = SaveFile::Write([] {
+        SaveGame full = Saved();
+        full.hp = 99;
+        return full;
+    }());
+    SaveWorld w(store, true);
+    EXPECT_EQ(w.Save().LoadError(), "");
+    EXPECT_EQ(w.Hub().GetCurrentPlayerHP(), 20);
+    EXPECT_EQ(w.Hub().GetCurrentGold(), 777);
 }
 
 TEST(PlayerSaveLoad, ASaveWritesWhatTheHubHas) {
