@@ -88,6 +88,43 @@ bool PlayerSaveLoad::HasSaveFile() const {
     return files->Exists(kFileName);
 }
 
+namespace {
+bool Playable(const std::optional<std::string>& text) {
+    if (!text) return false;
+    SaveFile::ReadResult read = SaveFile::Read(*text);
+    return read.game && PlayerSaveLoad::CheckPlayable(*read.game).empty();
+}
+std::string BackupName() {
+    return std::string(PlayerSaveLoad::kFileName) + ".bak";
+}
+}  // namespace
+
+SavedGameState PlayerSaveLoad::Inspect(const engine::FileStore& store) {
+    if (!store.Exists(kFileName)) return SavedGameState::None;
+    if (Playable(store.Read(kFileName))) return SavedGameState::Good;
+    if (store.Exists(BackupName()) && Playable(store.Read(BackupName()))) return SavedGameState::DamagedWithBackup;
+    return SavedGameState::Damaged;
+}
+
+SavedGameState PlayerSaveLoad::SavedState() const {
+    if (!files) return SavedGameState::None;
+    if (writer.flush) writer.flush();
+    return Inspect(*files);
+}
+
+bool PlayerSaveLoad::ContinueFromBackup() {
+    if (!files) return false;
+    Flush();
+    std::optional<std::string> previous = files->Read(BackupName());
+    if (!Playable(previous)) return false;
+    if (files->Exists(kFileName) && !files->MoveAside(kFileName)) return false;
+    // With the damaged file gone, the write keeps the backup as it is.
+    if (!files->WriteAtomic(kFileName, *previous)) return false;
+    engine::Log::Line(std::string("PlayerSaveLoad: the damaged saved game is kept as ") + kFileName +
+                      ".corrupt; the previous save is continued");
+    return true;
+}
+
 int PlayerSaveLoad::LoadGameModeData() const {
     int mode = -1;
     if (files) {

@@ -19,6 +19,10 @@ namespace game {
 
 class GameManager;
 
+// What a start finds on disk: no saved game, one that can be continued, or a damaged one, with or
+// without a good previous save (NAME.bak) to offer instead.
+enum class SavedGameState { None, Good, Damaged, DamagedWithBackup };
+
 // The one game in progress on disk, "SaveData.xml" in the data folder: rewritten whole at every
 // save point of the main game, applied once when a game is continued, deleted when the game ends.
 // A file that cannot be continued is moved aside as "SaveData.xml.corrupt" before anything of it
@@ -35,6 +39,13 @@ public:
     // Gathers the rest of the game from the hub, builds the document and hands it to the writer.
     void SaveData(int gold, int hp, int currentWave, bool pokerIsActive, int mana);
     bool HasSaveFile() const;
+    // For the title and the main game's own offer: whether there is a saved game to continue,
+    // and whether a damaged one has a good previous save behind it. Reads only.
+    static SavedGameState Inspect(const engine::FileStore& files);
+    SavedGameState SavedState() const;
+    // The player chose the previous save over a damaged file: the damaged file is set aside (its
+    // bytes kept) and the previous save becomes the saved game. False when there is none good.
+    bool ContinueFromBackup();
     int LoadGameModeData() const;
     // Applies the saved game: mode, missions, reinforcement, the pending hand's unit, the saved
     // units, gold/life/wave, mana. False (nothing applied) when the file could not be used.

@@ -75,6 +75,17 @@ bool Shown(const engine::Scene& scene, const char* name) {
 
 // The guide text's plate is shown with the text; the save notice appears when a saved game could
 // not be continued and closes when touched.
+// The choice board offered when a saved game is found: continue it (or its previous save, after a
+// damaged file) or start a new game.
+void WireSaveChoice(engine::Scene& scene, game::GameManager& gm) {
+    for (auto [name, continueIt] : {std::pair{"SaveChoiceContinue", true}, std::pair{"SaveChoiceNew", false}})
+        if (engine::Node* control = scene.Find(name, "SaveChoice"); control && control->button)
+            control->button->onClick = [&gm, continueIt = continueIt](engine::Node&) {
+                gm.ChooseSavedGame(continueIt);
+            };
+    if (engine::Node* board = scene.Find("SaveChoiceBoard")) board->raycastTarget = true;
+}
+
 void WireNotices(engine::Scene& scene, engine::Node& host) {
     if (engine::Node* plate = scene.Find("GuideBack")) {
         plate->raycastTarget = false;
@@ -121,6 +132,13 @@ void WriteBoards(nlohmann::json& main, const engine::Scene& scene, const game::B
         {"clickMarker", Shown(scene, "UIMouseClick")},
         {"cameraShake", ui.GetCameraShake()},
         {"saveWarning", Shown(scene, "SaveWarningBoard")},
+        {"saveChoice", Shown(scene, "SaveChoiceBoard")},
+        {"saveChoiceText",
+         [&scene] {
+             engine::Node* text = scene.Find("SaveChoiceText");
+             return text && text->label ? text->label->key : std::string();
+         }()},
+        {"saveFailing", Shown(scene, "SaveFailBoard")},
         {"cameraShakePicture",
          b.imageCameraShakeCheck && b.imageCameraShakeCheck->frame == b.spriteShakeCheckOnOFf[0] ? "on" : "off"},
     };
@@ -128,7 +146,7 @@ void WriteBoards(nlohmann::json& main, const engine::Scene& scene, const game::B
 
 }  // namespace
 
-void BuildInterfaceObjects(engine::Scene& scene, const SceneContext& context, game::GameManager& /*gm*/) {
+void BuildInterfaceObjects(engine::Scene& scene, const SceneContext& context, game::GameManager& gm) {
     const engine::Resources& res = context.engine->resources;
     auto* buttons = On<game::ButtonManager>(scene, "ButtonManager");
     auto* ui = On<game::UIManager>(scene, "UIManager");
@@ -165,6 +183,7 @@ void BuildInterfaceObjects(engine::Scene& scene, const SceneContext& context, ga
     }
 
     WireNotices(scene, *scene.Find("UIManager"));
+    WireSaveChoice(scene, gm);
 
     scene.AddStateSection("main",
                           [&scene, buttons, ui](nlohmann::json& main) { WriteBoards(main, scene, *buttons, *ui); });

@@ -937,6 +937,11 @@ class Game:
                 if self.rng.random() < 0.5:
                     self.send(f"cheat mode {mode}")
                 self.send("frames 5")
+                # A start that finds a saved game offers it before anything replaces it.
+                st = self.run.state()
+                if st.get("main", {}).get("boards", {}).get("saveChoice"):
+                    self.stats["offered the saved game"] += 1
+                    self.tap("SaveChoiceNew", "SaveChoice")
             if self.perks:
                 # The perks belong to the player, not to the run: the game starts again with them.
                 self.apply_perks()

@@ -108,6 +108,45 @@ std::string GameManager::GetCurrentScene() const {
 void GameManager::StartMainGame() {
     if (engine::Node* cover = GetScene().Find("GameStartBackground")) cover->SetActive(true);
     PlayerSaveLoad* save = links.playerSaveLoad;
+    SavedGameState found = save ? save->SavedState() : SavedGameState::None;
+    bool chosen = !links.gameInfo || links.gameInfo->loadChosen;
+    bool loading = links.gameInfo && links.gameInfo->loadState;
+    // Nothing replaces a saved game before the player has said what to do with it.
+    if (found == SavedGameState::DamagedWithBackup && (loading || !chosen)) return AskSavedGameChoice(true);
+    if (!chosen && found == SavedGameState::Good) return AskSavedGameChoice(false);
+    // A damaged file with nothing behind it: trying it tells the player and sets its bytes aside.
+    if (!chosen && found == SavedGameState::Damaged) links.gameInfo->ChooseLoad(true);
+    BeginMainGame();
+}
+
+void GameManager::AskSavedGameChoice(bool damaged) {
+    awaitingChoice = true;
+    choiceForDamaged = damaged;
+    heldTimeScale = GetEngine().TimeScale() > 0 ? GetEngine().TimeScale() : 1.0;
+    GetEngine().SetTimeScale(0.0);
+    if (engine::Node* board = GetScene().Find("SaveChoiceBoard")) board->SetActive(true);
+    if (engine::Node* text = GetScene().Find("SaveChoiceText"); text && text->label) {
+        text->label->key = damaged ? "SaveChoiceDamaged" : "SaveChoiceAsk";
+        text->label->text = UpdateString(text->label->table, text->label->key);
+    }
+    engine::Log::Line(damaged ? "SaveChoice: the saved game is damaged; the previous save is offered"
+                              : "SaveChoice: a saved game is offered");
+}
+
+void GameManager::ChooseSavedGame(bool continueIt) {
+    if (!awaitingChoice) return;
+    awaitingChoice = false;
+    if (engine::Node* board = GetScene().Find("SaveChoiceBoard")) board->SetActive(false);
+    PlayerSaveLoad* save = links.playerSaveLoad;
+    if (continueIt && choiceForDamaged && !(save && save->ContinueFromBackup())) continueIt = false;
+    if (links.gameInfo) links.gameInfo->ChooseLoad(continueIt);
+    GetEngine().SetTimeScale(heldTimeScale);
+    engine::Log::Line(continueIt ? "SaveChoice: continue" : "SaveChoice: new game");
+    BeginMainGame();
+}
+
+void GameManager::BeginMainGame() {
+    PlayerSaveLoad* save = links.playerSaveLoad;
     loadState = links.gameInfo && links.gameInfo->loadState;
     // A continued game takes its mode from its file, once the whole file is known to be good; a
     // new game (also one that replaces a file that cannot be continued) takes the chosen mode.
@@ -262,6 +301,12 @@ engine::Node* GameManager::GuideText() const {
 }
 
 void GameManager::Update() {
+    // The game waits, stopped, on the choice board; a speed set meanwhile is kept for after it.
+    if (awaitingChoice) {
+        if (GetEngine().TimeScale() > 0) heldTimeScale = GetEngine().TimeScale();
+        GetEngine().SetTimeScale(0.0);
+        return;
+    }
     if (manaDisplay) manaDisplay->setPrintingNum(GetCurrentMana());
     // Once the game has ended the guide stays hidden under the end board.
     if (!InMainGame() || gamePlaying || GetCurrentWave() >= maxWave || checkGameOver || checkGameClear) return;
@@ -489,7 +534,7 @@ void GameManager::StartWave() {
 // ---- saving --------------------------------------------------------------------------------
 
 bool GameManager::CanSave() const {
-    return InMainGame() && !restoring && !checkGameOver && !checkGameClear;
+    return InMainGame() && !awaitingChoice && !restoring && !checkGameOver && !checkGameClear;
 }
 
 void GameManager::SaveData(int gold, int hp, int currentWave, bool pokerIsActive, int mana) {

@@ -69,6 +69,13 @@ public:
     int GetGameMode() const { return gameMode; }
     void SetGameMode(int mode) { gameMode = mode; }
     bool GetLoadState() const { return loadState; }
+    // A saved game was found and the player has not said yet whether to continue it: the main
+    // game waits (its clock stopped) on the choice board. `damaged` offers the previous save of a
+    // damaged file instead.
+    bool GetAwaitingChoice() const { return awaitingChoice; }
+    bool GetChoiceForDamaged() const { return choiceForDamaged; }
+    // The choice board's two controls.
+    void ChooseSavedGame(bool continueIt);
 
     // Between waves and the guide prompt.
     void SetGamePlaying(bool playing);
@@ -243,6 +250,8 @@ public:
 
 private:
     void StartMainGame();
+    void BeginMainGame();
+    void AskSavedGameChoice(bool damaged);
     engine::Routine LoadMainGame();
     engine::Routine SetPerkMainGame();
     engine::Routine GuideTextAnimation();
@@ -263,6 +272,9 @@ private:
     bool loadState = false;
     // Set from the start of a continued game until all of it is back; nothing is saved meanwhile.
     bool restoring = false;
+    bool awaitingChoice = false;
+    bool choiceForDamaged = false;
+    double heldTimeScale = 1.0;
     // The running wave's enemies are all gone (its corpses are cleared a few seconds later).
     bool waveCleared = false;
     bool reinforcePending = false;

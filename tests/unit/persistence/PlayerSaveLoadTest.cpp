@@ -86,7 +86,7 @@ struct SaveWorld {
     static void Build(engine::Scene& s, bool load, int mode) {
         s.CreateNode("GameInfo").AddBehaviour<game::GameInfo>();
         game::GameInfo::Instance()->SetGameMode(mode);
-        game::GameInfo::Instance()->loadState = load;
+        game::GameInfo::Instance()->ChooseLoad(load);
         engine::Node& root = s.CreateNode("TileManager");
         for (int i = 0; i < kTiles; ++i) {
             engine::Node& t = s.CreateNode("Tile" + std::to_string(i), &root);
