@@ -44,7 +44,16 @@ constexpr std::pair<const char*, int> kDigitDisplays[] = {
     {"ImagePlayerHP", 3}, {"ImagePlayerGold", 4}, {"ImagePlayerMana", 4}, {"CurrentWave", 2}, {"WholeWave", 2},
 };
 
-void BuildBoard(engine::Scene& scene, const SceneContext& context) {
+// The objects of the main game that the driver's cheats and state sections read past the hub.
+struct MainObjects {
+    game::PlayerHP* playerHP = nullptr;
+    game::PlayerGold* playerGold = nullptr;
+    game::WaveSystem* waveSystem = nullptr;
+    game::TitleState* titleState = nullptr;
+    game::TileManager* tileManager = nullptr;
+};
+
+game::TileManager& BuildBoard(engine::Scene& scene, const SceneContext& context) {
     const game::BoardContent& board = context.content->board;
     const engine::Resources& res = context.engine->resources;
     engine::Node& map = scene.CreateNode("Map");
@@ -61,7 +70,7 @@ void BuildBoard(engine::Scene& scene, const SceneContext& context) {
         tile.pickArea = engine::Rect{{0, 0}, {board.tileSize, board.tileSize}};
         tile.AddBehaviour<game::Tile>();
     }
-    tileRoot.AddBehaviour<game::TileManager>();
+    return tileRoot.AddBehaviour<game::TileManager>();
 }
 
 // One integer argument for a cheat, or the error text.
@@ -73,8 +82,7 @@ std::string OneInt(const std::vector<std::string>& args, const char* usage, int&
     return {};
 }
 
-void AddCheats(engine::Scene& scene, game::GameManager& gm) {
-    // The hub links its facades when the scene begins; cheats run later and look them up then.
+void AddCheats(engine::Scene& scene, game::GameManager& gm, const MainObjects& objects) {
     using Args = std::vector<std::string>;
     auto intCheat = [&scene, &gm](const char* name, const char* usage, auto apply) {
         scene.AddCheat(name, [&gm, usage, apply](const Args& args) {
@@ -84,14 +92,14 @@ void AddCheats(engine::Scene& scene, game::GameManager& gm) {
             return err;
         });
     };
-    intCheat("gold", "usage: cheat gold N", [](game::GameManager& g, int n) -> std::string {
-        if (!g.GetLinks().playerGold) return "no gold here";
-        g.GetLinks().playerGold->CurrentGold(n);
+    intCheat("gold", "usage: cheat gold N", [gold = objects.playerGold](game::GameManager&, int n) -> std::string {
+        if (!gold) return "no gold here";
+        gold->CurrentGold(n);
         return {};
     });
-    intCheat("hp", "usage: cheat hp N", [](game::GameManager& g, int n) -> std::string {
-        if (!g.GetLinks().playerHP) return "no life here";
-        g.GetLinks().playerHP->CurrentHP(n);
+    intCheat("hp", "usage: cheat hp N", [hp = objects.playerHP](game::GameManager&, int n) -> std::string {
+        if (!hp) return "no life here";
+        hp->CurrentHP(n);
         return {};
     });
     intCheat("gaingold", "usage: cheat gaingold N", [](game::GameManager& g, int n) -> std::string {
@@ -102,37 +110,35 @@ void AddCheats(engine::Scene& scene, game::GameManager& gm) {
         g.TakeDamageToPlayer(n);
         return {};
     });
-    intCheat("wave", "usage: cheat wave INDEX", [](game::GameManager& g, int n) -> std::string {
-        if (!g.GetLinks().waveSystem) return "no waves here";
-        g.GetLinks().waveSystem->SetCurrentWave(n);
+    intCheat("wave", "usage: cheat wave INDEX", [waves = objects.waveSystem](game::GameManager&, int n) -> std::string {
+        if (!waves) return "no waves here";
+        waves->SetCurrentWave(n);
         return {};
     });
     intCheat("playing", "usage: cheat playing 0|1", [](game::GameManager& g, int n) -> std::string {
         g.SetGamePlaying(n != 0);
         return {};
     });
-    scene.AddCheat("perk", [&gm](const Args& args) -> std::string {
+    scene.AddCheat("perk", [title = objects.titleState](const Args& args) -> std::string {
         const char* usage = "usage: cheat perk INDEX LEVEL (INDEX 0..11, LEVEL 0 or more)";
         if (args.size() != 2) return usage;
         auto index = engine::ParseInt(args[0]);
         auto level = engine::ParseInt(args[1]);
-        game::TitleState* title = gm.GetLinks().titleState;
         if (!index || !level || *level < 0 || !title || !title->SetPerkLevel(*index, *level)) return usage;
         return {};
     });
 }
 
-void AddMainState(engine::Scene& scene, game::GameManager& gm) {
+void AddMainState(engine::Scene& scene, game::GameManager& gm, const MainObjects& objects) {
     std::vector<engine::NodeHandle> displays;
     for (const auto& [name, slots] : kDigitDisplays) displays.emplace_back(name);
     scene.AddStateSection(
         "main",
-        [&gm](nlohmann::json& main) {
-            const game::GameManager::Links& l = gm.GetLinks();
+        [&gm, hp = objects.playerHP](nlohmann::json& main) {
             main["gameMode"] = gm.GetGameMode();
             main["gold"] = gm.GetCurrentGold();
             main["hp"] = gm.GetCurrentPlayerHP();
-            main["maxHP"] = l.playerHP ? l.playerHP->MaxHP() : 0;
+            main["maxHP"] = hp ? hp->MaxHP() : 0;
             main["mana"] = gm.GetCurrentMana();
             main["gamePlaying"] = gm.GetGamePlaying();
             main["gameOver"] = gm.GetCheckGameOver();
@@ -165,11 +171,10 @@ void AddMainState(engine::Scene& scene, game::GameManager& gm) {
                           });
     scene.AddStateSection(
         "main",
-        [&gm](nlohmann::json& main) {
-            const game::GameManager::Links& l = gm.GetLinks();
+        [&gm, tileManager = objects.tileManager](nlohmann::json& main) {
             nlohmann::json tiles = nlohmann::json::array();
-            if (l.tileManager)
-                for (const game::Tile* t : l.tileManager->Tiles())
+            if (tileManager)
+                for (const game::Tile* t : tileManager->Tiles())
                     tiles.push_back({{"index", t->GetIndex()},
                                      {"blocked", t->IsBanned()},
                                      {"built", t->IsBuildTower()},
@@ -187,7 +192,8 @@ void AddMainState(engine::Scene& scene, game::GameManager& gm) {
 
 void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
     CommonObjects common = BuildCommonObjects(scene, context);
-    BuildBoard(scene, context);
+    MainObjects objects;
+    objects.tileManager = &BuildBoard(scene, context);
     BuildLayout(scene, context);
     for (const auto& [name, slots] : kDigitDisplays)
         if (engine::Node* display = scene.Find(name)) display->AddBehaviour<game::NumManager>(slots);
@@ -198,11 +204,12 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
     auto& gm = scene.CreateNode("GameManager").AddBehaviour<game::GameManager>(links);
 
     engine::Node& stats = scene.CreateNode("PlayerStats");
-    stats.AddBehaviour<game::PlayerHP>();
-    stats.AddBehaviour<game::PlayerGold>(kStartGold);
+    objects.playerHP = &stats.AddBehaviour<game::PlayerHP>();
+    objects.playerGold = &stats.AddBehaviour<game::PlayerGold>(kStartGold);
     BuildSaveObjects(scene, context, gm);
     game::EnemyManager& enemies = BuildEnemyObjects(scene, context, gm);
-    game::TowerManager& towers = BuildTowerObjects(scene, context, gm);
+    objects.waveSystem = enemies.GetNode().GetBehaviour<game::WaveSystem>();
+    game::TowerManager& towers = BuildTowerObjects(scene, context, gm, common.soundManager);
     scene.CreateNode("MissionManager").AddBehaviour<game::MissionManager>();
     scene.CreateNode("AchieveManager").AddBehaviour<game::AchievementManager>();
 
@@ -213,14 +220,14 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
     }
     scene.CreateNode("ObjectDetector").AddBehaviour<game::ObjectDetector>(&gm);
     // Applies the stored settings when the scene begins, after the hub has set the game speed.
-    BuildTitleState(scene, context);
+    objects.titleState = &BuildTitleState(scene, context);
 
     BuildPokerBoard(scene, context, gm);
     BuildMissionObjects(scene, context, gm);
     BuildUpgradeObjects(scene, context, gm);
     BuildInterfaceObjects(scene, context, gm);
-    AddCheats(scene, gm);
-    AddMainState(scene, gm);
+    AddCheats(scene, gm, objects);
+    AddMainState(scene, gm, objects);
     AddEnemyStateAndCheats(scene, enemies);
     AddTowerStateAndCheats(scene, towers);
 }

@@ -124,6 +124,7 @@ void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::Ga
                    scene.Find("NumPreview"));
 
     cards.SetLinks({&gm, &checker, &effects, faces});
+    cards.SetBoardView(&ui);
     ui.SetLinks({&gm, &buttons, &texts, &cards});
 
     game::ButtonManager::Links bl;

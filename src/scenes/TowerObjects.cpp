@@ -97,7 +97,8 @@ void BuildPanel(engine::Scene& scene, const engine::Resources& res, const engine
 
 }  // namespace
 
-game::TowerManager& BuildTowerObjects(engine::Scene& scene, const SceneContext& context, game::GameManager& gm) {
+game::TowerManager& BuildTowerObjects(engine::Scene& scene, const SceneContext& context, game::GameManager& gm,
+                                      game::SoundManager* sound) {
     const engine::Resources& res = context.engine->resources;
     engine::Node& node = scene.CreateNode("TowerManager");
     auto& manager = node.AddBehaviour<game::TowerManager>(&gm, &context.content->units);
@@ -106,8 +107,7 @@ game::TowerManager& BuildTowerObjects(engine::Scene& scene, const SceneContext& 
     rend.sortOrder = kSpacialRendSort;
     manager.SetSpacialRend(&rend);
     // The effect volume of the settings reaches every unit's own player.
-    if (game::SoundManager* sound = gm.GetLinks().soundManager)
-        sound->SetUnitVolumeHandler([&manager](float volume) { manager.SetSoundVolume(volume); });
+    if (sound) sound->SetUnitVolumeHandler([&manager](float volume) { manager.SetSoundVolume(volume); });
     return manager;
 }
 

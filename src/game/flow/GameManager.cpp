@@ -271,6 +271,18 @@ void GameManager::SetReinforceAmount(const std::array<int, 4>& amount) {
     StartRoutine("SetReinforceAmount", DeferReinforceAmount(amount));
 }
 
+bool GameManager::GetReinforceDiscount() const {
+    return links.towerManager && links.towerManager->GetReinforceDiscount();
+}
+
+void GameManager::ReinforceTower(int patternIndex, int amount) {
+    if (links.towerManager) links.towerManager->ReinforceTower(patternIndex, amount);
+}
+
+std::array<int, 4> GameManager::GetTowerReinforceAmounts() const {
+    return links.towerManager ? links.towerManager->GetReinforceAmounts() : std::array<int, 4>{};
+}
+
 engine::Routine GameManager::DeferReinforceAmount(std::array<int, 4> amount) {
     while (!perkReinforceCheck) co_await engine::WaitGame(0.01);
     // The reinforcement layer takes the amounts from here.
@@ -846,6 +858,15 @@ void GameManager::SwapGameSound(int skinValue) {
 void GameManager::SwapCardSound(int skinValue) {
     cardSoundSkin = skinValue;
     if (links.soundManager) links.soundManager->SwapCardSound(skinValue);
+}
+
+void GameManager::ChooseLoad(bool load) {
+    GameInfo* info = links.gameInfo ? links.gameInfo : GameInfo::Instance();
+    if (info) info->ChooseLoad(load);
+}
+
+void GameManager::SaveUserData() {
+    if (links.titleState) links.titleState->SaveUserData();
 }
 
 std::string GameManager::UpdateString(const std::string& table, const std::string& key) const {

@@ -60,7 +60,6 @@ public:
     void Start() override;
     void Update() override;
 
-    const Links& GetLinks() const { return links; }
     void SetCardManager(CardManager* manager) { links.cardManager = manager; }
     void SetUIManager(UIManager* manager) { links.uiManager = manager; }
 
@@ -174,6 +173,10 @@ public:
     // Spells and reinforcement. Saved reinforcement amounts are handed on only once the
     // reinforcement perk has been applied.
     void SetReinforceAmount(const std::array<int, 4>& amount);
+    // The units' side of reinforcement: the perk's discount, a bought level, the levels per pattern.
+    bool GetReinforceDiscount() const;
+    void ReinforceTower(int patternIndex, int amount);
+    std::array<int, 4> GetTowerReinforceAmounts() const;
     const std::array<int, 4>* GetReinforceAmounts() const { return hasReinforceAmounts ? &reinforceAmounts : nullptr; }
     void SetActivePerkButton(int index, int value);
     const ActivePerks& GetActivePerks() const { return activePerks; }
@@ -237,6 +240,10 @@ public:
     void StopSound(const std::string& name);
     void SwapGameSound(int skinValue);
     void SwapCardSound(int skinValue);
+
+    // The lasting data: the choice between a new and a continued game, and a save of the user data.
+    void ChooseLoad(bool load);
+    void SaveUserData();
 
     // Localized text.
     std::string UpdateString(const std::string& table, const std::string& key) const;

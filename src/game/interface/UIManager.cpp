@@ -5,17 +5,14 @@
 #include "game/flow/GameInfo.h"
 #include "game/flow/GameManager.h"
 #include "game/interface/ButtonManager.h"
-#include "game/missions/MissionManager.h"
 #include "game/poker/board/CardManager.h"
 #include "game/poker/board/PokerTextManager.h"
 #include "game/upgrades/ReinforceManager.h"
-#include "title/TitleState.h"
 
 namespace game {
 
 CardManager* UIManager::Cards() const {
-    if (links.cardManager) return links.cardManager;
-    return links.GM ? links.GM->GetLinks().cardManager : nullptr;
+    return links.cardManager;
 }
 
 ReinforceManager* UIManager::Reinforce() const {
@@ -206,18 +203,19 @@ void UIManager::SetCurrentGold(int gold) {
     if (links.GM) links.GM->SpendGold(gold);
 }
 void UIManager::SetLoadState(bool state) {
-    GameInfo* info = links.GM ? links.GM->GetLinks().gameInfo : nullptr;
-    if (!info) info = GameInfo::Instance();
-    if (info) info->ChooseLoad(state);
+    if (links.GM)
+        links.GM->ChooseLoad(state);
+    else if (GameInfo* info = GameInfo::Instance())
+        info->ChooseLoad(state);
 }
 void UIManager::SaveUserData() {
-    if (links.GM && links.GM->GetLinks().titleState) links.GM->GetLinks().titleState->SaveUserData();
+    if (links.GM) links.GM->SaveUserData();
 }
 void UIManager::SkipAlarm() {
     if (links.GM) links.GM->SkipAlarm();
 }
 void UIManager::UpdateAllText() {
-    if (links.GM && links.GM->GetLinks().missionManager) links.GM->GetLinks().missionManager->UpdateAllText();
+    if (links.GM) links.GM->UpdateAllText();
 }
 void UIManager::ChangeCameraShake() {
     if (links.GM) links.GM->ChangeCameraShake();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "game/poker/board/PokerBoardView.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ class ReinforceManager;
 class Card;
 
 // The interface facade through which the hub and the boards talk. It forwards and keeps no state.
-class UIManager : public engine::Behaviour {
+class UIManager : public engine::Behaviour, public PokerBoardView {
 public:
     struct Links {
         GameManager* GM = nullptr;
@@ -48,19 +49,19 @@ public:
     void SetRedrawAvailable(int count);
     void SetDiscountCost(int cost);
     bool GetCheckPokerIsActive() const;
-    bool GetCheckPokerIsFirst() const;
+    bool GetCheckPokerIsFirst() const override;
     void ActiveBuildTowerButton(bool active);
     void LoadPokerIsActive(bool active);
     void FoldButtonSetActive(bool active);
     void SetCheckAutoFlipIsActive(bool active);
-    void RefreshRerollButtons();
+    void RefreshRerollButtons() override;
 
     // To the poker texts.
-    void ShowPokerText(int result);
-    void PrintSymbol();
+    void ShowPokerText(int result) override;
+    void PrintSymbol() override;
     void PrintSymbolBlink(int cardOrder);
     void PokerTextSetActive(bool check);
-    void SetPreview(int result, int topNum);
+    void SetPreview(int result, int topNum) override;
     void SetPreviewBlank();
     // Evaluates the hand on the board and shows its symbols.
     void ReadyToPoker();

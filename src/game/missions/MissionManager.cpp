@@ -322,8 +322,7 @@ int MissionManager::GetCurrentPlayerHP() const {
 
 // The units' reinforcement amounts per pattern, as the unit facade holds them.
 std::array<int, 4> MissionManager::GetReinforceAmounts() const {
-    const TowerManager* towers = GM ? GM->GetLinks().towerManager : nullptr;
-    return towers ? towers->GetReinforceAmounts() : std::array<int, 4>{};
+    return GM ? GM->GetTowerReinforceAmounts() : std::array<int, 4>{};
 }
 
 bool MissionManager::GetAddictionCheck() const {

@@ -272,8 +272,11 @@ void TowerManager::TakeDamageToTarget(engine::Node& collision, int damage) {
 
 // ---- relays --------------------------------------------------------------------------------
 
+// The enemy facade, found by its object name on first use.
 EnemyManager* TowerManager::Enemies() const {
-    return GM ? GM->GetLinks().enemyManager : nullptr;
+    if (!enemies)
+        if (engine::Node* node = GetScene().Find("EnemyManager")) enemies = node->GetBehaviour<EnemyManager>();
+    return enemies;
 }
 
 void TowerManager::TakeDamageEnemyIndex(int index, float damage) {

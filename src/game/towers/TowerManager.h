@@ -192,6 +192,7 @@ private:
     engine::Routine SpacialRendRoutine(bool direction);
 
     GameManager* GM;
+    mutable EnemyManager* enemies = nullptr;
     UnitContent visuals;
     TowerAdapter* towerAdapter = nullptr;
     TowerSpawner* towerSpawner = nullptr;

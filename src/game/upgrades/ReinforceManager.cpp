@@ -18,7 +18,7 @@ void ReinforceManager::Update() {
     if (!GM || savedAmountTaken) return;
     if (!discountKnown && GM->GetPerkReinforceCheck()) {
         discountKnown = true;
-        if (TowerManager* towers = GM->GetLinks().towerManager) perkDiscount = towers->GetReinforceDiscount();
+        perkDiscount = GM->GetReinforceDiscount();
     }
     if (!discountKnown) return;
     if (const std::array<int, 4>* saved = GM->GetReinforceAmounts()) SetReinforceAmount(*saved);
@@ -73,7 +73,7 @@ std::string ReinforceManager::GetCurrentScene() const {
 
 void ReinforceManager::ReinforceTower(int patternIndex, int amount) {
     if (!GM) return;
-    if (TowerManager* towers = GM->GetLinks().towerManager) towers->ReinforceTower(patternIndex, amount);
+    GM->ReinforceTower(patternIndex, amount);
 }
 
 void ReinforceManager::ReinforceMove(bool check) {

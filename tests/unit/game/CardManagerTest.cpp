@@ -28,6 +28,7 @@ struct CardTable {
         auto& checker =
             scene.CreateNode("CardChecker").AddBehaviour<pokerboard::CardChecker>(*cards, cards->GetCardAdapter());
         cards->SetLinks({&gm, &checker, nullptr, {}});
+        cards->SetBoardView(&ui);
         ui.SetLinks({&gm, buttons, nullptr, cards});
         ButtonManager::Links bl;
         bl.uiManager = &ui;

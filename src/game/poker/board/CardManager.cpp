@@ -4,9 +4,9 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "game/flow/GameManager.h"
-#include "game/interface/UIManager.h"
 #include "game/poker/CardText.h"
 #include "game/poker/board/CardChecker.h"
+#include "game/poker/board/PokerBoardView.h"
 #include "game/poker/board/PokerEffectManager.h"
 
 namespace game {
@@ -125,10 +125,8 @@ int CardManager::GetGameMode() const {
 }
 
 bool CardManager::GetCheckPokerIsFirst() const {
-    const GameManager* gm = links.gameManager;
-    const UIManager* ui = gm ? gm->GetLinks().uiManager : nullptr;
     // Without the board's flag a change is an exchange: the replaced card goes back to the deck.
-    return ui && ui->GetCheckPokerIsFirst();
+    return boardView && boardView->GetCheckPokerIsFirst();
 }
 
 bool CardManager::GetReadyToBuildTowerStatus() const {
@@ -143,8 +141,7 @@ int CardManager::GetConvertResultCardNum() {
 
 void CardManager::SetRerollAmount(const std::array<int, HANDFUL>& prices) {
     cardChanger.SetRerollAmount(prices);
-    if (UIManager* ui = links.gameManager ? links.gameManager->GetLinks().uiManager : nullptr)
-        ui->RefreshRerollButtons();
+    if (boardView) boardView->RefreshRerollButtons();
 }
 
 bool CardManager::GetAddictionCheck() const {
@@ -182,18 +179,16 @@ void CardManager::PlaySound(const std::string& name) {
     if (links.gameManager) links.gameManager->PlaySound(name);
 }
 void CardManager::PrintSymbol() {
-    if (UIManager* ui = links.gameManager ? links.gameManager->GetLinks().uiManager : nullptr) ui->PrintSymbol();
+    if (boardView) boardView->PrintSymbol();
 }
 void CardManager::TempSaveData() {
     if (links.gameManager) links.gameManager->TempSaveData();
 }
 void CardManager::ShowPokerText(int result) {
-    if (UIManager* ui = links.gameManager ? links.gameManager->GetLinks().uiManager : nullptr)
-        ui->ShowPokerText(result);
+    if (boardView) boardView->ShowPokerText(result);
 }
 void CardManager::SetPreview(int result, int topNum) {
-    if (UIManager* ui = links.gameManager ? links.gameManager->GetLinks().uiManager : nullptr)
-        ui->SetPreview(result, topNum);
+    if (boardView) boardView->SetPreview(result, topNum);
 }
 void CardManager::SetIsFxukClear(bool check) {
     if (links.gameManager) links.gameManager->SetIsFxukClear(check);

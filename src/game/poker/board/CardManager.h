@@ -17,6 +17,7 @@ class Node;
 namespace game {
 
 class GameManager;
+class PokerBoardView;
 class PokerEffectManager;
 namespace pokerboard {
 class CardChecker;
@@ -39,6 +40,8 @@ public:
     // Draws from the engine's seeded game generator.
     explicit CardManager(engine::Random& random);
     void SetLinks(const Links& links);
+    // The board's interface, which shows the hand (set by the scene builder).
+    void SetBoardView(PokerBoardView* view) { boardView = view; }
 
     void LateUpdate() override;
 
@@ -114,6 +117,7 @@ private:
     CardAdapter cardAdapter;
     CardChanger cardChanger;
     Links links;
+    PokerBoardView* boardView = nullptr;
     std::array<std::string, HANDFUL> shownImages;
 };
 
