@@ -73,9 +73,29 @@ void PlayerSaveLoad::SaveData(int gold, int hp, int currentWave, bool pokerIsAct
     std::string document = SaveFile::Write(last);
     if (writer.submit) {
         writer.submit(kFileName, std::move(document));
-    } else if (!files->WriteAtomic(kFileName, document)) {
-        engine::Log::Line(std::string("PlayerSaveLoad: could not write ") + kFileName);
+        return;
     }
+    unwritten.reset();
+    if (!files->WriteAtomic(kFileName, document)) {
+        engine::Log::Line(std::string("PlayerSaveLoad: could not write ") + kFileName + "; trying again");
+        unwritten = std::move(document);
+        retryIn = kRetrySeconds;
+    }
+}
+
+bool PlayerSaveLoad::SaveFailing() const {
+    if (writer.failing) return writer.failing(kFileName);
+    return unwritten.has_value();
+}
+
+void PlayerSaveLoad::Update() {
+    if (!unwritten || !files) return;
+    retryIn -= GetEngine().time.unscaledDeltaTime;
+    if (retryIn > 0) return;
+    if (files->WriteAtomic(kFileName, *unwritten))
+        unwritten.reset();
+    else
+        retryIn = kRetrySeconds;
 }
 
 bool PlayerSaveLoad::Flush() {
@@ -257,8 +277,11 @@ void PlayerSaveLoad::Apply(const SaveGame& g) {
 void PlayerSaveLoad::DeleteSaveFile(const std::string&) {
     ++deleteCount;
     if (!files) return;
-    // A document still on its way to the disk would bring the file back.
+    // A document still on its way to the disk, or waiting to be tried again, would bring the
+    // file back.
     Flush();
+    if (writer.discard) writer.discard(kFileName);
+    unwritten.reset();
     files->Delete(kFileName);
     files->Delete(std::string(kFileName) + ".bak");
 }

@@ -30,6 +30,7 @@ enum class SavedGameState { None, Good, Damaged, DamagedWithBackup };
 class PlayerSaveLoad : public engine::Behaviour {
 public:
     static constexpr const char* kFileName = "SaveData.xml";
+    static constexpr double kRetrySeconds = 2.0;
 
     PlayerSaveLoad() = default;
     explicit PlayerSaveLoad(SaveWriter writer, GameManager* gm = nullptr) : GM(gm), writer(std::move(writer)) {}
@@ -71,6 +72,11 @@ public:
     // Waits for the writer; false when a write failed.
     bool Flush();
 
+    // The last save could not be written (a full disk, a folder that cannot be written): the game
+    // goes on, the player is told, and the save is tried again until it reaches the disk.
+    bool SaveFailing() const;
+    void Update() override;
+
     int SaveCount() const { return saveCount; }
     const SaveGame& Last() const { return last; }
     int DeleteCount() const { return deleteCount; }
@@ -100,6 +106,9 @@ private:
 
     SaveGame last;
     bool loadedWaveRunning = false;
+    // Without a writer thread: the document that could not be written and when to try again.
+    std::optional<std::string> unwritten;
+    double retryIn = 0.0;
     std::string loadError;
     int saveCount = 0;
     int deleteCount = 0;

@@ -1,5 +1,6 @@
 #include "platform/AsyncFileWriter.h"
 
+#include <chrono>
 #include <utility>
 
 namespace platform {
@@ -7,6 +8,13 @@ namespace platform {
 AsyncFileWriter::AsyncFileWriter(engine::FileStore& store) : files(store), worker([this] { Run(); }) {}
 
 AsyncFileWriter::~AsyncFileWriter() {
+    // One last try of what could not be written.
+    {
+        std::lock_guard lock(mutex);
+        for (auto& [name, document] : retry) pending.try_emplace(name, std::move(document));
+        retry.clear();
+    }
+    workAvailable.notify_one();
     Flush();
     {
         std::lock_guard lock(mutex);
@@ -19,9 +27,24 @@ AsyncFileWriter::~AsyncFileWriter() {
 void AsyncFileWriter::Submit(std::string name, std::string document) {
     {
         std::lock_guard lock(mutex);
+        retry.erase(name);
         pending.insert_or_assign(std::move(name), std::move(document));
     }
     workAvailable.notify_one();
+}
+
+bool AsyncFileWriter::Failing(const std::string& name) const {
+    std::lock_guard lock(mutex);
+    return retry.count(name) > 0;
+}
+
+void AsyncFileWriter::Discard(const std::string& name) {
+    std::unique_lock lock(mutex);
+    pending.erase(name);
+    retry.erase(name);
+    // A write of this name under way finishes first, so the file can then be deleted for good.
+    idle.wait(lock, [this] { return !writing; });
+    retry.erase(name);
 }
 
 bool AsyncFileWriter::Flush() {
@@ -33,7 +56,14 @@ bool AsyncFileWriter::Flush() {
 void AsyncFileWriter::Run() {
     std::unique_lock lock(mutex);
     for (;;) {
-        workAvailable.wait(lock, [this] { return stopping || !pending.empty(); });
+        if (retry.empty()) {
+            workAvailable.wait(lock, [this] { return stopping || !pending.empty(); });
+        } else if (!workAvailable.wait_for(lock, std::chrono::duration<double>(kRetrySeconds),
+                                           [this] { return stopping || !pending.empty(); })) {
+            // Time for another try of what failed.
+            for (auto& [name, document] : retry) pending.try_emplace(name, std::move(document));
+            retry.clear();
+        }
         if (pending.empty()) return;
         auto next = pending.extract(pending.begin());
         writing = true;
@@ -41,8 +71,12 @@ void AsyncFileWriter::Run() {
         bool ok = files.WriteAtomic(next.key(), next.mapped());
         lock.lock();
         writing = false;
-        if (!ok) failed = true;
-        if (pending.empty()) idle.notify_all();
+        if (!ok) {
+            failed = true;
+            // Unless a newer document came meanwhile, this one is tried again.
+            if (!pending.count(next.key())) retry.insert_or_assign(next.key(), std::move(next.mapped()));
+        }
+        idle.notify_all();
     }
 }
 

@@ -12,7 +12,9 @@ namespace platform {
 
 // Keeps file writes off the frame: the main thread hands over a finished document and goes on;
 // one worker thread writes it atomically through the file store. When several documents for one
-// name wait, only the newest is written.
+// name wait, only the newest is written. A write that fails (a full disk, a folder that cannot
+// be written) is tried again every few seconds until it succeeds or a newer document replaces
+// it; meanwhile Failing tells so, for a notice to the player.
 class AsyncFileWriter {
 public:
     // The store must outlive the writer and be safe to call from the worker thread.
@@ -24,18 +26,25 @@ public:
 
     // Returns at once; replaces a document for the same name that has not been written yet.
     void Submit(std::string name, std::string document);
-    // Waits until everything submitted so far is written. False when a write since the last
-    // Flush failed (the store has logged it).
+    // Waits until everything submitted so far has been tried once. False when a write since the
+    // last Flush failed (the store has logged it; the document waits for its next try).
     bool Flush();
+    // The newest document for this name could not be written and waits to be tried again.
+    bool Failing(const std::string& name) const;
+    // Forgets what waits to be written under this name (the file is about to be deleted).
+    void Discard(const std::string& name);
+
+    static constexpr double kRetrySeconds = 2.0;
 
 private:
     void Run();
 
     engine::FileStore& files;
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::condition_variable workAvailable;
     std::condition_variable idle;
     std::map<std::string, std::string> pending;
+    std::map<std::string, std::string> retry;  // failed, to be tried again
     bool writing = false;
     bool stopping = false;
     bool failed = false;

@@ -10,6 +10,7 @@
 #include "game/interface/ButtonImage.h"
 #include "game/interface/ButtonManager.h"
 #include "game/interface/FollowShown.h"
+#include "game/interface/SaveFailNotice.h"
 #include "game/interface/SaveWarning.h"
 #include "game/interface/SliderView.h"
 #include "game/interface/UIManager.h"
@@ -91,9 +92,11 @@ void WireNotices(engine::Scene& scene, engine::Node& host) {
         plate->raycastTarget = false;
         host.AddBehaviour<game::FollowShown>(plate, scene.Find("GuideText"));
     }
+    auto* save = On<game::PlayerSaveLoad>(scene, "PlayerSaveLoad");
+    if (engine::Node* failBoard = scene.Find("SaveFailBoard"))
+        host.AddBehaviour<game::SaveFailNotice>(failBoard, [save] { return save && save->SaveFailing(); });
     engine::Node* board = scene.Find("SaveWarningBoard", "SaveWarning");
     if (!board) return;
-    auto* save = On<game::PlayerSaveLoad>(scene, "PlayerSaveLoad");
     auto& warning =
         host.AddBehaviour<game::SaveWarning>(board, [save]() { return save ? save->LoadError() : std::string(); });
     if (board->button) board->button->onClick = [&warning](engine::Node&) { warning.Close(); };

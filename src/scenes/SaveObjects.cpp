@@ -18,6 +18,8 @@ game::SaveWriter MakeSaveWriter(const SceneContext& context) {
             async->Submit(name, std::move(document));
         };
         writer.flush = [async] { return async->Flush(); };
+        writer.failing = [async](const std::string& name) { return async->Failing(name); };
+        writer.discard = [async](const std::string& name) { async->Discard(name); };
     }
     return writer;
 }
@@ -46,6 +48,7 @@ void BuildSaveObjects(engine::Scene& scene, const SceneContext& context, game::G
             s["saves"] = save.SaveCount();
             s["deletes"] = save.DeleteCount();
             s["loadError"] = save.LoadError();
+            s["failing"] = save.SaveFailing();
             engine::FileStore* files = engine->services.files;
             s["corrupt"] = files && files->Exists(std::string(game::PlayerSaveLoad::kFileName) + ".corrupt");
         },

@@ -312,7 +312,9 @@ TEST(PlayerSaveLoad, TheWriterThreadKeepsTheNewestAndDeletionWins) {
         platform::PosixFileStore store(folder);
         platform::AsyncFileWriter async(store);
         game::SaveWriter writer{[&](const std::string& name, std::string doc) { async.Submit(name, std::move(doc)); },
-                                [&] { return async.Flush(); }};
+                                [&] { return async.Flush(); },
+                                [&](const std::string& name) { return async.Failing(name); },
+                                [&](const std::string& name) { async.Discard(name); }};
         SaveWorld w(store, false);
         engine::Scene& scene = *w.engine->CurrentScene();
         auto& save = scene.CreateNode("ThreadedSave").AddBehaviour<PlayerSaveLoad>(writer, &w.Hub());

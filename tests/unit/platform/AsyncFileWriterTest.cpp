@@ -99,6 +99,34 @@ TEST(AsyncFileWriter, FlushReportsAFailedWriteOnce) {
     EXPECT_TRUE(writer.Flush());
 }
 
+// A failed write waits to be tried again, and says so, until a write of that name succeeds; a
+// discarded name is never written back.
+TEST(AsyncFileWriter, AFailedWriteWaitsForItsNextTryAndSaysSo) {
+    GatedStore store;
+    AsyncFileWriter writer(store);
+    store.failWrites = true;
+    writer.Submit("SaveData.xml", "one");
+    EXPECT_FALSE(writer.Flush());
+    EXPECT_TRUE(writer.Failing("SaveData.xml"));
+    EXPECT_FALSE(writer.Failing("prefs.json"));
+    {
+        std::lock_guard lock(store.mutex);
+        store.failWrites = false;
+    }
+    writer.Submit("SaveData.xml", "two");
+    EXPECT_TRUE(writer.Flush());
+    EXPECT_FALSE(writer.Failing("SaveData.xml"));
+
+    {
+        std::lock_guard lock(store.mutex);
+        store.failWrites = true;
+    }
+    writer.Submit("SaveData.xml", "three");
+    writer.Flush();
+    writer.Discard("SaveData.xml");
+    EXPECT_FALSE(writer.Failing("SaveData.xml"));
+}
+
 TEST(AsyncFileWriter, DestroyingTheWriterWritesWhatIsPending) {
     TempFolder folder;
     PosixFileStore files(folder.path);
