@@ -13,6 +13,7 @@ Engine::Engine(Services s, const Resources& r, uint64_t seed)
 }
 
 Engine::~Engine() {
+    prepared.reset();
     Leave();
     scene.reset();
 }
@@ -44,6 +45,17 @@ bool Engine::LoadScene(int listPosition) {
     return LoadScene(sceneOrder[listPosition]);
 }
 
+bool Engine::PrepareScene(const std::string& name) {
+    if (!HasScene(name)) {
+        Log::Line("Scene: no scene named " + name);
+        return false;
+    }
+    if (IsPrepared(name)) return true;
+    prepared = std::make_unique<Scene>(*this, name);
+    builders[name](*prepared);
+    return true;
+}
+
 void Engine::DoLoad(const std::string& name) {
     // Nodes kept across loads move into the new scene before it is built, so that a second copy
     // made by the new scene can find the first one.
@@ -64,6 +76,17 @@ void Engine::DoLoad(const std::string& name) {
         }
     }
     scene.reset();
+    if (IsPrepared(name)) {
+        // Built ahead: the kept objects join it now, first in every order as in a fresh build.
+        scene = std::move(prepared);
+        scene->camera.screenWidth = screenWidth;
+        scene->camera.screenHeight = screenHeight;
+        scene->routineGameClock = time.time;
+        scene->routineRealClock = time.realTime;
+        scene->Adopt(std::move(kept));
+        return;
+    }
+    prepared.reset();
     scene = std::make_unique<Scene>(*this, name);
     scene->Adopt(std::move(kept));
     builders[name](*scene);

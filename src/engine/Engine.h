@@ -43,6 +43,10 @@ public:
     // Loads a scene: at once between frames, at the end of the frame when asked during one.
     bool LoadScene(const std::string& name);
     bool LoadScene(int listPosition);
+    // Builds a scene ahead of its load (the loading scene's work) without running it; the next
+    // LoadScene of that name activates it instead of building it again. Any other load drops it.
+    bool PrepareScene(const std::string& name);
+    bool IsPrepared(const std::string& name) const { return prepared && prepared->Name() == name; }
 
     // Game actions run between frames (a control activated by the automation driver) bracket
     // themselves with these, so a scene load they ask for waits until they have returned.
@@ -83,6 +87,7 @@ private:
     std::map<std::string, SceneBuilder> builders;
     std::vector<std::string> sceneOrder;
     std::unique_ptr<Scene> scene;
+    std::unique_ptr<Scene> prepared;
     std::string pendingScene;
     bool inFrame = false;
     int callbackDepth = 0;
