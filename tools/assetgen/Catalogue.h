@@ -21,6 +21,7 @@ void AddUnitArt(Registry& r);
 void AddProjectileArt(Registry& r);
 void AddMainBoardArt(Registry& r);
 void AddSpellArt(Registry& r);
+void AddTitleArt(Registry& r);
 void AddSounds(Registry& r);
 void AddMoreSounds(Registry& r);
 void AddMusic(Registry& r);
@@ -40,6 +41,7 @@ inline void AddEverything(Registry& r, const BoardInfo& board) {
     AddProjectileArt(r);
     AddMainBoardArt(r);
     AddSpellArt(r);
+    AddTitleArt(r);
     AddSounds(r);
     AddMoreSounds(r);
     AddMusic(r);

@@ -1218,7 +1218,37 @@ Canvas GolemFrame(GolemMat m, const std::string& anim, int frame) {
 
 }  // namespace
 
+// The loading scene's picture: three goblins running one behind the other, out of step, the
+// middle one carrying a card over its head. Interface art (720 x 240 canvas units).
+Canvas DrawLoadingGoblins(int frame) {
+    Canvas c(720, 240);
+    const GoblinLook L = GoblinColours(Variant::Normal);
+    const double xs[] = {120, 330, 540}, sizes[] = {2.0, 2.3, 2.0};
+    for (int i = 0; i < 3; ++i) {
+        const double s = sizes[i];
+        c.Push(Translate(xs[i] - 50 * s + 30, 232 - 90 * s) + " " + Scale(s));
+        GroundShadow(c, 50, 90, 20);
+        GoblinPose p = GoblinWalk((frame + i * 3) % kWalkFrames);
+        DrawGoblin(c, L, p);
+        if (i == 1) {
+            const double lift = p.bob;
+            c.Push(Rotate(-8 + 4 * std::sin(frame * 0.8), 52, 10 - lift));
+            c.RoundRect(38, -8 - lift, 28, 38, 4, FillStroke(palette::kCream, kInk, 1.6));
+            Glyphs::DrawSuit(c, Suit::Heart, 52, 11 - lift, 14, palette::SuitInk(Suit::Heart));
+            c.Pop();
+        }
+        c.Pop();
+    }
+    // Dust kicked up behind the last runner.
+    for (int k = 0; k < 3; ++k) {
+        const double t = std::fmod(frame / double(kWalkFrames) + k / 3.0, 1.0);
+        c.Circle(60 - 50 * t, 222 - 12 * t, 6 + 14 * t, Fill(Colour::Hex("#d8ccb4").WithAlpha(0.55 * (1 - t))));
+    }
+    return c;
+}
+
 void AddEnemyArt(Registry& r) {
+    r.Add("loading/goblins", kWalkFrames, DrawLoadingGoblins);
     for (Variant v : {Variant::Normal, Variant::Boss, Variant::Bonus}) {
         std::string suffix = v == Variant::Boss ? "_boss" : v == Variant::Bonus ? "_bonus" : "";
         for (const char* kind : {"goblin", "slime", "ork"}) {

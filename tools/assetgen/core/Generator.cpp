@@ -74,6 +74,12 @@ std::string Generator::PageGroup(const std::string& path) {
     };
     // What the opening and title screens show first gets a small page of its own.
     if (path == "ui/logo" || path == "ui/button" || path == "ui/button_off" || path == "ui/white") return "0 title";
+    // The title's landscape and the maker's logo are big and shown only before a game; the menus,
+    // the dictionary and the loading scene's runners each have their own pages too.
+    if (path == "title/background") return "0 title background";
+    if (starts("title/maker_logo")) return "0 title logo";
+    if (starts("title/") || starts("dict/")) return "0 title menus";
+    if (starts("loading/")) return "0 loading";
     // Big interface pictures that only some moments show (a board opened, a reinforcement, a life
     // lost) are kept apart, so the interface every game shows (digits, icons, bars, buttons, the
     // poker board) stays one small page.
