@@ -205,6 +205,14 @@ json AutomationDriver::Tap(const std::vector<std::string>& w) {
     if (!scene) return Error("no scene");
     engine::Node* node = w.size() == 3 ? scene->Find(w[1], w[2]) : scene->Find(w[1]);
     if (!node) return Error("no control named " + w[1]);
+    // Controls on different pages may share a name (the dictionary's numbered categories): the
+    // one on screen is meant.
+    if (!node->ActiveInHierarchy())
+        for (const auto& n : scene->Nodes())
+            if (n->name == w[1] && (w.size() < 3 || n->tag == w[2]) && !n->Destroyed() && n->ActiveInHierarchy()) {
+                node = n.get();
+                break;
+            }
     if (!node->ActiveInHierarchy()) return Error("control " + w[1] + " is hidden");
     if (!node->button) return Error(w[1] + " is not a control");
     if (!node->button->interactable) return Error("control " + w[1] + " is not usable");

@@ -25,7 +25,7 @@ struct AppOptions {
     std::string dataDir;
     std::string contentDir;
     std::string assetDir;
-    std::string startScene = "mainGame";
+    std::string startScene = "opening";
 };
 
 // One command-line option: the parser, --help and the manual page all come from this table.

@@ -56,7 +56,8 @@ void WireMissionTabs(engine::Scene& scene, const engine::Resources& res, Board& 
     }
 }
 
-// The volume sliders show their value with a fill and a handle; SoundManager binds them by name.
+}  // namespace
+
 void WireSlider(engine::Scene& scene, const std::string& name) {
     engine::Node* track = scene.Find(name);
     if (!track || !track->slider) return;
@@ -68,6 +69,8 @@ void WireSlider(engine::Scene& scene, const std::string& name) {
         track->slider->value = name == "SoundSlider" ? info->GetSoundValue() : info->GetMusicValue();
     track->AddBehaviour<game::SliderView>();
 }
+
+namespace {
 
 bool Shown(const engine::Scene& scene, const char* name) {
     engine::Node* node = scene.Find(name);

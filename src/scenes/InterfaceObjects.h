@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "scenes/SceneContext.h"
 
 namespace game {
@@ -13,5 +15,9 @@ namespace scenes {
 // Every control is bound to the one dispatcher (ButtonManager.ButtonEvent). Built after the hand
 // board and the missions.
 void BuildInterfaceObjects(engine::Scene& scene, const SceneContext& context, game::GameManager& gm);
+
+// A volume slider of the layout shows its value with its "Fill" and "Handle" children and starts at
+// the stored volume; SoundManager binds it by name.
+void WireSlider(engine::Scene& scene, const std::string& name);
 
 }  // namespace scenes

@@ -11,6 +11,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GameModes.h"
 #include "persistence/SaveFile.h"
+#include "title/TitleArcher.h"
+#include "title/TitleSceneFlow.h"
 
 namespace game {
 
@@ -357,10 +359,13 @@ void TitleState::SetClearHidden(int index) {
 void TitleState::StartMainMenu() {
     ++mainMenuCount;
     engine::Log::Line("Title: main menu");
+    if (TitleSceneFlow* flow = GetNode().GetBehaviour<TitleSceneFlow>()) flow->StartMainMenu();
 }
 
 void TitleState::ArcherBackAnimation() {
     engine::Log::Line("Title: archer");
+    if (engine::Node* archer = GetScene().Find("TitleArcher"))
+        if (TitleArcher* a = archer->GetBehaviour<TitleArcher>()) a->Click();
 }
 
 // ---- settings ---------------------------------------------------------------------------

@@ -381,7 +381,8 @@ class Game:
             # The language chosen last is the one the next run starts in.
             self.expect_locale = self.locale
         self.runs += 1
-        args = ["--seed", str(self.rng.randrange(1, 1 << 31))]
+        # Each run plays from the main game (the program itself starts at the opening).
+        args = ["--seed", str(self.rng.randrange(1, 1 << 31)), "--scene", "mainGame"]
         if resume:
             args.append("--continue")
         self.run = Run(self, args, f"run{self.runs}")
@@ -773,7 +774,7 @@ class Game:
             self.tap("Main", "Setting")
             self.tap("ButtonConfirm", "Warning")
             self.send("frames 150")
-            self.tap("ButtonStart")
+            self.through_title(False)
         self.send("frames 30")
         st = self.run.state()
         m = st.get("main", {})
@@ -783,6 +784,27 @@ class Game:
         return False
 
     # -- leaving and coming back --
+
+    def through_title(self, cont):
+        """From the title, or a scene on the way to it, into the main game as a player goes: the
+        continue control when `cont` and a game is saved, else a new game. Returns whether the game
+        entered continues the saved one (`cont` when the main game came without the title)."""
+        for _ in range(40):
+            st = self.run.state()
+            if st["scene"] == "mainGame":
+                return cont
+            if st["scene"] == "opening":
+                self.send("scene title")
+                continue
+            if st["scene"] != "title":
+                self.send("frames 30")
+                continue
+            self.send("frames 2")
+            cont = cont and self.run.state().get("title", {}).get("isLoadFile", False)
+            self.tap("ButtonLoadGame" if cont else "ButtonNewGame")
+            self.tap("ButtonConfirm", "Warning")
+            self.send("frames 180")
+        raise Failure("the title never led into a game")
 
     def leave(self, st):
         """Leaves the game one of many ways. Returns the saved game it must come back as (None when
@@ -839,7 +861,7 @@ class Game:
             if st["scene"] != "title":
                 raise Failure(f"leaving for the title ended in scene {st['scene']!r}")
             self.send(f"frames {self.rng.randrange(1, 30)}")
-            self.tap("ButtonStart")
+            loading = self.through_title(loading)
         else:
             # Leaving saves the game as it stands (a unit still being summoned included); the file
             # read right after the scene changed, before a frame of the next one, is the one continued.
@@ -849,10 +871,7 @@ class Game:
                 self.send(f"scene {self.rng.choice(OTHER_SCENES)}")
                 self.run.state()
                 saved = self.saved_now()
-                for _ in range(3):
-                    if self.run.state()["scene"] == "mainGame":
-                        break
-                    self.tap("ButtonStart")
+                loading = self.through_title(loading)
             elif how == "reload":
                 self.send("scene mainGame")
                 self.run.state()
@@ -890,7 +909,7 @@ class Game:
             steps += 1
             st = self.run.state()
             if st["scene"] != "mainGame":
-                self.tap("ButtonStart")
+                self.through_title(False)
                 continue
             m = st["main"]
             self.check_state(st)
