@@ -293,7 +293,20 @@ void BuildTitleScene(engine::Scene& scene, const SceneContext& context) {
     game::TitleButton::Managers managers{&title, &flow, &menu, &dict};
     engine::FileStore* files = context.engine->services.files;
     game::TitleButton::SavedGame saved;
-    saved.exists = [files] { return files && files->Exists(game::PlayerSaveLoad::kFileName); };
+    // A damaged saved game with a good previous save behind it can be continued too: the main game
+    // then offers the previous save.
+    // Asked every frame: the file is read again only when it comes or goes.
+    saved.exists = [files, checked = false, there = false, playable = false]() mutable {
+        if (!files) return false;
+        const bool now = files->Exists(game::PlayerSaveLoad::kFileName);
+        if (!checked || now != there) {
+            const game::SavedGameState found = game::PlayerSaveLoad::Inspect(*files);
+            playable = found == game::SavedGameState::Good || found == game::SavedGameState::DamagedWithBackup;
+            checked = true;
+            there = now;
+        }
+        return playable;
+    };
     saved.remove = [files] {
         if (!files) return;
         files->Delete(game::PlayerSaveLoad::kFileName);

@@ -95,7 +95,7 @@ void TitleButton::ButtonEvent() {
     GameInfo* info = GameInfo::Instance();
     if (tag == "NewGame") {
         Show(links.OutBackGround, true);
-        if (info) info->loadState = false;
+        if (info) info->ChooseLoad(false);
         // The message says when confirming also deletes the saved game in progress.
         ShowWindow(isLoadFile ? "newgamedelete_key" : "newgame_key");
         isFileDelete = isLoadFile;
@@ -103,7 +103,7 @@ void TitleButton::ButtonEvent() {
         if (!isLoadFile) return;
         Show(links.OutBackGround, true);
         isFileDelete = false;
-        if (info) info->loadState = true;
+        if (info) info->ChooseLoad(true);
         ShowWindow("loadgame_key");
     } else if (tag == "Warning") {
         WarningEvent(name);
