@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "game/board/Tile.h"
 #include "game/flow/GameInfo.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameModes.h"

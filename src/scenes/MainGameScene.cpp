@@ -19,6 +19,7 @@
 #include "game/flow/PlayerGold.h"
 #include "game/flow/PlayerHP.h"
 #include "game/flow/TimeControllerScripts.h"
+#include "game/interface/SoundManager.h"
 #include "game/missions/MissionManager.h"
 #include "game/towers/TowerManager.h"
 #include "persistence/PlayerSaveLoad.h"

@@ -83,6 +83,10 @@ void Tile::OnSelect() {
     if (gameManager) gameManager->ActiveBuildTowerButton(true);
 }
 
+void Tile::StopPicks() {
+    GetNode().pickEnabled = false;
+}
+
 void Tile::OffSelect() {
     select = false;
     if (gameManager) gameManager->ActiveBuildTowerButton(false);

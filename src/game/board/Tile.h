@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Frames.h"
+#include "game/flow/HubFacades.h"
 
 namespace game {
 
@@ -10,15 +11,16 @@ class GameManager;
 // One board tile: free (idle picture, selectable), selected (selection frames), occupied (summon
 // effect once, then the unit's suit light for the rest of the game) or blocked (its blocked
 // picture, never selectable).
-class Tile : public engine::Behaviour {
+class Tile : public engine::Behaviour, public TileSlot {
 public:
     void Awake() override;
     void Start() override;
 
     // Highlights the tile and enables the build control.
-    void OnSelect();
+    void OnSelect() override;
     // Removes the highlight and disables the build control.
-    void OffSelect();
+    void OffSelect() override;
+    void StopPicks() override;
     // Shows the blocked picture for good.
     void SetBanTile(const engine::Frame* banTile);
     // Marks the tile as built on and takes the light of the unit's pattern + 1 (1 Spade,
@@ -26,12 +28,12 @@ public:
     void SetTileLight(int towerPattern);
 
     void SetIndex(int index) { tileIndex = index; }
-    int GetIndex() const { return tileIndex; }
+    int GetIndex() const override { return tileIndex; }
     void SetTowerIndex(int index) { towerIndex = index; }
-    int GetTowerIndex() const { return towerIndex; }
-    bool IsBuildTower() const { return isBuildTower; }
+    int GetTowerIndex() const override { return towerIndex; }
+    bool IsBuildTower() const override { return isBuildTower; }
     bool IsSelected() const { return select; }
-    bool IsBanned() const { return banned; }
+    bool IsBanned() const override { return banned; }
     bool IsSummon() const { return isSummon; }
     const engine::FrameSequence& TileLight() const { return tileLight; }
 

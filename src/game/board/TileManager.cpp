@@ -33,6 +33,10 @@ Tile* TileManager::GetTileTransform(int index) const {
     return tiles[static_cast<size_t>(index)];
 }
 
+TileSlot* TileManager::GetTileSlot(int index) const {
+    return GetTileTransform(index);
+}
+
 void TileManager::SetTileBlock(int mapValue) {
     // Map skins without a blocked picture of their own use the first one.
     const engine::Frame* ban = spriteBanTile.empty() ? nullptr : spriteBanTile[0];

@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Frames.h"
 #include "game/common/TowerPair.h"
+#include "game/flow/HubFacades.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ class Tile;
 
 // The board's tiles: numbering, the four blocked tiles of the harder modes, the placed units in
 // placement order, and the two placement rules (camp fire, under rare).
-class TileManager : public engine::Behaviour {
+class TileManager : public engine::Behaviour, public TileFacade {
 public:
     // The tiles are the Tile behaviours on this node's children, in child order.
     void Awake() override;
@@ -21,15 +22,16 @@ public:
 
     const std::vector<Tile*>& Tiles() const { return tiles; }
     Tile* GetTileTransform(int index) const;
+    TileSlot* GetTileSlot(int index) const override;
     // Blocks tiles 24, 26, 39 and 41 with the blocked picture of the map skin.
-    void SetTileBlock(int mapValue);
+    void SetTileBlock(int mapValue) override;
     bool GetCheckBanTile() const { return checkBanTile; }
-    void AddTowerInfo(int pos, int index, int pattern, int num);
-    const std::vector<towerPair>& GetTowerInfo() const { return towerInfo; }
+    void AddTowerInfo(int pos, int index, int pattern, int num) override;
+    const std::vector<towerPair>& GetTowerInfo() const override { return towerInfo; }
     // Sets the mission layer's camp-fire flag when two-pair units stand on the whole fixed set.
     void CheckCampFire();
     // Every placed unit has a unit index of 4 or less (true with none).
-    bool CheckUnderRare() const;
+    bool CheckUnderRare() const override;
 
     static constexpr int kBlockedTiles[4] = {24, 26, 39, 41};
 

@@ -8,6 +8,7 @@
 #include "game/enemies/EnemyMark.h"
 #include "game/enemies/EnemyTypes.h"
 #include "game/enemies/ModeRules.h"
+#include "game/flow/HubFacades.h"
 
 namespace engine {
 class Node;
@@ -24,7 +25,7 @@ struct Wave;
 
 // The enemy side's facade: the hub, and through it units, projectiles and spells, reach the
 // enemies only here. It pays for kills, charges arrivals and forwards to the list and the portal.
-class EnemyManager : public engine::Behaviour {
+class EnemyManager : public engine::Behaviour, public EnemyFacade {
 public:
     explicit EnemyManager(GameManager* gm = nullptr) : GM(gm) {}
 
@@ -71,7 +72,7 @@ public:
     // ---- kinds' skills
     void SummonEnemy(uint32_t originId, engine::Vec2 origin, int moveCount);
     void SplitEnemy(engine::Vec2 origin, int split, int moveCount);
-    void SwapPortalSkin(int skin);
+    void SwapPortalSkin(int skin) override;
     bool GetCheckGolemDie() const { return CheckGolemDie; }
     void SetCheckGolemDie(engine::Vec2 position, int moveCount);
     void SumGolem();
@@ -95,7 +96,10 @@ public:
     // ---- templates and settings
     const EnemyMark* GetEnemyDebuffTemplate(int i) const;
     const EnemyMark* GetEnemyPerkTemplate(int i) const;
-    void SetSlowCountOrigin(int n) { slowCountOrigin += n; }
+    void SetSlowCountOrigin(int n) override { slowCountOrigin += n; }
+    void SetBossPerkAmount(int amount) override { bossPerkAmount = amount; }
+    int GetEnemyKillCount() const override { return EnemyKillCount; }
+    int GetBonusScore() const override { return bonusScore; }
     int GetSlowCountOrigin() const { return slowCountOrigin; }
     const std::vector<engine::Vec2>& GetWayPoints() const { return wayPoints; }
     void SetWayPoints(std::vector<engine::Vec2> points) { wayPoints = std::move(points); }

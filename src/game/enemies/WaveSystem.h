@@ -7,6 +7,7 @@
 #include "engine/Frames.h"
 #include "engine/Math.h"
 #include "game/enemies/Wave.h"
+#include "game/flow/HubFacades.h"
 
 namespace engine {
 class Node;
@@ -19,7 +20,7 @@ class GameManager;
 
 // The wave schedule: the table of waves, how many of them a game mode plays, the wave banner and
 // the start of each wave.
-class WaveSystem : public engine::Behaviour {
+class WaveSystem : public engine::Behaviour, public WaveFacade {
 public:
     static constexpr int kLastWave = 41;
     // A schedule made without a table counts as the standard one of 42 entries.
@@ -32,14 +33,14 @@ public:
 
     // Starts the wave at CurrentWave when no enemy (alive or dead) is left and a regular wave
     // remains; the banner shows in every case.
-    void StartWave();
-    void StartWaveForIndex(int waveIndex);
+    void StartWave() override;
+    void StartWaveForIndex(int waveIndex) override;
     void SetLastWaveMaxEnemy(int count);
 
-    int GetCurrentWave() const { return currentWaveIndex; }
+    int GetCurrentWave() const override { return currentWaveIndex; }
     // Negative indices store 0; the wave counter shows the new index.
-    void SetCurrentWave(int index);
-    int GetMaxWave() const { return maxWave; }
+    void SetCurrentWave(int index) override;
+    int GetMaxWave() const override { return maxWave; }
     int StartCount() const { return startCount; }
     const std::vector<Wave>& Waves() const { return waves; }
     // The mode's number of regular waves and its changes to the table, once per game.

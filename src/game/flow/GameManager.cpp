@@ -6,25 +6,13 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "game/board/CameraManager.h"
-#include "game/board/Tile.h"
-#include "game/board/TileManager.h"
-#include "game/enemies/EnemyManager.h"
-#include "game/enemies/WaveSystem.h"
 #include "game/flow/GameInfo.h"
 #include "game/flow/GameModes.h"
 #include "game/flow/NumManager.h"
 #include "game/flow/PlayerGold.h"
 #include "game/flow/PlayerHP.h"
 #include "game/flow/TimeControllerScripts.h"
-#include "game/interface/SoundManager.h"
-#include "game/interface/UIManager.h"
-#include "game/missions/MissionManager.h"
-#include "game/missions/PlayerClearScore.h"
-#include "game/poker/board/CardManager.h"
-#include "game/towers/TowerManager.h"
 #include "persistence/PlayerSaveLoad.h"
-#include "title/AchievementManager.h"
 #include "title/TitleState.h"
 
 namespace game {
@@ -249,7 +237,7 @@ void GameManager::ApplyPerk(int perk, int level) {
             perkReinforceCheck = true;
             break;
         case 5:
-            if (links.enemyManager) links.enemyManager->bossPerkAmount = level;
+            if (links.enemyManager) links.enemyManager->SetBossPerkAmount(level);
             break;
         case 6:
             if (links.missionManager) links.missionManager->SetMissionGoldLevel(level);
@@ -374,7 +362,7 @@ void GameManager::ClearSelection() {
     readyToBuildTower = false;
 }
 
-void GameManager::SetCurrentTile(Tile* tile) {
+void GameManager::SetCurrentTile(TileSlot* tile) {
     if (GetCurrentWave() >= maxWave) return;
     if (gamePlaying) {
         if (currentTile) currentTile->OffSelect();
@@ -392,7 +380,7 @@ void GameManager::SetCurrentTile(Tile* tile) {
     readyToBuildTower = true;
 }
 
-Tile* GameManager::GetCurrentTile() {
+TileSlot* GameManager::GetCurrentTile() {
     if (currentTile) currentTile->OffSelect();
     return currentTile;
 }
@@ -406,8 +394,8 @@ const std::vector<towerPair>& GameManager::GetTowerInfo() const {
     return links.tileManager ? links.tileManager->GetTowerInfo() : kNone;
 }
 
-Tile* GameManager::GetTileTransform(int tileNum) const {
-    return links.tileManager ? links.tileManager->GetTileTransform(tileNum) : nullptr;
+TileSlot* GameManager::GetTileTransform(int tileNum) const {
+    return links.tileManager ? links.tileManager->GetTileSlot(tileNum) : nullptr;
 }
 
 void GameManager::SetTileBlock(int mapValue) {
@@ -425,18 +413,21 @@ bool GameManager::GetCheckPokerIsActive() const {
 
 // ---- units ---------------------------------------------------------------------------------
 
-void GameManager::SpawnTower(Tile* tileTransform, int resultIndex, int resultNum) {
-    if (tileTransform) tileTransform->GetNode().pickEnabled = false;
+void GameManager::SpawnTower(TileSlot* tileTransform, int resultIndex, int resultNum) {
+    if (tileTransform) tileTransform->StopPicks();
     if (resultIndex > 11) SetElement("S3");
     isPokerPlaying = false;
-    if (links.towerManager) links.towerManager->SpawnTower(tileTransform, resultIndex, resultNum);
+    if (links.towerManager)
+        links.towerManager->SpawnTowerOnTile(tileTransform ? tileTransform->GetIndex() : -1, resultIndex, resultNum);
     SetElement("summon");
     currentTile = nullptr;
 }
 
-void GameManager::SpawnLoadTower(Tile* tileTransform, int resultIndex, int resultNum) {
-    if (tileTransform) tileTransform->GetNode().pickEnabled = false;
-    if (links.towerManager) links.towerManager->SpawnLoadTower(tileTransform, resultIndex, resultNum);
+void GameManager::SpawnLoadTower(TileSlot* tileTransform, int resultIndex, int resultNum) {
+    if (tileTransform) tileTransform->StopPicks();
+    if (links.towerManager)
+        links.towerManager->SpawnLoadTowerOnTile(tileTransform ? tileTransform->GetIndex() : -1, resultIndex,
+                                                 resultNum);
 }
 
 void GameManager::AddTowerInfo(int pos, int index, int pattern, int num) {
@@ -609,13 +600,13 @@ void GameManager::GameOver() {
     if (engine::Node* guide = GuideText()) guide->SetActive(false);
     if (engine::Node* board = GetScene().Find("GameOver")) board->SetActive(true);
     engine::Log::Line("GameOver: wave " + std::to_string(wave));
-    PlayerClearScore* score = FindOn<PlayerClearScore>(GetScene(), "GameOver");
+    ScoreBoard* score = FindOn<ScoreBoard>(GetScene(), "GameOver");
     if (score) {
-        score->SetRoundClearScore(wave, links.enemyManager ? links.enemyManager->EnemyKillCount : 0);
+        score->SetRoundClearScore(wave, links.enemyManager ? links.enemyManager->GetEnemyKillCount() : 0);
         score->SetGameModeText(gameMode);
     }
     // Until the enemy side reports each arrival of the final waves, its sum is reported once here.
-    if (links.enemyManager) AddBonusScore(links.enemyManager->bonusScore);
+    if (links.enemyManager) AddBonusScore(links.enemyManager->GetBonusScore());
     if (links.missionManager) links.missionManager->CheckMissionCheckers();
     if (score) score->SetScoreBoardText();
     redShardShown = GameOverRedShards(gameMode, wave);
@@ -632,12 +623,12 @@ void GameManager::GameClear() {
     if (engine::Node* guide = GuideText()) guide->SetActive(false);
     if (engine::Node* board = GetScene().Find("GameClear")) board->SetActive(true);
     engine::Log::Line("GameClear: mode " + std::to_string(gameMode));
-    PlayerClearScore* score = FindOn<PlayerClearScore>(GetScene(), "GameClear");
+    ScoreBoard* score = FindOn<ScoreBoard>(GetScene(), "GameClear");
     if (score) {
-        score->SetRoundClearScore(gameMode == 0 ? PlayerClearScore::kClearScoreEasy : PlayerClearScore::kClearScore, 0);
+        score->SetRoundClearScore(gameMode == 0 ? ScoreBoard::kClearScoreEasy : ScoreBoard::kClearScore, 0);
         score->SetGameModeText(gameMode);
     }
-    if (links.enemyManager) AddBonusScore(links.enemyManager->bonusScore);
+    if (links.enemyManager) AddBonusScore(links.enemyManager->GetBonusScore());
     if (links.missionManager) links.missionManager->CheckMissionCheckers();
     if (score) score->SetScoreBoardText();
     bool firstClear = !links.titleState || !links.titleState->GetCheckGameModeTitle(gameMode + 1);
@@ -809,12 +800,12 @@ void GameManager::SkipAlarm() {
 
 void GameManager::AddBonusScore(int score) {
     for (const char* board : {"GameOver", "GameClear"})
-        if (auto* s = FindOn<PlayerClearScore>(GetScene(), board)) s->AddBonusScore(score);
+        if (auto* s = FindOn<ScoreBoard>(GetScene(), board)) s->AddBonusScore(score);
 }
 
 void GameManager::AddMissionScore(const std::string& type, int score) {
     for (const char* board : {"GameOver", "GameClear"})
-        if (auto* s = FindOn<PlayerClearScore>(GetScene(), board)) s->AddMissionScore(type, score);
+        if (auto* s = FindOn<ScoreBoard>(GetScene(), board)) s->AddMissionScore(type, score);
 }
 
 void GameManager::SetGameClearOverFold(int index) {

@@ -6,27 +6,17 @@
 
 #include "engine/Behaviour.h"
 #include "game/common/TowerPair.h"
+#include "game/flow/HubFacades.h"
 #include "game/flow/SkinLists.h"
 
 namespace game {
 
-class AchievementManager;
-class CameraManager;
-class CardManager;
-class EnemyManager;
 class GameInfo;
-class MissionManager;
 class NumManager;
 class PlayerGold;
 class PlayerHP;
 class PlayerSaveLoad;
-class SoundManager;
-class Tile;
-class TileManager;
 class TitleState;
-class TowerManager;
-class UIManager;
-class WaveSystem;
 
 // The hub of the main game: every subsystem reaches every other through it. It owns the running
 // game's mode, the selected tile, the between-waves flag, the once-only end of the game, the
@@ -38,20 +28,20 @@ public:
     // SetUIManager).
     struct Links {
         GameInfo* gameInfo = nullptr;
-        SoundManager* soundManager = nullptr;
+        SoundFacade* soundManager = nullptr;
         PlayerHP* playerHP = nullptr;
         PlayerGold* playerGold = nullptr;
         PlayerSaveLoad* playerSaveLoad = nullptr;
-        EnemyManager* enemyManager = nullptr;
-        WaveSystem* waveSystem = nullptr;
-        TowerManager* towerManager = nullptr;
-        TileManager* tileManager = nullptr;
-        MissionManager* missionManager = nullptr;
+        EnemyFacade* enemyManager = nullptr;
+        WaveFacade* waveSystem = nullptr;
+        TowerFacade* towerManager = nullptr;
+        TileFacade* tileManager = nullptr;
+        MissionFacade* missionManager = nullptr;
         TitleState* titleState = nullptr;
-        CameraManager* mainCamera = nullptr;
-        AchievementManager* achieveManager = nullptr;
-        CardManager* cardManager = nullptr;
-        UIManager* uiManager = nullptr;
+        CameraFacade* mainCamera = nullptr;
+        AchievementFacade* achieveManager = nullptr;
+        CardFacade* cardManager = nullptr;
+        InterfaceFacade* uiManager = nullptr;
     };
     GameManager() = default;
     explicit GameManager(Links links) : links(links) {}
@@ -60,8 +50,8 @@ public:
     void Start() override;
     void Update() override;
 
-    void SetCardManager(CardManager* manager) { links.cardManager = manager; }
-    void SetUIManager(UIManager* manager) { links.uiManager = manager; }
+    void SetCardManager(CardFacade* manager) { links.cardManager = manager; }
+    void SetUIManager(InterfaceFacade* manager) { links.uiManager = manager; }
 
     // Scene and mode.
     std::string GetCurrentScene() const;
@@ -82,23 +72,23 @@ public:
     void SetGuideMsg(bool show);
 
     // Tile selection.
-    void SetCurrentTile(Tile* tile);
+    void SetCurrentTile(TileSlot* tile);
     // The selected tile; removes its highlight.
-    Tile* GetCurrentTile();
+    TileSlot* GetCurrentTile();
     int GetCurrentTileIndex() const;
     void ReadyToBuildTowerSetFalse() { readyToBuildTower = false; }
     bool GetReadyToBuildTowerStatus() const { return readyToBuildTower; }
 
     // Units.
-    void SpawnTower(Tile* tileTransform, int resultIndex, int resultNum);
-    void SpawnLoadTower(Tile* tileTransform, int resultIndex, int resultNum);
+    void SpawnTower(TileSlot* tileTransform, int resultIndex, int resultNum);
+    void SpawnLoadTower(TileSlot* tileTransform, int resultIndex, int resultNum);
     void AddTowerInfo(int pos, int index, int pattern, int num);
     // Summons the saved units in list order, each on its tile with its card number.
     void LoadPlayerTower(const std::vector<towerPair>& list);
     void ReadyToSpawnTower();
     int CurrentNumOfTower() const;
     const std::vector<towerPair>& GetTowerInfo() const;
-    Tile* GetTileTransform(int tileNum) const;
+    TileSlot* GetTileTransform(int tileNum) const;
     void SetTileBlock(int mapValue);
     void OnTowerPanel(engine::Node* tower);
     void OffTowerPanel();
@@ -273,7 +263,7 @@ private:
 
     Links links;
 
-    Tile* currentTile = nullptr;
+    TileSlot* currentTile = nullptr;
     bool readyToBuildTower = false;
     bool gamePlaying = false;
     bool loadState = false;

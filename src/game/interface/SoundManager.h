@@ -7,6 +7,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
+#include "game/flow/HubFacades.h"
 
 namespace engine {
 struct Slider;
@@ -23,7 +24,7 @@ class GameInfo;
 //   switch   (music) only when the player does not already hold that clip: set and restart.
 // Unknown names do nothing. The map skin chooses the base music, the card skin the flip and fall
 // sounds; the two volumes come from GameInfo and are stored back there by the two sliders.
-class SoundManager : public engine::Behaviour {
+class SoundManager : public engine::Behaviour, public SoundFacade {
 public:
     enum class Kind { Set, OneShot, Switch };
     enum class Player { Music, Poker1, Poker2, Poker3, Ui1, Ui2 };
@@ -43,13 +44,13 @@ public:
     // Binds the sliders found by name and, in every scene but "mainGame", runs the start sequence.
     void Start() override;
 
-    void PlaySound(const std::string& name);
+    void PlaySound(const std::string& name) override;
     // "AcherVoice" stops the interface player, "Click" takes the clip off the click player.
-    void StopSound(const std::string& name);
+    void StopSound(const std::string& name) override;
     // Map skin 0, 1 or 2 chooses the base music; other values keep it.
-    void SwapGameSound(int skinValue);
+    void SwapGameSound(int skinValue) override;
     // Card sound set 0, 1 or 2 chooses the flip and fall sounds; other values keep them.
-    void SwapCardSound(int setValue);
+    void SwapCardSound(int setValue) override;
     // Stores the music volume in GameInfo and applies it to the music player.
     void SetMusicVolume(float volume);
     // Stores the effect volume in GameInfo and applies it to the scene's effect players: the click
@@ -57,7 +58,7 @@ public:
     // to the units, through the unit volume handler).
     void SetSoundVolume(float volume);
     // Waits 0.01 s, applies the stored volumes (not in "opening") and starts the base music.
-    void SetStartSequence();
+    void SetStartSequence() override;
     // Sets the effect players' volume at once, without storing it (kept for older callers).
     void SetVolume(float volume);
 

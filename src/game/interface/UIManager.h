@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "game/flow/HubFacades.h"
 #include "game/poker/board/PokerBoardView.h"
 
 namespace game {
@@ -17,7 +18,7 @@ class ReinforceManager;
 class Card;
 
 // The interface facade through which the hub and the boards talk. It forwards and keeps no state.
-class UIManager : public engine::Behaviour, public PokerBoardView {
+class UIManager : public engine::Behaviour, public InterfaceFacade, public PokerBoardView {
 public:
     struct Links {
         GameManager* GM = nullptr;
@@ -34,7 +35,7 @@ public:
 
     // To the reinforcement layer.
     void SetReinforceAmount(const std::array<int, 4>& amount);
-    std::array<int, 4> GetReinforceAmount() const;
+    std::array<int, 4> GetReinforceAmount() const override;
     int GetReinforceAmount(int index) const;
     void SetPerkDiscount(bool discount);
     void SetReinforceCheck(bool check);
@@ -46,14 +47,14 @@ public:
     // To the control dispatcher.
     void SetCheckReinforceIsActive(bool active);
     void SetFoldButtonBlock(bool block);
-    void SetRedrawAvailable(int count);
-    void SetDiscountCost(int cost);
-    bool GetCheckPokerIsActive() const;
+    void SetRedrawAvailable(int count) override;
+    void SetDiscountCost(int cost) override;
+    bool GetCheckPokerIsActive() const override;
     bool GetCheckPokerIsFirst() const override;
-    void ActiveBuildTowerButton(bool active);
+    void ActiveBuildTowerButton(bool active) override;
     void LoadPokerIsActive(bool active);
     void FoldButtonSetActive(bool active);
-    void SetCheckAutoFlipIsActive(bool active);
+    void SetCheckAutoFlipIsActive(bool active) override;
     void RefreshRerollButtons() override;
 
     // To the poker texts.

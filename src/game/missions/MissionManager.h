@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "game/flow/HubFacades.h"
 #include "game/missions/MissionAlarm.h"
 #include "game/missions/MissionBoard.h"
 #include "game/missions/MissionHard.h"
@@ -19,7 +20,7 @@ class GameManager;
 // placed units, draws the game's lucky choice, checks every mission after each summon, clears
 // missions with their notice and gold, queues the notices and scores the cleared missions at the
 // end of the game.
-class MissionManager : public engine::Behaviour {
+class MissionManager : public engine::Behaviour, public MissionFacade {
 public:
     static constexpr double kLuckyDelay = 0.5;
 
@@ -30,47 +31,47 @@ public:
     void Update() override;
 
     // A unit was placed: unit index, card number (6..14), suit pattern.
-    void AddTowerInfo(int index, int num, int pattern);
+    void AddTowerInfo(int index, int num, int pattern) override;
     // Units counted so far (a unit without a valid pattern or number is not counted).
     int PlacedCount() const { return placedCount; }
     // Evaluates every mission not yet cleared: normal, then hard, then hidden.
-    void CheckAllMission();
+    void CheckAllMission() override;
     int CheckCount() const { return checkCount; }
     // Adds the scores of the cleared missions to both end boards.
-    void CheckMissionCheckers();
+    void CheckMissionCheckers() override;
 
     // Notices.
     void SetMissionAlarm(const std::string& missionType, const std::string& missionName);
     void MissionAlarmMovement();
     void StartNextMissionAlarm();
-    void SkipAlarm();
+    void SkipAlarm() override;
 
     // The lucky choice.
-    int GetLucky() const { return missionBoard.GetLucky(); }
-    void SetLoadLucky(int n);
+    int GetLucky() const override { return missionBoard.GetLucky(); }
+    void SetLoadLucky(int n) override;
     void SetBonus(int bonusPattern, int bonusNum, int bonusTower);
 
     // Cleared flags, packed one int per category (normal, hard, hidden), flag i as bit i.
-    std::array<int, 3> GetMissionChecker();
-    void SetMissionChecker(const std::array<int, 3>& ints);
+    std::array<int, 3> GetMissionChecker() override;
+    void SetMissionChecker(const std::array<int, 3>& ints) override;
     static int ConvertBtoIMissionCheck(const std::vector<bool>& flags);
     static std::vector<bool> ConvertItoBMissionCheck(int n, int length);
 
     // The mission-gold perk (percent 3, 5 or 10 for levels 1 to 3).
     void SetPerkMissionGold(int level);
-    void SetMissionGoldLevel(int level) { SetPerkMissionGold(level); }
+    void SetMissionGoldLevel(int level) override { SetPerkMissionGold(level); }
     int GetMissionGoldLevel() const { return missionGoldLevel; }
     static int MissionGoldPercent(int level);
 
     void SetClearHidden(int index);
-    void SetClearHiddenMissionText(int index);
-    void SetIsFxukClear(bool check);
-    void SetIsCampFireClear(bool check);
+    void SetClearHiddenMissionText(int index) override;
+    void SetIsFxukClear(bool check) override;
+    void SetIsCampFireClear(bool check) override;
     bool GetIsCampFireClear() const { return missionHidden.isCampFireClear; }
     bool GetIsFxukClear() const { return missionHidden.isFxckClear; }
 
     // Lucky texts and revealed hidden texts, after a language change and every frame.
-    void UpdateAllText();
+    void UpdateAllText() override;
 
     // Read access for the missions.
     const std::array<int, 14>& GetTowerCollectionList() const { return missionBoard.tower; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "game/flow/HubFacades.h"
 
 namespace engine {
 class Node;
@@ -17,10 +18,8 @@ class GameManager;
 
 // The score board of an end board ("GameOver" or "GameClear"): the weighted monster tally, the
 // mission and bonus-round scores, their count-up in real time, the high score and the fold control.
-class PlayerClearScore : public engine::Behaviour {
+class PlayerClearScore : public engine::Behaviour, public ScoreBoard {
 public:
-    static constexpr int kClearScoreEasy = 40000;
-    static constexpr int kClearScore = 80000;
     static constexpr int kRoundWeight = 40;
     static constexpr int kRoundStep = 2000;
     static constexpr int kMissionStep = 1000;
@@ -57,15 +56,15 @@ public:
 
     PlayerClearScore(GameManager* gm, Labels labels) : GM(gm), labels(labels) {}
 
-    void AddMissionScore(const std::string& type, int score);
-    void AddBonusScore(int score) { bonusRoundScore += score / 10; }
-    void SetRoundClearScore(int score, int killCount);
-    void SetGameModeText(int mode);
-    void SetRedshardText(int amount);
+    void AddMissionScore(const std::string& type, int score) override;
+    void AddBonusScore(int score) override { bonusRoundScore += score / 10; }
+    void SetRoundClearScore(int score, int killCount) override;
+    void SetGameModeText(int mode) override;
+    void SetRedshardText(int amount) override;
     void TotalScore();
     int GetTotalScore() const { return totalScore; }
     // Starts the count-up of every line; it ends by storing the high score and showing the fold.
-    void SetScoreBoardText();
+    void SetScoreBoardText() override;
     bool IsCounting() const { return IsRoutineRunning("SetScoreBoardText"); }
     bool IsCountDone() const { return countDone; }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "game/board/TileManager.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAdapter.h"
 #include "game/enemies/EnemyHP.h"
@@ -52,6 +53,20 @@ void TowerManager::SpawnTower(Tile* tileTransform, int resultIndex, int resultNu
     towerSpawner->SpawnTower(tileTransform, resultIndex, resultNum);
     if (resultIndex == 8 && !checkMachinegunner && !IsRoutineRunning("SetCheckMachinegunner"))
         StartRoutine("SetCheckMachinegunner", SetCheckMachinegunner());
+}
+
+Tile* TowerManager::BoardTile(int tileIndex) const {
+    if (!tiles)
+        if (engine::Node* node = GetScene().Find("TileManager")) tiles = node->GetBehaviour<TileManager>();
+    return tiles ? tiles->GetTileTransform(tileIndex) : nullptr;
+}
+
+void TowerManager::SpawnTowerOnTile(int tileIndex, int resultIndex, int resultNum) {
+    SpawnTower(BoardTile(tileIndex), resultIndex, resultNum);
+}
+
+void TowerManager::SpawnLoadTowerOnTile(int tileIndex, int resultIndex, int resultNum) {
+    SpawnLoadTower(BoardTile(tileIndex), resultIndex, resultNum);
 }
 
 void TowerManager::SpawnLoadTower(Tile* tileTransform, int resultIndex, int resultNum) {

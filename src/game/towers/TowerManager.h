@@ -8,6 +8,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Frames.h"
 #include "game/common/TowerPair.h"
+#include "game/flow/HubFacades.h"
 #include "game/flow/SkinLists.h"
 #include "game/towers/TowerTypes.h"
 #include "game/towers/UnitContent.h"
@@ -23,6 +24,7 @@ class Enemy;
 class EnemyManager;
 class GameManager;
 class Tile;
+class TileManager;
 class TowerAdapter;
 class TowerAttackRange;
 class TowerDataViewer;
@@ -32,7 +34,7 @@ class TowerWeapon;
 // The unit side's facade: the hub reaches the units here, and units, projectiles and panels reach
 // the rest of the game through it. It holds the unit templates and visuals, the suit perks, the
 // reinforcement levels, the unit volume and, for the spells, the mana pool.
-class TowerManager : public engine::Behaviour {
+class TowerManager : public engine::Behaviour, public TowerFacade {
 public:
     // The suit pattern (0 Spade, 1 Diamond, 2 Heart, 3 Clover) and the attack kind of each unit index.
     static constexpr std::array<int, 14> kUnitPattern{0, 2, 1, 3, 1, 0, 3, 3, 1, 0, 2, 1, 0, 3};
@@ -54,29 +56,32 @@ public:
     // ---- summoning (the spawner does the work)
     void SpawnTower(Tile* tileTransform, int resultIndex, int resultNum);
     void SpawnLoadTower(Tile* tileTransform, int resultIndex, int resultNum);
+    // The same on the tile of that index (none when there is no such tile).
+    void SpawnTowerOnTile(int tileIndex, int resultIndex, int resultNum) override;
+    void SpawnLoadTowerOnTile(int tileIndex, int resultIndex, int resultNum) override;
     void TutorialSpawnTower(Tile* tileTransform, int resultIndex);
-    void ReadyToSpawnTower();
+    void ReadyToSpawnTower() override;
     bool IsArmed() const;
     int GetConvertResultCardNum(int resultIndex, int resultNum) const;
-    int CurrentNumOfTower() const;
+    int CurrentNumOfTower() const override;
     bool GetCheckMachinegunner() const { return checkMachinegunner; }
 
     // ---- templates and settings
     const UnitTemplate& GetTowerTemplate(int index) const { return towerTemplates.at(static_cast<size_t>(index)); }
     int GetTowerTemplateCount() const { return static_cast<int>(towerTemplates.size()); }
-    void SetTowerSkinList(const UnitSkinList& skinList);
+    void SetTowerSkinList(const UnitSkinList& skinList) override;
     const UnitSkinList& GetTowerSkinList() const { return towerSkinList; }
-    void SetTowerPerk(int pattern, int amount);
+    void SetTowerPerk(int pattern, int amount) override;
     int GetPerk(int pattern) const;
     const std::array<int, 4>& GetTowerPerks() const { return perks; }
     void SetSoundVolume(float volume);
     float GetCurrentVolume() const { return currentVolume; }
-    void ReinforceTower(int patternIndex, int amount);
-    const std::array<int, 4>& GetReinforceAmounts() const { return reinforceAmounts; }
+    void ReinforceTower(int patternIndex, int amount) override;
+    const std::array<int, 4>& GetReinforceAmounts() const override { return reinforceAmounts; }
     // The reinforcement store's value for a pattern: the level minus one (-1 when never reinforced).
     int GetReinforceAmount(int index) const;
-    void SetReinforceDiscount(bool on) { reinforceDiscount = on; }
-    bool GetReinforceDiscount() const { return reinforceDiscount; }
+    void SetReinforceDiscount(bool on) override { reinforceDiscount = on; }
+    bool GetReinforceDiscount() const override { return reinforceDiscount; }
     const TowerVisualTemplate& GetPriestBuffTemplate() const { return visuals.priestBuff; }
     const TowerVisualTemplate& GetBlessBuffTemplate() const { return visuals.blessBuff; }
     const TowerVisualTemplate& GetBerserkBuffTemplate() const { return visuals.berserkBuff; }
@@ -93,9 +98,9 @@ public:
     TowerSpawner* GetSpawner() const { return towerSpawner; }
 
     // ---- panels
-    void OnTowerPanel(engine::Node* tower);
+    void OnTowerPanel(engine::Node* tower) override;
     void OnPanel(TowerWeapon* towerWeapon);
-    void OffPanel();
+    void OffPanel() override;
     engine::Node* OpenPanel() const;
     void OnAttackRange(engine::Vec2 position, float range);
     void OffAttackRange();
@@ -105,22 +110,22 @@ public:
     }
 
     // ---- unit-wide actions
-    void ResetTowerMP();
+    void ResetTowerMP() override;
     void ManaRecovery();
-    void BindRandomTower();
-    void BindRandomTowers();
-    void SilenceRandomTowers();
+    void BindRandomTower() override;
+    void BindRandomTowers() override;
+    void SilenceRandomTowers() override;
     void SpacialRend(bool direction);
     void SetSpacialRend(engine::Node* picture);
 
     // ---- mana pool and spells
-    void GainMana(int mana);
-    int GetCurrentMana() const;
+    void GainMana(int mana) override;
+    int GetCurrentMana() const override;
     void SetCurrentMana(int mana);
     // The spell object owns the pool and the spells once the scene has one.
     void SetActivePerkWeapon(ActivePerkWeapon* weapon) { activePerkWeapon = weapon; }
     void StartActivePerk(const std::string& perkName);
-    void SetActivePerkButton(int index, int value);
+    void SetActivePerkButton(int index, int value) override;
     const std::array<int, 5>& GetActivePerks() const { return activePerks; }
 
     // ---- effects on the enemy a projectile touched
@@ -171,7 +176,7 @@ public:
     void RecordRequest(const SpawnRequest& r) { requests.push_back(r); }
     // Units whose summon has begun (the tile is lit) but who do not stand yet, in request order:
     // a save in that short wait keeps them, so the saved board is the one the player will see.
-    const std::vector<towerPair>& GetSummoning() const { return summoning; }
+    const std::vector<towerPair>& GetSummoning() const override { return summoning; }
     void BeginSummoning(const towerPair& unit) { summoning.push_back(unit); }
     void EndSummoning(int tileIndex);
 
@@ -188,11 +193,14 @@ public:
 
 private:
     EnemyManager* Enemies() const;
+    // The board's tile of that index, found through the board's object name on first use.
+    Tile* BoardTile(int tileIndex) const;
     engine::Routine SetCheckMachinegunner();
     engine::Routine SpacialRendRoutine(bool direction);
 
     GameManager* GM;
     mutable EnemyManager* enemies = nullptr;
+    mutable TileManager* tiles = nullptr;
     UnitContent visuals;
     TowerAdapter* towerAdapter = nullptr;
     TowerSpawner* towerSpawner = nullptr;

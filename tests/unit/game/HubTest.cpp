@@ -141,9 +141,9 @@ TEST(HubTiles, TakingTheSelectedTileRemovesItsHighlight) {
     HubWorld w;
     w.Started();
     w.Hub().SetCurrentTile(&w.TileAt(5));
-    game::Tile* taken = w.Hub().GetCurrentTile();
-    EXPECT_EQ(taken, &w.TileAt(5));
-    EXPECT_FALSE(taken->IsSelected());
+    game::TileSlot* taken = w.Hub().GetCurrentTile();
+    EXPECT_EQ(taken, static_cast<game::TileSlot*>(&w.TileAt(5)));
+    EXPECT_FALSE(w.TileAt(5).IsSelected());
     EXPECT_FALSE(w.Hub().GetBuildEnabled());
 }
 

@@ -74,7 +74,7 @@ void CardManager::CheckDeck() {
     GameManager* gm = links.gameManager;
     // A card still turning must not show a face or evaluate an emptied hand after the summon.
     if (links.pokerEffectManager) links.pokerEffectManager->StopCardAnimations();
-    Tile* tile = gm ? gm->GetCurrentTile() : nullptr;
+    TileSlot* tile = gm ? gm->GetCurrentTile() : nullptr;
     if (HasFullHand() && links.cardChecker) {
         const int rank = links.cardChecker->CheckDeck(HANDFUL);
         if (gm && tile) gm->SpawnTower(tile, rank, links.cardChecker->ConvertDeckNum());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "game/flow/HubFacades.h"
 #include "game/poker/CardAdapter.h"
 #include "game/poker/CardChanger.h"
 #include "game/poker/board/EngineRandomSource.h"
@@ -25,7 +26,7 @@ class CardChecker;
 
 // The card facade: the deck and hand, drawing, exchange prices and evaluation of the hand on the
 // board, and the relays from the card effects to the hub. Found by the name "CardManager".
-class CardManager : public engine::Behaviour {
+class CardManager : public engine::Behaviour, public CardFacade {
 public:
     static constexpr int HANDFUL = CardAdapter::HANDFUL;
 
@@ -60,8 +61,8 @@ public:
     // card turn would. Refuses unless a full hand is on the board and the cards are free or held.
     bool PlaceHand(const std::array<int, HANDFUL>& cardListOrders);
 
-    int GetDeckResult() const;
-    int GetConvertDeckNum() const;
+    int GetDeckResult() const override;
+    int GetConvertDeckNum() const override;
     // Rank code of the hand now on the board; 0 without a full hand.
     int ConvertDeckNum() const;
     const std::vector<Card>& GetSortedCard() const;
@@ -78,17 +79,17 @@ public:
     int GetConvertResultCardNum();
 
     // Exchange prices.
-    void SetDiscountCost(int cost) { cardChanger.SetDiscountCost(cost); }
+    void SetDiscountCost(int cost) override { cardChanger.SetDiscountCost(cost); }
     const std::array<int, HANDFUL>& GetRerollAmount() const { return cardChanger.GetRerollAmount(); }
     // Restored prices, shown on the exchange buttons at once.
     void SetRerollAmount(const std::array<int, HANDFUL>& prices);
     int GetRerollGold(int index) const { return cardChanger.GetRerollGold(index); }
     void PlusRerollGold(int index, int cost) { cardChanger.PlusRerollGold(index, cost); }
     void ResetRerollGold() { cardChanger.ResetRerollGold(); }
-    bool GetAddictionCheck() const;
+    bool GetAddictionCheck() const override;
 
     // Row 0 is the card-effect skin, row 1 the card-face skin; column 0 is the one in use.
-    void SetCardSkinList(const std::array<std::array<int, 10>, 2>& skinList);
+    void SetCardSkinList(const std::array<std::array<int, 10>, 2>& skinList) override;
 
     // Relays to the card effects.
     void PlayBorderAnimation();
