@@ -169,7 +169,8 @@ std::string PlayerSaveLoad::CheckPlayable(const SaveGame& g, const std::function
     for (size_t k = 0; k < flagCounts.size(); ++k)
         if (g.missionChecker[k] < 0 || g.missionChecker[k] >= (1 << flagCounts[k]))
             return "mission flags " + text(g.missionChecker[k]) + " are not " + text(flagCounts[k]) + " flags";
-    if (g.lucky < 0 || g.lucky > kMostLucky) return "luckyChecker " + text(g.lucky) + " is no lucky choice";
+    // -1: the lucky choice is drawn a moment after the start, and a game saved before has none.
+    if (g.lucky < -1 || g.lucky > kMostLucky) return "luckyChecker " + text(g.lucky) + " is no lucky choice";
     std::set<int> used;
     // A hand dealt but not yet evaluated carries no card number (0), and so does the unit a
     // continued game summons from it.

@@ -5,6 +5,7 @@ from it.
 
 usage: save_kill_test.py DECKBOUND WORK_FOLDER RUNS
 """
+import concurrent.futures
 import os
 import random
 import shutil
@@ -63,37 +64,49 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-    found = 0
-    failures = []
-    for run in range(runs):
+    # The scripts and the moments of the kills are drawn first, so a seed names the same trials;
+    # the runs then go side by side.
+    plans = [(run, script(rng), rng.uniform(0.3, 2.5)) for run in range(runs)]
+
+    def one(plan):
+        run, text, delay = plan
         data = os.path.join(work, f"run{run}")
         os.makedirs(data)
         proc = subprocess.Popen([game, "--headless", "--seed", str(run + 1), "--data-dir", data, "--script", "-"],
                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
         try:
-            proc.stdin.write(script(rng).encode())
+            proc.stdin.write(text.encode())
             proc.stdin.flush()
         except BrokenPipeError:
             pass
-        time.sleep(rng.uniform(0.3, 2.5))
+        time.sleep(delay)
         proc.send_signal(signal.SIGKILL)
         proc.wait()
+        found, problems = 0, []
         for name in ("SaveData.xml", "SaveData.xml.bak"):
             path = os.path.join(data, name)
             if not os.path.exists(path):
                 continue
             if name == "SaveData.xml":
-                found += 1
+                found = 1
             error = check(path)
             if error:
-                failures.append(f"run {run}: {name} {error}")
+                problems.append(f"run {run}: {name} {error}")
         # Every few runs the game continues from what the kill left.
         if run % 8 == 0 and os.path.exists(os.path.join(data, "SaveData.xml")):
             out = subprocess.run([game, "--headless", "--seed", "1", "--data-dir", data, "--continue", "--script", "-"],
                                  input=b"wait 0.5\nwaitfor save.corrupt == false 0\nwaitfor gameInfo.loadState == true 0\n",
                                  capture_output=True, env=env, timeout=120)
             if out.returncode != 0 or b'"ok":false' in out.stdout:
-                failures.append(f"run {run}: continuing failed: {out.stdout.decode()[-400:]}")
+                problems.append(f"run {run}: continuing failed: {out.stdout.decode()[-400:]}")
+        return found, problems
+
+    found = 0
+    failures = []
+    with concurrent.futures.ThreadPoolExecutor(max(2, min(8, (os.cpu_count() or 2) // 2))) as pool:
+        for f, problems in pool.map(one, plans):
+            found += f
+            failures += problems
     # A file that is no document is set aside and a new game starts instead of a half-applied one.
     data = os.path.join(work, "garbage")
     os.makedirs(data)
