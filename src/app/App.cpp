@@ -24,11 +24,14 @@
 #include "engine/Parse.h"
 #include "engine/Random.h"
 #include "game/flow/GameInfo.h"
+#include "persistence/FirebaseManager.h"
 #include "persistence/PlayerSaveLoad.h"
 #include "platform/AsyncFileWriter.h"
+#include "platform/CloudConnection.h"
 #include "platform/CsvStringTables.h"
 #include "platform/DataFolder.h"
 #include "platform/JsonPreferences.h"
+#include "platform/PgCloudStore.h"
 #include "platform/PosixFileStore.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlEvents.h"
@@ -87,6 +90,8 @@ App::App(AppOptions o) : options(std::move(o)) {}
 
 App::~App() {
     engine.reset();
+    firebase.reset();
+    cloudStore.reset();  // cancels what the server is still doing for us
     video.reset();
     audio.reset();
     prefs.reset();
@@ -168,7 +173,33 @@ bool App::MakeServices() {
     writer = std::make_unique<platform::AsyncFileWriter>(*files);
     prefs = std::make_unique<platform::JsonPreferences>(*files, writer.get());
     if (strings) strings->SetLocale(prefs->GetInt("Language", 0));
+    MakeCloud();
     return true;
+}
+
+void App::MakeCloud() {
+    if (std::optional<std::string> conninfo =
+            platform::CloudConnection::Find(*files, platform::DataFolder::ProcessEnvironment)) {
+        std::string error;
+        if (auto connection =
+                platform::CloudConnection::Parse(*conninfo, error, platform::DataFolder::ProcessEnvironment)) {
+            engine::Log::Line("Cloud: backup to " + connection->Description());
+            cloudStore = std::make_unique<platform::PgCloudStore>(std::move(*connection));
+        } else {
+            engine::Log::Line("Cloud: " + error + "; backup is off");
+        }
+    } else {
+        engine::Log::Line("Cloud: backup is not configured");
+    }
+    game::FirebaseManager::Files access;
+    access.files = files.get();
+    platform::AsyncFileWriter* async = writer.get();
+    access.writer.submit = [async](const std::string& name, std::string document) {
+        async->Submit(name, std::move(document));
+    };
+    access.writer.flush = [async] { return async->Flush(); };
+    firebase =
+        std::make_unique<game::FirebaseManager>(cloudStore.get(), std::move(access), game::FirebaseManager::Options{});
 }
 
 void App::MakeEngine() {
@@ -184,6 +215,7 @@ void App::MakeEngine() {
     engine = std::make_unique<engine::Engine>(services, resources, seed);
     scenes::SceneContext context{engine.get(), &content};
     context.fileWriter = writer.get();
+    context.firebase = firebase.get();
     scenes::RegisterScenes(*engine, context);
 }
 

@@ -24,6 +24,14 @@ class PosixFileStore;
 class AsyncFileWriter;
 }  // namespace platform
 
+namespace engine {
+class CloudStore;
+}
+
+namespace game {
+class FirebaseManager;
+}
+
 namespace app {
 
 // The program: loads content, makes the backends, registers the scenes and runs either the
@@ -42,6 +50,8 @@ private:
     bool OpenScript();
     bool LoadContent(std::vector<std::string>& errors, std::vector<std::string>& warnings);
     bool MakeServices();
+    // The cloud backup from DECKBOUND_CLOUD or settings.json; without either it says so.
+    void MakeCloud();
     void MakeEngine();
     // --continue: the main game continues the saved game, as the title's load control has it.
     void ContinueSavedGame();
@@ -59,6 +69,8 @@ private:
     std::unique_ptr<platform::PosixFileStore> files;
     std::unique_ptr<platform::AsyncFileWriter> writer;
     std::unique_ptr<platform::JsonPreferences> prefs;
+    std::unique_ptr<engine::CloudStore> cloudStore;
+    std::unique_ptr<game::FirebaseManager> firebase;
     std::unique_ptr<platform::CsvStringTables> strings;
     std::unique_ptr<engine::SystemServices> system;
     std::unique_ptr<engine::AudioBackend> audio;

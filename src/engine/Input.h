@@ -16,6 +16,8 @@ struct Input {
     bool pointerHeld = false;      // is down
     bool pointerReleased = false;  // went up this frame
     std::vector<std::string> keysDown;
+    // Text typed this frame (UTF-8), for the few fields that take it.
+    std::string text;
 
     bool KeyDown(const std::string& key) const {
         return std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end();
@@ -25,6 +27,7 @@ struct Input {
         pointerPressed = false;
         pointerReleased = false;
         keysDown.clear();
+        text.clear();
     }
 };
 

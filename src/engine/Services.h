@@ -53,6 +53,8 @@ public:
     virtual void RequestQuit() = 0;
     virtual bool QuitRequested() const = 0;
     virtual void ToggleFullscreen() = 0;
+    // Puts text on the system clipboard; false where there is none (headless runs).
+    virtual bool CopyToClipboard(const std::string& /*text*/) { return false; }
 };
 
 }  // namespace engine

@@ -19,11 +19,27 @@ void FirebaseManager::Tell(CloudEvent event, std::string detail, int seconds, in
     feedback = CloudFeedback{event, seconds, attempt, std::move(detail)};
 }
 
-std::optional<std::string> FirebaseManager::Local(const char* name,
-                                                  const std::function<std::string()>& fallback) const {
+std::optional<std::string> FirebaseManager::Document(const char* name,
+                                                     const std::function<std::optional<std::string>()>& live) const {
+    if (live) return live();
     if (files.files && files.files->Exists(name)) return files.files->Read(name);
-    if (fallback) return fallback();
-    return std::string("<root/>");
+    return std::nullopt;
+}
+
+void FirebaseManager::SetDocuments(std::function<std::optional<std::string>()> user,
+                                   std::function<std::optional<std::string>()> shop,
+                                   std::function<bool(const std::string&, const std::string&, std::string&)> check) {
+    files.userDocument = std::move(user);
+    files.shopDocument = std::move(shop);
+    files.check = std::move(check);
+}
+
+void FirebaseManager::AbortRestore() {
+    if (!Restoring()) return;
+    restoreRequest = 0;
+    staged.reset();
+    received.clear();
+    Tell(CloudEvent::RestoreCancelled);
 }
 
 bool FirebaseManager::SaveFirebase(const std::string& code) {
@@ -52,12 +68,8 @@ void FirebaseManager::StartUpload() {
     retryAt.reset();
     uploadAgain = false;
     std::string error;
-    std::optional<std::string> user = files.files && files.files->Exists(CloudLeaves::kUserFile)
-                                          ? files.files->Read(CloudLeaves::kUserFile)
-                                          : std::nullopt;
-    std::optional<std::string> shop = files.files && files.files->Exists(CloudLeaves::kShopFile)
-                                          ? files.files->Read(CloudLeaves::kShopFile)
-                                          : std::nullopt;
+    std::optional<std::string> user = Document(CloudLeaves::kUserFile, files.userDocument);
+    std::optional<std::string> shop = Document(CloudLeaves::kShopFile, files.shopDocument);
     std::optional<std::vector<engine::CloudLeaf>> leaves =
         user ? CloudLeaves::Upload(*user, shop, error) : std::nullopt;
     if (!leaves) {
@@ -162,15 +174,11 @@ void FirebaseManager::FinishReads() {
     engine::Log::Line("Cloud restore received " + std::to_string(values) + " of " +
                       std::to_string(CloudLeaves::kRestoreLeafCount) + " values");
     if (values == 0) return EndRestore(CloudEvent::NoBackup, "no backup under this code");
-    originalUser = files.files && files.files->Exists(CloudLeaves::kUserFile)
-                       ? files.files->Read(CloudLeaves::kUserFile)
-                       : std::nullopt;
-    originalShop = files.files && files.files->Exists(CloudLeaves::kShopFile)
-                       ? files.files->Read(CloudLeaves::kShopFile)
-                       : std::nullopt;
-    std::optional<std::string> user = Local(CloudLeaves::kUserFile, files.userDefault);
-    std::optional<std::string> shop = Local(CloudLeaves::kShopFile, files.shopDefault);
-    if (!user || !shop) return EndRestore(CloudEvent::LocalUnreadable, "a local file cannot be read");
+    // A device without files yet stages onto empty documents; the check then decides.
+    std::optional<std::string> user = Document(CloudLeaves::kUserFile, files.userDocument);
+    std::optional<std::string> shop = Document(CloudLeaves::kShopFile, files.shopDocument);
+    if (!user) user = "<root/>";
+    if (!shop) shop = "<root/>";
     std::string error;
     std::optional<CloudLeaves::Staged> copy = CloudLeaves::Stage(*user, *shop, received, restoreCode, error);
     if (!copy) return EndRestore(CloudEvent::LocalUnreadable, error);
@@ -206,6 +214,8 @@ void FirebaseManager::Apply() {
     if (!files.files) return EndRestore(CloudEvent::RestoreFailed, "no data folder");
     // Whatever the writer still holds is older than the restore; it must land first.
     if (files.writer.flush) files.writer.flush();
+    std::optional<std::string> originalUser =
+        files.files->Exists(CloudLeaves::kUserFile) ? files.files->Read(CloudLeaves::kUserFile) : std::nullopt;
     if (!files.files->WriteAtomic(CloudLeaves::kUserFile, copy.user))
         return EndRestore(CloudEvent::RestoreFailed, std::string(CloudLeaves::kUserFile) + " could not be written");
     if (!files.files->WriteAtomic(CloudLeaves::kShopFile, copy.shop)) {
@@ -218,7 +228,7 @@ void FirebaseManager::Apply() {
     }
     engine::Log::Line("Cloud restore applied");
     Tell(CloudEvent::Restored);
-    if (onRestored) onRestored(restoreCode);
+    if (onRestored) onRestored(restoreCode, copy.user, copy.shop);
 }
 
 }  // namespace game

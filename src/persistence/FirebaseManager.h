@@ -61,9 +61,10 @@ public:
     struct Files {
         engine::FileStore* files = nullptr;
         SaveWriter writer;  // flushed before a restore writes, so no older document follows it
-        // The documents of the live state, used when a file does not exist yet.
-        std::function<std::string()> userDefault;
-        std::function<std::string()> shopDefault;
+        // The documents as the files would hold them now (the live record, newer than a write
+        // still on its way); without them the files are read. Nullopt: there is no such file.
+        std::function<std::optional<std::string>()> userDocument;
+        std::function<std::optional<std::string>()> shopDocument;
         // The last look at a staged copy before it replaces the files (the game's own loaders).
         std::function<bool(const std::string& user, const std::string& shop, std::string& problem)> check;
     };
@@ -80,6 +81,12 @@ public:
     // Answers the question of ConfirmRestore.
     void ConfirmRestore();
     void CancelRestore();
+    // Gives up a restore in flight (its scene ends) without touching anything.
+    void AbortRestore();
+    // What the scene showing the panel provides; cleared when it ends.
+    void SetDocuments(std::function<std::optional<std::string>()> user,
+                      std::function<std::optional<std::string>()> shop,
+                      std::function<bool(const std::string&, const std::string&, std::string&)> check);
 
     // Handles the store's answers, retries and the restore's time limit. Once a frame.
     void Poll();
@@ -89,8 +96,9 @@ public:
     bool Restoring() const { return restoreRequest != 0 || staged.has_value(); }
     // The restore step being read (0 to 3), -1 when none.
     int RestoreStep() const { return restoreRequest ? restoreStep : -1; }
-    // Called after a restore replaced the files (the title reloads them); gets the code.
-    std::function<void(const std::string& code)> onRestored;
+    // Called after a restore replaced the files with these documents, for the live state to
+    // follow (the title applies them and starts again).
+    std::function<void(const std::string& code, const std::string& user, const std::string& shop)> onRestored;
 
 private:
     void StartUpload();
@@ -99,7 +107,8 @@ private:
     void Apply();
     void EndRestore(CloudEvent event, std::string detail = {});
     void Tell(CloudEvent event, std::string detail = {}, int seconds = 0, int attempt = 0);
-    std::optional<std::string> Local(const char* name, const std::function<std::string()>& fallback) const;
+    std::optional<std::string> Document(const char* name,
+                                        const std::function<std::optional<std::string>()>& live) const;
 
     engine::CloudStore* store;
     Files files;
@@ -122,8 +131,6 @@ private:
     std::string restoreError;
     std::map<std::string, std::string> received;
     std::optional<CloudLeaves::Staged> staged;
-    std::optional<std::string> originalUser;
-    std::optional<std::string> originalShop;
 };
 
 }  // namespace game

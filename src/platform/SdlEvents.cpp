@@ -87,6 +87,9 @@ void SdlEvents::Take(const SDL_Event& event, PumpResult& result) {
             Queue(Kind::Key, {}, name);
             break;
         }
+        case SDL_TEXTINPUT:
+            Queue(Kind::Text, {}, event.text.text);
+            break;
         default:
             break;
     }
@@ -118,6 +121,9 @@ PumpResult SdlEvents::Pump(engine::Input& input) {
                 break;
             case Kind::Key:
                 input.keysDown.push_back(std::move(next.key));
+                break;
+            case Kind::Text:
+                input.text += next.key;
                 break;
         }
         edgeGiven = edgeGiven || edge;

@@ -43,7 +43,7 @@ public:
     std::size_t QueuedCount() const { return pending.size(); }
 
 private:
-    enum class Kind { Move, Down, Up, Key };
+    enum class Kind { Move, Down, Up, Key, Text };
     struct Queued {
         Kind kind;
         engine::Vec2 position;

@@ -15,6 +15,13 @@ void SdlSystem::OpenUrl(const std::string& url) {
         engine::Log::Once(std::string("System: cannot open web pages here (") + SDL_GetError() + ")");
 }
 
+bool SdlSystem::CopyToClipboard(const std::string& text) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+    engine::Log::Once(std::string("System: no clipboard here (") + SDL_GetError() + ")");
+    return false;
+}
+
 void SdlSystem::ToggleFullscreen() {
     if (video) video->ToggleFullscreen();
 }

@@ -19,6 +19,7 @@ public:
     void RequestQuit() override { quit = true; }
     bool QuitRequested() const override { return quit; }
     void ToggleFullscreen() override;
+    bool CopyToClipboard(const std::string& text) override;
 
 private:
     SdlVideo* video;

@@ -4,9 +4,23 @@
 #include "game/board/CameraManager.h"
 #include "game/flow/GameInfo.h"
 #include "game/interface/SoundManager.h"
+#include "persistence/FirebaseManager.h"
 #include "platform/AppUpdater.h"
 
 namespace scenes {
+namespace {
+
+// Hands the cloud backup its answers on the main thread, once a frame, in every scene.
+class CloudAnswers : public engine::Behaviour {
+public:
+    explicit CloudAnswers(game::FirebaseManager& manager) : firebase(manager) {}
+    void Update() override { firebase.Poll(); }
+
+private:
+    game::FirebaseManager& firebase;
+};
+
+}  // namespace
 
 CommonObjects BuildCommonObjects(engine::Scene& scene, const SceneContext& context) {
     engine::Engine& engine = *context.engine;
@@ -14,6 +28,7 @@ CommonObjects BuildCommonObjects(engine::Scene& scene, const SceneContext& conte
     // A second copy brought by a later scene removes itself; the first one lives on.
     scene.CreateNode("GameInfo").AddBehaviour<game::GameInfo>(engine.services.prefs);
     common.gameInfo = game::GameInfo::Instance();
+    if (context.firebase) scene.CreateNode("FirebaseManager").AddBehaviour<CloudAnswers>(*context.firebase);
     scene.CreateNode("Main Camera").AddBehaviour<game::CameraManager>().SetCameraSize();
     common.soundManager =
         &scene.CreateNode("SoundManager").AddBehaviour<game::SoundManager>(engine.services.audio, common.gameInfo);

@@ -33,7 +33,10 @@ game::TitleState& BuildTitleState(engine::Scene& scene, const SceneContext& cont
         if (unit >= 0 && unit < static_cast<int>(title.limits.unitSkinValues.size()))
             title.limits.unitSkinValues[static_cast<size_t>(unit)].push_back(static_cast<int>(value));
     }
-    return scene.CreateNode("TitleState").AddBehaviour<game::TitleState>(MakeSaveWriter(context), std::move(title));
+    auto& state =
+        scene.CreateNode("TitleState").AddBehaviour<game::TitleState>(MakeSaveWriter(context), std::move(title));
+    state.SetFirebase(context.firebase);
+    return state;
 }
 
 void BuildSaveObjects(engine::Scene& scene, const SceneContext& context, game::GameManager& gm) {

@@ -16,6 +16,10 @@ namespace platform {
 class AsyncFileWriter;
 }
 
+namespace game {
+class FirebaseManager;
+}
+
 namespace scenes {
 
 // The authored content every scene builder reads, loaded once when the program starts.
@@ -43,6 +47,8 @@ struct SceneContext {
     const GameContent* content = nullptr;
     // The program's writer thread for documents saved during a game (none in some tests).
     platform::AsyncFileWriter* fileWriter = nullptr;
+    // The cloud backup, for the whole run (it says when backup is not configured).
+    game::FirebaseManager* firebase = nullptr;
 };
 
 // Registers the builders of every scene in list order: "opening", "title", "mainGame",

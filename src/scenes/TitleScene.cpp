@@ -12,6 +12,7 @@
 #include "game/flow/GameModes.h"
 #include "game/poker/DeckResult.h"
 #include "persistence/PlayerSaveLoad.h"
+#include "scenes/CloudPanelObjects.h"
 #include "scenes/CommonObjects.h"
 #include "scenes/FrontScenes.h"
 #include "scenes/InterfaceObjects.h"
@@ -316,6 +317,7 @@ void BuildTitleScene(engine::Scene& scene, const SceneContext& context) {
     auto& buttons = scene.CreateNode("TitleButton").AddBehaviour<game::TitleButton>(b, managers, saved, links);
     buttons.BindControls();
     scene.CreateNode("ObjectDetector").AddBehaviour<game::ObjectDetector>();
+    BuildCloudPanel(scene, context, title, scene.Find("CloudBoard"));
 
     AddTitleState(scene, menu, buttons, dict, flow);
     scene.AddCheat("unlock", [&title, &menu](const std::vector<std::string>& args) -> std::string {

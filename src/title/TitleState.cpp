@@ -10,6 +10,7 @@
 #include "game/flow/GameInfo.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameModes.h"
+#include "persistence/FirebaseManager.h"
 #include "persistence/SaveFile.h"
 #include "title/TitleArcher.h"
 #include "title/TitleSceneFlow.h"
@@ -443,6 +444,11 @@ void TitleState::UpdateBoardIconOff() {
 
 bool TitleState::FlushSaves() {
     return saveLoad.Flush();
+}
+
+void TitleState::SaveFirebase() {
+    if (firebase && firebase->Configured() && CloudLeaves::ValidCode(GetUserCode()))
+        firebase->SaveFirebase(GetUserCode());
 }
 
 // ---- texts and languages ----------------------------------------------------------------

@@ -78,6 +78,7 @@ struct TitleContent {
 };
 
 class GameManager;
+class FirebaseManager;
 
 class TitleState : public engine::Behaviour {
 public:
@@ -174,6 +175,10 @@ public:
     void ApplyShopData(const ShopData& data);
     // Waits until every save handed to the writer is on disk.
     bool FlushSaves();
+    // The cloud backup under the user code (every shop purchase and the cloud panel ask for it);
+    // nothing without a backup or a code.
+    void SetFirebase(FirebaseManager* manager) { firebase = manager; }
+    void SaveFirebase();
     GameSaveLoad& UserSaveLoad() { return saveLoad; }
 
     // ---- what the title menu shows, for the automation state (the menu fills them in)
@@ -206,6 +211,7 @@ private:
     GameSaveLoad saveLoad;
     SaveWriter writer;
     TitleContent content;
+    FirebaseManager* firebase = nullptr;
     int mainMenuCount = 0;
     int menuPage = 0;
     int trialLevel = 0;

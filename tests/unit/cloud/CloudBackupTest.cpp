@@ -35,7 +35,9 @@ struct Rig {
         access.files = &files;
         firebase = std::make_unique<FirebaseManager>(withStore ? &store : nullptr, access, FirebaseManager::Options{},
                                                      [this] { return now; });
-        firebase->onRestored = [this](const std::string& code) { restoredWith.push_back(code); };
+        firebase->onRestored = [this](const std::string& code, const std::string&, const std::string&) {
+            restoredWith.push_back(code);
+        };
     }
     void Local(int seed, const std::string& code = kCode) {
         files.files[CloudLeaves::kUserFile] = UserDocument(seed, code);
