@@ -35,6 +35,7 @@ def run(name, script, cloud=True):
 
 
 states, _ = run("first", """scene title
+waitfor scene == title 60
 cheat cloudpanel on
 cheat shards 345
 cheat redshards 77
@@ -47,6 +48,7 @@ code = states[-1]["title"]["userCode"]
 assert len(code) == 10 and code.isalnum(), code
 
 states, data = run("second", f"""scene title
+waitfor scene == title 60
 cheat cloudpanel on
 cheat cloudcode {code[:9]}'
 tap ButtonCloudRestore Cloud
@@ -72,6 +74,7 @@ with open(os.path.join(data, "SaveUserData.xml")) as f:
     assert f"<userCode>{code}</userCode>" in f.read()
 
 states, _ = run("offline", """scene title
+waitfor scene == title 60
 cheat cloudpanel on
 waitfor cloud.configured == false 0
 waitfor cloud.status == status_not_configured 0
