@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "game/board/Tile.h"
 #include "game/flow/GameManager.h"
-#include "game/interface/SoundManager.h"
 #include "title/TitleState.h"
 
 namespace game {
@@ -23,7 +22,7 @@ void ObjectDetector::Start() {
     engine::Scene& scene = GetScene();
     if (!GM)
         if (engine::Node* hub = scene.Find("GameManager")) GM = hub->GetBehaviour<GameManager>();
-    if (engine::Node* sound = scene.Find("SoundManager")) soundManager = sound->GetBehaviour<SoundManager>();
+    if (engine::Node* sound = scene.Find("SoundManager")) soundManager = sound->GetBehaviour<SoundFacade>();
     if (engine::Node* title = scene.Find("TitleState")) titleState = title->GetBehaviour<TitleState>();
 }
 

@@ -6,7 +6,7 @@
 namespace game {
 
 class GameManager;
-class SoundManager;
+class SoundFacade;
 class TitleState;
 
 // Turns pointer presses on the board into tile selection and unit panels (main game), the logo
@@ -32,7 +32,7 @@ private:
     engine::Routine MouseClickAnimation();
 
     GameManager* GM;
-    SoundManager* soundManager = nullptr;
+    SoundFacade* soundManager = nullptr;
     TitleState* titleState = nullptr;
     engine::Node* mouseTransform = nullptr;
     engine::FrameSequence spritesMouseClick;

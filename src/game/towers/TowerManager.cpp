@@ -10,12 +10,12 @@
 #include "game/enemies/EnemyHP.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/flow/GameManager.h"
+#include "game/towers/ManaPool.h"
 #include "game/towers/TowerAdapter.h"
 #include "game/towers/TowerAttackRange.h"
 #include "game/towers/TowerDataViewer.h"
 #include "game/towers/TowerSpawner.h"
 #include "game/towers/TowerWeapon.h"
-#include "game/upgrades/ActivePerkWeapon.h"
 
 namespace game {
 

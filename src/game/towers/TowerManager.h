@@ -19,7 +19,7 @@ class Node;
 
 namespace game {
 
-class ActivePerkWeapon;
+class ManaPool;
 class Enemy;
 class EnemyManager;
 class GameManager;
@@ -123,7 +123,7 @@ public:
     int GetCurrentMana() const override;
     void SetCurrentMana(int mana);
     // The spell object owns the pool and the spells once the scene has one.
-    void SetActivePerkWeapon(ActivePerkWeapon* weapon) { activePerkWeapon = weapon; }
+    void SetActivePerkWeapon(ManaPool* weapon) { activePerkWeapon = weapon; }
     void StartActivePerk(const std::string& perkName);
     void SetActivePerkButton(int index, int value) override;
     const std::array<int, 5>& GetActivePerks() const { return activePerks; }
@@ -218,7 +218,7 @@ private:
     std::array<int, 5> activePerks{};
     bool reinforceDiscount = false;
     int currentMana = 0;
-    ActivePerkWeapon* activePerkWeapon = nullptr;
+    ManaPool* activePerkWeapon = nullptr;
 };
 
 }  // namespace game

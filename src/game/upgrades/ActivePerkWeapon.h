@@ -6,6 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "game/towers/ManaPool.h"
 
 namespace engine {
 class Node;
@@ -20,7 +21,7 @@ struct SpellContent;
 
 // The spells of the running game: the mana pool, the five equipped spells on the spell board and
 // its keys, each spell's ready flag and lockout, and the spells' effects through the tower facade.
-class ActivePerkWeapon : public engine::Behaviour {
+class ActivePerkWeapon : public engine::Behaviour, public ManaPool {
 public:
     static constexpr int kMaxMana = 2000;
     static constexpr int kSlots = 5;
@@ -38,16 +39,16 @@ public:
 
     void SetBoard(engine::Node* board, const std::array<ActivePerkButton*, kSlots>& buttons, NumManager* manaDisplay);
 
-    void GainMana(int mana);
+    void GainMana(int mana) override;
     // Takes mana when the pool holds it; false and nothing taken otherwise.
     bool SpendMana(int mana);
-    int GetCurrentMana() const { return activePerkMana; }
-    void SetCurrentMana(int mana);
+    int GetCurrentMana() const override { return activePerkMana; }
+    void SetCurrentMana(int mana) override;
 
-    void SetActivePerkButton(int index, int value);
+    void SetActivePerkButton(int index, int value) override;
     ActivePerkButton* GetActivePerkButton(int index) const;
     // Starts the spell routine of that name; unknown names do nothing.
-    void StartActivePerk(const std::string& perkName);
+    void StartActivePerk(const std::string& perkName) override;
     void ViewActivePerkBoard();
     // Whether a cast of this spell value would act now: ready flags set, mana enough (and, for
     // Berserk, life low enough). A blank slot never is.
