@@ -81,7 +81,8 @@ inline void MakeWaveSturdy(scenes::GameContent& content, int wave) {
 }
 
 // A hell game saved just before the busy wave with a unit of every kind on every free tile but one.
-inline game::SaveGame FullBoardSave(const game::BoardContent& board, int wave, int freeTile) {
+inline game::SaveGame FullBoardSave(const scenes::GameContent& content, int wave, int freeTile) {
+    const game::BoardContent& board = content.board;
     game::SaveGame g;
     g.gameMode = 2;
     g.gold = 5000;
@@ -93,8 +94,9 @@ inline game::SaveGame FullBoardSave(const game::BoardContent& board, int wave, i
         if (i == freeTile ||
             std::find(board.blockedTiles.begin(), board.blockedTiles.end(), i) != board.blockedTiles.end())
             continue;
-        int kind = n % game::kHandRankCount;
-        g.towerInfo.push_back(game::towerPair{i, kind, game::TowerManager::PatternOf(kind), n % 13 + 1});
+        int kind = n % static_cast<int>(content.units.units.size());
+        int pattern = game::PatternIndex(content.units.units[static_cast<size_t>(kind)].pattern);
+        g.towerInfo.push_back(game::towerPair{i, kind, pattern, n % 13 + 1});
         ++n;
     }
     return g;
@@ -168,7 +170,7 @@ public:
     // units are summoned and the saved wave starts at once. Returns when all its enemies are out.
     void ContinueFullBoard(int wave, int freeTile, int enemies) {
         Do("scene mainGame");
-        game::SaveGame saved = FullBoardSave(content.board, wave, freeTile);
+        game::SaveGame saved = FullBoardSave(content, wave, freeTile);
         if (!files->WriteAtomic(game::PlayerSaveLoad::kFileName, game::SaveFile::Write(saved)))
             throw std::runtime_error("cannot write the saved game");
         Do("cheat continue");

@@ -14,11 +14,22 @@
 #include "game/poker/board/PokerEffectManager.h"
 #include "game/poker/board/PokerGameViewer.h"
 #include "game/poker/board/PokerTextManager.h"
+#include "game/towers/UnitContent.h"
 
 namespace scenes {
 namespace {
 
 constexpr int kHandful = game::CardManager::HANDFUL;
+
+// The preview shows the suit of the unit a hand rank summons: a unit's pattern (0 Spade, 1 Diamond,
+// 2 Heart, 3 Clover) is the card suit 3 - pattern (0 club, 1 heart, 2 diamond, 3 spade).
+std::array<int, game::kHandRankCount> PreviewSuits(const game::UnitContent& units) {
+    std::array<int, game::kHandRankCount> suits{};
+    suits.fill(-1);
+    for (size_t i = 0; i < units.units.size() && i < suits.size(); ++i)
+        suits[i] = 3 - game::PatternIndex(units.units[i].pattern);
+    return suits;
+}
 
 std::array<engine::Node*, kHandful> FindSlots(const engine::Scene& scene, const std::string& prefix,
                                               const std::string& tag = {}) {
@@ -122,6 +133,7 @@ void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::Ga
 
     texts.SetNodes(pokerText, FindSlots(scene, "Symbol"), towerPreview, scene.Find("SymbolPreview"),
                    scene.Find("NumPreview"));
+    texts.SetPreviewSuits(PreviewSuits(context.content->units));
 
     cards.SetLinks({&gm, &checker, &effects, faces});
     cards.SetBoardView(&ui);

@@ -118,12 +118,9 @@ void AddTowerStateAndCheats(engine::Scene& scene, game::TowerManager& towers) {
             nlohmann::json units = nlohmann::json::array();
             for (int i = 0; i < towers.GetTowerListLength(); ++i) {
                 const game::TowerWeapon& t = *towers.GetTower(i);
-                int index = -1;
-                for (size_t k = 0; k < game::TowerManager::kUnitKind.size(); ++k)
-                    if (game::TowerManager::kUnitKind[k] == t.AtkProjectile()) index = static_cast<int>(k);
                 units.push_back({{"tile", t.tileIndex},
                                  {"name", t.GetNode().name},
-                                 {"index", index},
+                                 {"index", t.unitIndex},
                                  {"kind", game::ProjectileTypeName(t.AtkProjectile())},
                                  {"pattern", t.GetPatternIndex()},
                                  {"num", t.GetCardNum()},

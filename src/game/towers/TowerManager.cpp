@@ -19,19 +19,17 @@
 
 namespace game {
 
-int TowerManager::PatternOf(int unitIndex) {
-    if (unitIndex < 0 || unitIndex >= static_cast<int>(kUnitPattern.size())) return -1;
-    return kUnitPattern[static_cast<size_t>(unitIndex)];
+int TowerManager::PatternOf(int unitIndex) const {
+    if (unitIndex < 0 || unitIndex >= GetTowerTemplateCount()) return -1;
+    return PatternIndex(towerTemplates[static_cast<size_t>(unitIndex)].pattern);
 }
 
+// Without content (scenes about the enemies alone) there is no roster and nothing to summon.
 TowerManager::TowerManager(GameManager* gm, const UnitContent* content) : GM(gm) {
-    if (content && content->units.size() == UnitContent::kUnitCount) {
+    if (content) {
         visuals = *content;
         towerTemplates = content->units;
         towerSkinTemplates = content->skins;
-    } else {
-        towerTemplates = UnitContent::DefaultRoster();
-        towerSkinTemplates = towerTemplates;
     }
     visuals.units.clear();
     visuals.skins.clear();
@@ -51,8 +49,7 @@ void TowerManager::Awake() {
 
 void TowerManager::SpawnTower(Tile* tileTransform, int resultIndex, int resultNum) {
     towerSpawner->SpawnTower(tileTransform, resultIndex, resultNum);
-    if (resultIndex == 8 && !checkMachinegunner && !IsRoutineRunning("SetCheckMachinegunner"))
-        StartRoutine("SetCheckMachinegunner", SetCheckMachinegunner());
+    NoteMachinegunner(resultIndex);
 }
 
 Tile* TowerManager::BoardTile(int tileIndex) const {
@@ -71,7 +68,14 @@ void TowerManager::SpawnLoadTowerOnTile(int tileIndex, int resultIndex, int resu
 
 void TowerManager::SpawnLoadTower(Tile* tileTransform, int resultIndex, int resultNum) {
     towerSpawner->SpawnLoadTower(tileTransform, resultIndex, resultNum);
-    if (resultIndex == 8 && !checkMachinegunner && !IsRoutineRunning("SetCheckMachinegunner"))
+    NoteMachinegunner(resultIndex);
+}
+
+// Only the first Machinegunners are heard: the flag is set 2 s after the first is asked for.
+void TowerManager::NoteMachinegunner(int resultIndex) {
+    if (resultIndex < 0 || resultIndex >= GetTowerTemplateCount()) return;
+    if (towerTemplates[static_cast<size_t>(resultIndex)].atkProjectile != ProjectileType::Machinegunner) return;
+    if (!checkMachinegunner && !IsRoutineRunning("SetCheckMachinegunner"))
         StartRoutine("SetCheckMachinegunner", SetCheckMachinegunner());
 }
 

@@ -36,18 +36,10 @@ class TowerWeapon;
 // reinforcement levels, the unit volume and, for the spells, the mana pool.
 class TowerManager : public engine::Behaviour, public TowerFacade {
 public:
-    // The suit pattern (0 Spade, 1 Diamond, 2 Heart, 3 Clover) and the attack kind of each unit index.
-    static constexpr std::array<int, 14> kUnitPattern{0, 2, 1, 3, 1, 0, 3, 3, 1, 0, 2, 1, 0, 3};
-    static constexpr std::array<ProjectileType, 14> kUnitKind{
-        ProjectileType::Infantry,      ProjectileType::Priest,
-        ProjectileType::Archer,        ProjectileType::Mage,
-        ProjectileType::Assassin,      ProjectileType::Knight,
-        ProjectileType::Warlock,       ProjectileType::Elementalist,
-        ProjectileType::Machinegunner, ProjectileType::Knightcommander,
-        ProjectileType::Monk,          ProjectileType::Mercenaryleader,
-        ProjectileType::Swordmaster,   ProjectileType::Emperor};
     static constexpr int kMaxMana = 2000;
-    static int PatternOf(int unitIndex);
+    // The suit pattern index (0 Spade, 1 Diamond, 2 Heart, 3 Clover) of a unit of the roster, or -1
+    // for an index the roster does not have.
+    int PatternOf(int unitIndex) const;
 
     explicit TowerManager(GameManager* gm = nullptr, const UnitContent* content = nullptr);
 
@@ -195,6 +187,7 @@ private:
     EnemyManager* Enemies() const;
     // The board's tile of that index, found through the board's object name on first use.
     Tile* BoardTile(int tileIndex) const;
+    void NoteMachinegunner(int resultIndex);
     engine::Routine SetCheckMachinegunner();
     engine::Routine SpacialRendRoutine(bool direction);
 

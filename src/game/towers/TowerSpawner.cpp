@@ -50,7 +50,7 @@ int TowerSpawner::ConvertResultCardNum(int resultIndex, int resultNum) {
 engine::Routine TowerSpawner::SpawnTowerOrigin(TowerSpawnData data) {
     Tile* tile = data.tileTransform;
     if (tile->IsBuildTower()) co_await engine::NextFrame();
-    int pattern = TowerManager::PatternOf(data.resultIndex);
+    int pattern = towerManager->PatternOf(data.resultIndex);
     if (pattern >= 0) tile->SetTileLight(pattern + 1);
     co_await engine::WaitGame(kSummonWait);
     towerManager->EndSummoning(tile->GetIndex());
@@ -63,7 +63,7 @@ engine::Routine TowerSpawner::SpawnTowerOrigin(TowerSpawnData data) {
 
 engine::Routine TowerSpawner::TutorialSpawnTowerOrigin(TowerSpawnData data) {
     Tile* tile = data.tileTransform;
-    int pattern = TowerManager::PatternOf(data.resultIndex);
+    int pattern = towerManager->PatternOf(data.resultIndex);
     if (pattern >= 0) tile->SetTileLight(pattern + 1);
     co_await engine::WaitGame(kSummonWait);
     if (data.resultIndex < 0 || data.resultIndex >= towerManager->GetTowerTemplateCount()) co_return;
@@ -83,6 +83,7 @@ TowerWeapon* TowerSpawner::CreateTower(int resultIndex, int unitCardNum, engine:
     else
         unit.AddBehaviour<AnimatorModule>();
     TowerWeapon& weapon = unit.AddBehaviour<TowerWeapon>(t);
+    weapon.unitIndex = resultIndex;
     if (tile)
         if (Tile* onTile = tile->GetBehaviour<Tile>()) weapon.tileIndex = onTile->GetIndex();
     weapon.Setup(unitCardNum);

@@ -27,21 +27,6 @@ int ClampToInt(long long value) {
 
 namespace {
 
-struct ReinforceRow {
-    ProjectileType kind;
-    int attack;
-    int skill;
-};
-constexpr ReinforceRow kReinforceTable[] = {
-    {ProjectileType::Infantry, 5, 0},       {ProjectileType::Archer, 5, 10},
-    {ProjectileType::Mage, 5, 25},          {ProjectileType::Priest, 10, 0},
-    {ProjectileType::Assassin, 5, 15},      {ProjectileType::Knight, 15, 20},
-    {ProjectileType::Emperor, 5, 100},      {ProjectileType::Swordmaster, 30, 100},
-    {ProjectileType::Monk, 20, 20},         {ProjectileType::Mercenaryleader, 30, 80},
-    {ProjectileType::Warlock, 15, 25},      {ProjectileType::Elementalist, 15, 30},
-    {ProjectileType::Machinegunner, 5, 10}, {ProjectileType::Knightcommander, 20, 30},
-};
-
 constexpr float kPriestBuffRadius = 0.8f;
 constexpr float kBindRate = 6.0f;
 constexpr double kBindSeconds = 6.0;
@@ -81,7 +66,9 @@ TowerWeapon::TowerWeapon(const UnitTemplate& t)
       sklCast(t.sklCast),
       buffEfficient(t.buffEfficient),
       buffEfficientOrigin(t.buffEfficientOrigin),
-      buffCountOrigin(t.buffCountOrigin) {}
+      buffCountOrigin(t.buffCountOrigin),
+      attackReinforceAmount(t.attackReinforceAmount),
+      skillReinforceAmount(t.skillReinforceAmount) {}
 
 void TowerWeapon::Awake() {
     if (engine::Node* n = GetScene().Find("TowerManager")) towerManager = n->GetBehaviour<TowerManager>();
@@ -137,7 +124,6 @@ void TowerWeapon::SetPerkClover() {
 
 void TowerWeapon::Setup(int num) {
     cardNum = num;
-    ReinforceAmount();
     attackDamage = ClampToInt(static_cast<long long>(attackDamage) + cardNum - 6);
     skillDamage = ClampToInt(static_cast<long long>(skillDamage) + 2LL * cardNum - 12);
     damageOrigin = attackDamage;
@@ -156,15 +142,6 @@ void TowerWeapon::Setup(int num) {
 }
 
 // ---- reinforcement -------------------------------------------------------------------------
-
-void TowerWeapon::ReinforceAmount() {
-    for (const ReinforceRow& row : kReinforceTable)
-        if (row.kind == atkProjectile) {
-            attackReinforceAmount = row.attack;
-            skillReinforceAmount = row.skill;
-            return;
-        }
-}
 
 void TowerWeapon::SetReinforceAmount(int amount) {
     if (amount <= 0) return;
@@ -267,6 +244,29 @@ engine::Routine TowerWeapon::AttackToTarget() {
         co_await engine::WaitGame(attackRate);
         attackTargetId = 0;
         attackMultTarget.clear();
+    }
+}
+
+bool TowerWeapon::HasAttackRoutine(ProjectileType kind) {
+    switch (kind) {
+        case ProjectileType::Infantry:
+        case ProjectileType::Priest:
+        case ProjectileType::Archer:
+        case ProjectileType::Archer2:
+        case ProjectileType::Mage:
+        case ProjectileType::Assassin:
+        case ProjectileType::Knight:
+        case ProjectileType::Warlock:
+        case ProjectileType::Elementalist:
+        case ProjectileType::Machinegunner:
+        case ProjectileType::Knightcommander:
+        case ProjectileType::Monk:
+        case ProjectileType::Mercenaryleader:
+        case ProjectileType::Swordmaster:
+        case ProjectileType::Emperor:
+            return true;
+        default:
+            return false;
     }
 }
 

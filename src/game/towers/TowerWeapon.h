@@ -27,6 +27,8 @@ class TowerManager;
 class TowerWeapon : public engine::Behaviour {
 public:
     explicit TowerWeapon(const UnitTemplate& unit);
+    // Whether an attack kind names one of the fourteen routines (Archer2 runs the Archer's).
+    static bool HasAttackRoutine(ProjectileType kind);
 
     void Awake() override;
     void Start() override;
@@ -55,7 +57,6 @@ public:
     // Reinforcement.
     void SetReinforceAmount(int amount);
     float CalculateReinforceAmount(int amount, int dmg) const;
-    void ReinforceAmount();
     // The damages the current reinforcement gives without any buff.
     int UnbuffedDamage() const;
     int UnbuffedSkillDamage() const;
@@ -132,8 +133,9 @@ public:
     int skillReinforceAmount = 10;
     int reinforceAmount = 0;
     int cardNum = 0;
-    // The tile the unit stands on (-1 when made without one).
+    // The tile the unit stands on (-1 when made without one) and its place in the roster.
     int tileIndex = -1;
+    int unitIndex = -1;
     std::array<bool, 4> perk{};
     int perkSpade = 0;
     int perkClover = 0;

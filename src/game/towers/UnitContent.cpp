@@ -1,7 +1,8 @@
 #include "game/towers/UnitContent.h"
 
 #include "engine/ContentReader.h"
-#include "game/towers/TowerManager.h"
+#include "game/poker/DeckResult.h"
+#include "game/towers/TowerWeapon.h"
 
 namespace game {
 namespace {
@@ -47,11 +48,25 @@ void Clips(const ContentReader& r, const json& obj, const std::string& key, cons
     }
 }
 
-UnitTemplate Unit(const ContentReader& r, const json& u, const std::string& where, const UnitTemplate& base) {
-    UnitTemplate t = base;
+UnitTemplate Unit(const ContentReader& r, const json& u, const std::string& where) {
+    UnitTemplate t;
     t.name = r.String(u, "name", where);
+    if (!u.contains("attack"))
+        r.Fail(ContentReader::Join(where, "attack"), "missing (the attack kind names the routine)");
     t.atkProjectile = Kind(r, u, "attack", where, t.atkProjectile);
+    if (!TowerWeapon::HasAttackRoutine(t.atkProjectile))
+        r.Fail(ContentReader::Join(where, "attack"),
+               std::string("\"") + ProjectileTypeName(t.atkProjectile) + "\" has no attack routine");
+    t.sklProjectile = t.atkProjectile;
+    t.animationType = t.atkProjectile;
     t.sklProjectile = Kind(r, u, "skill", where, t.sklProjectile);
+    // What one reinforcement step adds to the attack and the skill damage.
+    const json& reinforce = r.Need(u, "reinforce", where);
+    const std::string at = ContentReader::Join(where, "reinforce");
+    t.attackReinforceAmount = r.Int(reinforce, "attack", at);
+    t.skillReinforceAmount = r.Int(reinforce, "skill", at);
+    if (t.attackReinforceAmount < 0) r.Fail(ContentReader::Join(at, "attack"), "must not be negative");
+    if (t.skillReinforceAmount < 0) r.Fail(ContentReader::Join(at, "skill"), "must not be negative");
     t.animationType = Kind(r, u, "animation", where, t.animationType);
     t.pattern = Pattern(r, u, where);
     t.attackRate = static_cast<float>(r.Number(u, "attackRate", where));
@@ -103,37 +118,15 @@ UnitTemplate Unit(const ContentReader& r, const json& u, const std::string& wher
 
 }  // namespace
 
-std::vector<UnitTemplate> UnitContent::DefaultRoster() {
-    std::vector<UnitTemplate> roster(kUnitCount);
-    for (size_t i = 0; i < kUnitCount; ++i) {
-        UnitTemplate& t = roster[i];
-        t.atkProjectile = TowerManager::kUnitKind[i];
-        t.sklProjectile = t.atkProjectile;
-        t.animationType = t.atkProjectile;
-        t.name = ProjectileTypeName(t.atkProjectile);
-        t.pattern = static_cast<PatternType>(TowerManager::kUnitPattern[i]);
-    }
-    return roster;
-}
-
 UnitContent UnitContent::Load(const std::string& path, const std::string& fileName) {
     ContentReader r(fileName);
     json doc = ContentReader::ParseFile(path, fileName);
     UnitContent c;
-    std::vector<UnitTemplate> roster = DefaultRoster();
-    const json& units = r.NeedArray(doc, "units", "", kUnitCount);
-    if (units.size() != kUnitCount) r.Fail("units", "must list the fourteen units in hand-rank order");
-    for (size_t i = 0; i < kUnitCount; ++i) {
-        std::string where = ContentReader::Index("units", i);
-        UnitTemplate t = Unit(r, units[i], where, roster[i]);
-        if (t.atkProjectile != TowerManager::kUnitKind[i])
-            r.Fail(ContentReader::Join(where, "attack"),
-                   std::string("must be ") + ProjectileTypeName(TowerManager::kUnitKind[i]));
-        if (PatternIndex(t.pattern) != TowerManager::kUnitPattern[i])
-            r.Fail(ContentReader::Join(where, "pattern"),
-                   std::string("must be ") + PatternTypeName(static_cast<PatternType>(TowerManager::kUnitPattern[i])));
-        c.units.push_back(std::move(t));
-    }
+    const json& units = r.NeedArray(doc, "units", "", 1);
+    if (units.size() != static_cast<size_t>(kHandRankCount))
+        r.Fail("units",
+               "must list one unit per hand rank (" + std::to_string(kHandRankCount) + "), in hand-rank order");
+    for (size_t i = 0; i < units.size(); ++i) c.units.push_back(Unit(r, units[i], ContentReader::Index("units", i)));
     c.skins = c.units;
     for (size_t u = 0; u < c.units.size(); ++u) c.skinUnit.push_back(static_cast<int>(u));
     if (doc.contains("skins")) {
@@ -141,8 +134,9 @@ UnitContent UnitContent::Load(const std::string& path, const std::string& fileNa
         for (size_t i = 0; i < skins.size(); ++i) {
             std::string where = ContentReader::Index("skins", i);
             int unit = r.Int(skins[i], "unit", where);
-            if (unit < 0 || unit >= static_cast<int>(kUnitCount))
-                r.Fail(ContentReader::Join(where, "unit"), "must be 0..13");
+            if (unit < 0 || unit >= static_cast<int>(c.units.size()))
+                r.Fail(ContentReader::Join(where, "unit"),
+                       "must be a unit's position, 0.." + std::to_string(c.units.size() - 1));
             UnitTemplate t = c.units[static_cast<size_t>(unit)];
             t.name = r.String(skins[i], "name", where);
             t.animationType = Kind(r, skins[i], "animation", where, t.animationType);

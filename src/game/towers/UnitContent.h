@@ -8,10 +8,10 @@
 
 namespace game {
 
-// The authored units (content/units.json): the fourteen units by hand rank, every skin variant
-// (a skin value is a position in that list; 0..13 are the base looks) and the unit visuals.
+// The authored units (content/units.json), the only description of the roster: one unit per hand
+// rank in hand-rank order (its attack kind names its routine, its pattern its suit), every skin
+// variant (a skin value is a position in the units followed by the skins) and the unit visuals.
 struct UnitContent {
-    static constexpr size_t kUnitCount = 14;
     std::vector<UnitTemplate> units;
     std::vector<UnitTemplate> skins;
     // For each entry of `skins`, the unit it dresses (the first fourteen are the units themselves).
@@ -26,8 +26,6 @@ struct UnitContent {
 
     // Throws engine::ContentError naming the file and the field of a problem.
     static UnitContent Load(const std::string& path, const std::string& fileName = "units.json");
-    // The roster with every field at its default, for a scene made without content.
-    static std::vector<UnitTemplate> DefaultRoster();
 };
 
 }  // namespace game

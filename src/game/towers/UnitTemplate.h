@@ -41,6 +41,9 @@ struct UnitTemplate {
     float buffEfficient = 0.0f;
     float buffEfficientOrigin = 0.0f;
     int buffCountOrigin = 80;
+    // Damage one reinforcement step adds to the attack and the skill.
+    int attackReinforceAmount = 5;
+    int skillReinforceAmount = 10;
     std::array<std::string, 4> atkCast{};
     std::array<std::string, 4> sklCast{};
     engine::Vec2 spawnPoint{0.12f, 0.15f};

@@ -19,11 +19,51 @@
 #include "game/flow/PlayerHP.h"
 #include "game/missions/MissionManager.h"
 #include "game/towers/TowerManager.h"
+#include "game/towers/UnitContent.h"
 #include "persistence/PlayerSaveLoad.h"
 #include "title/AchievementManager.h"
 #include "title/TitleState.h"
 
 namespace hubtest {
+
+// The authored roster's attack kind, suit pattern index and reinforcement steps by hand rank (the
+// missions count units by pattern); every other field keeps its default.
+struct RosterEntry {
+    game::ProjectileType kind;
+    int pattern;
+    int attackStep, skillStep;
+};
+inline constexpr RosterEntry kRoster[] = {
+    {game::ProjectileType::Infantry, 0, 5, 0},       {game::ProjectileType::Priest, 2, 10, 0},
+    {game::ProjectileType::Archer, 1, 5, 10},        {game::ProjectileType::Mage, 3, 5, 25},
+    {game::ProjectileType::Assassin, 1, 5, 15},      {game::ProjectileType::Knight, 0, 15, 20},
+    {game::ProjectileType::Warlock, 3, 15, 25},      {game::ProjectileType::Elementalist, 3, 15, 30},
+    {game::ProjectileType::Machinegunner, 1, 5, 10}, {game::ProjectileType::Knightcommander, 0, 20, 30},
+    {game::ProjectileType::Monk, 2, 20, 20},         {game::ProjectileType::Mercenaryleader, 1, 30, 80},
+    {game::ProjectileType::Swordmaster, 0, 30, 100}, {game::ProjectileType::Emperor, 3, 5, 100},
+};
+
+inline int UnitPattern(int unit) {
+    return unit >= 0 && unit < static_cast<int>(std::size(kRoster)) ? kRoster[unit].pattern : -1;
+}
+
+inline const game::UnitContent& Roster() {
+    static const game::UnitContent roster = [] {
+        game::UnitContent c;
+        for (const RosterEntry& e : kRoster) {
+            game::UnitTemplate t;
+            t.name = game::ProjectileTypeName(e.kind);
+            t.atkProjectile = t.sklProjectile = t.animationType = e.kind;
+            t.pattern = static_cast<game::PatternType>(e.pattern);
+            t.attackReinforceAmount = e.attackStep;
+            t.skillReinforceAmount = e.skillStep;
+            c.units.push_back(t);
+        }
+        c.skins = c.units;
+        return c;
+    }();
+    return roster;
+}
 
 // A headless main game with the hub, its facades, 59 tiles in a row, the digit displays and the
 // guide text, started in the given mode with the given permanent perk levels.
@@ -94,7 +134,7 @@ struct HubWorld {
         engine::Node& enemies = s.CreateNode("EnemyManager");
         enemies.AddBehaviour<game::EnemyManager>();
         enemies.AddBehaviour<game::WaveSystem>(&gm);
-        s.CreateNode("TowerManager").AddBehaviour<game::TowerManager>(&gm);
+        s.CreateNode("TowerManager").AddBehaviour<game::TowerManager>(&gm, &Roster());
         s.CreateNode("MissionManager").AddBehaviour<game::MissionManager>();
         s.CreateNode("AchieveManager").AddBehaviour<game::AchievementManager>();
         s.CreateNode("ObjectDetector").AddBehaviour<game::ObjectDetector>(&gm);

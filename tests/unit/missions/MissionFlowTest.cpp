@@ -25,7 +25,7 @@ struct MissionWorld : HubWorld {
         Started();
     }
     // Places units through the hub (tile index, unit index, card number) without checking.
-    void Place(int unit, int num) { Hub().AddTowerInfo(placed++, unit, game::TowerManager::PatternOf(unit), num); }
+    void Place(int unit, int num) { Hub().AddTowerInfo(placed++, unit, hubtest::UnitPattern(unit), num); }
     // A summon: the unit is counted and every mission checked.
     void Summon(int unit, int num) {
         Place(unit, num);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "HubTestSupport.h"
 #include "game/missions/MissionBoard.h"
 #include "game/missions/MissionHard.h"
 #include "game/missions/MissionHidden.h"
@@ -25,7 +26,7 @@ struct Unit {
 
 MissionView Placed(const std::vector<Unit>& units, MissionView base = {}) {
     MissionBoard board;
-    for (const Unit& u : units) board.AddTowerInfo(u.index, u.num - 6, game::TowerManager::PatternOf(u.index));
+    for (const Unit& u : units) board.AddTowerInfo(u.index, u.num - 6, hubtest::UnitPattern(u.index));
     MissionView view = base;
     board.FillView(view);
     // The lucky choice comes with the given values, not from the board.

@@ -27,9 +27,24 @@
 
 namespace towertest {
 
-// A unit template with round numbers: a plain attack of 10, a skill of 40, range 1.9.
+// The authored roster (content/units.json).
+inline const game::UnitContent& Authored() {
+    static const game::UnitContent units = game::UnitContent::Load(DECKBOUND_CONTENT_DIR "/units.json");
+    return units;
+}
+
+// An authored unit (its kinds, pattern, reinforcement steps and routine timings) with round
+// numbers: a plain attack of 10, a skill of 40, range 1.9, a bar of 30 MP, no clips.
 inline game::UnitTemplate Unit(int index) {
-    game::UnitTemplate t = game::UnitContent::DefaultRoster()[static_cast<size_t>(index)];
+    const game::UnitTemplate& authored = Authored().units.at(static_cast<size_t>(index));
+    game::UnitTemplate t;
+    t.name = authored.name;
+    t.atkProjectile = authored.atkProjectile;
+    t.sklProjectile = authored.sklProjectile;
+    t.animationType = authored.animationType;
+    t.pattern = authored.pattern;
+    t.attackReinforceAmount = authored.attackReinforceAmount;
+    t.skillReinforceAmount = authored.skillReinforceAmount;
     t.attackDamage = 10;
     t.skillDamage = 40;
     t.attackRange = 1.9f;
@@ -63,7 +78,7 @@ struct TowerWorld {
 
     explicit TowerWorld(int gold = 0) {
         engine::Log::SetQuiet(true);
-        for (int i = 0; i < 14; ++i) content.units.push_back(Unit(i));
+        for (size_t i = 0; i < Authored().units.size(); ++i) content.units.push_back(Unit(static_cast<int>(i)));
         content.skins = content.units;
         engine = std::make_unique<engine::Engine>(engine::Services{}, resources, 7);
         engine->RegisterScene("mainGame", [this, gold](engine::Scene& s) { Build(s, gold); });

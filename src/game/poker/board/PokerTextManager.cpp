@@ -58,32 +58,11 @@ void PokerTextManager::PokerTextSetActive(bool check) {
     if (pokerText) pokerText->SetActive(check);
 }
 
-int PokerTextManager::PreviewSuit(int result) {
-    switch (result) {
-        case 1:
-        case 10:
-            return 1;
-        case 2:
-        case 4:
-        case 8:
-        case 11:
-            return 2;
-        case 3:
-        case 6:
-        case 7:
-        case 13:
-            return 0;
-        case 0:
-        case 5:
-        case 9:
-        case 12:
-            return 3;
-        default:
-            return -1;
-    }
+int PokerTextManager::PreviewSuit(int result) const {
+    return result >= 0 && result < kHandRankCount ? previewSuits[static_cast<size_t>(result)] : -1;
 }
 
-engine::Color PokerTextManager::PreviewColor(int result) {
+engine::Color PokerTextManager::PreviewColor(int result) const {
     switch (PreviewSuit(result)) {
         case 1:
             return {1, 0, 0, 1};

@@ -40,10 +40,11 @@ public:
     void SetPreview(int result, int topNum);
     void SetPreviewBlank();
 
-    // The suit pattern of the unit a hand rank summons: 0 club, 1 heart, 2 diamond, 3 spade, as the
-    // suit images are indexed; -1 for a value that is not a hand rank.
-    static int PreviewSuit(int result);
-    static engine::Color PreviewColor(int result);
+    // The suit of the unit each hand rank summons (0 club, 1 heart, 2 diamond, 3 spade, as the suit
+    // images are indexed; -1 for none), handed over from the unit roster by the scene builder.
+    void SetPreviewSuits(const std::array<int, kHandRankCount>& suits) { previewSuits = suits; }
+    int PreviewSuit(int result) const;
+    engine::Color PreviewColor(int result) const;
 
 private:
     engine::Node* pokerText = nullptr;
@@ -55,6 +56,11 @@ private:
     std::array<const engine::Frame*, 15> numList{};
     std::array<const engine::Frame*, 4> symbolList{};
     const engine::Frame* blank = nullptr;
+    std::array<int, kHandRankCount> previewSuits = [] {
+        std::array<int, kHandRankCount> none{};
+        none.fill(-1);
+        return none;
+    }();
 };
 
 }  // namespace game
