@@ -68,6 +68,8 @@ game::EnemyManager& BuildEnemyObjects(engine::Scene& scene, const SceneContext& 
     manager.enemyDebuffTemplates = content.debuffMarks;
     manager.enemyPerkTemplates = content.perkMarks;
     manager.modeRules = content.modes;
+    manager.kindRules = content.kinds;
+    manager.bossRules = content.bosses;
     node.AddBehaviour<game::EnemyAdapter>();
     node.AddBehaviour<game::EnemySpawner>();
     auto& waves = node.AddBehaviour<game::WaveSystem>(&gm, content.waves);
@@ -98,7 +100,7 @@ void AddEnemyStateAndCheats(engine::Scene& scene, game::EnemyManager& enemies) {
             if (list)
                 for (const game::Enemy* e : list->EnemyList()) {
                     const game::EnemyHP* hp = e->GetHP();
-                    listed.push_back({{"kind", game::EnemyKindsName(e->GetEnemyKinds())},
+                    listed.push_back({{"kind", e->GetKindName()},
                                       {"type", game::EnemyTypeName(e->GetEnemyType())},
                                       {"hp", hp ? hp->CurrentHP() : 0.0f},
                                       {"maxHP", hp ? hp->MaxHP() : 0.0f},

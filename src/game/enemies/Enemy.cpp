@@ -453,7 +453,15 @@ engine::Routine Enemy::ReviveSkeleton(int count) {
         movement2D->SetUnstoppableEnemy(false);
         movement2D->SetWalkSpeed(enemySpeed + (enemyType == EnemyType::Boss ? 0.1f : 0.4f));
     }
-    if (count <= 0) enemyKinds = EnemyKinds::SkeletonZombie;
+    if (count <= 0) BecomeZombie();
+}
+
+void Enemy::BecomeZombie() {
+    const EnemyKindRules* rules = enemyManager ? enemyManager->GetKindRules(kindName) : nullptr;
+    const EnemyKindRules* zombie =
+        rules && !rules->zombie.empty() ? enemyManager->GetKindRules(rules->zombie) : nullptr;
+    enemyKinds = zombie ? zombie->behaviour : EnemyKinds::SkeletonZombie;
+    kindName = zombie ? zombie->name : std::string(EnemyKindsName(EnemyKinds::SkeletonZombie));
 }
 
 engine::Routine Enemy::SumGolem() {

@@ -24,7 +24,7 @@ public:
     static constexpr const char* kTag = "Enemy";
     static constexpr const char* kHiddenTag = "EnemyInvisuable";
 
-    Enemy(EnemyType type, EnemyKinds kinds) : enemyType(type), enemyKinds(kinds) {}
+    Enemy(EnemyType type, EnemyKinds kinds) : enemyType(type), enemyKinds(kinds), kindName(EnemyKindsName(kinds)) {}
 
     // A release from the portal: starts on the first waypoint.
     void Setup(EnemyManager* manager, const std::vector<engine::Vec2>* points, int listIndex);
@@ -67,9 +67,14 @@ public:
     void StartRichSkill();
     void StartOrcAngry();
     void StartReviveSkeleton(int count);
+    // Its revivals used up, the enemy turns into its kind's zombie.
+    void BecomeZombie();
 
     EnemyType GetEnemyType() const { return enemyType; }
     EnemyKinds GetEnemyKinds() const { return enemyKinds; }
+    // The content kind (its rewards); a skeleton's becomes its zombie kind with its last revival.
+    const std::string& GetKindName() const { return kindName; }
+    void SetKindName(std::string name) { kindName = std::move(name); }
     const std::string& GetEnemyTag() const;
     int GetMoveCount() const { return moveCount; }
     int GetWayPointCount() const { return currentIndex; }
@@ -136,6 +141,7 @@ private:
 
     EnemyType enemyType;
     EnemyKinds enemyKinds;
+    std::string kindName;
     float originSpeed = 0.0f;
     float enemySpeed = 0.0f;
     bool checkEnemyState = false;

@@ -86,7 +86,72 @@ size_t EnemyContent::TemplatesNeeded(int maxEnemyCount, bool lastWave) {
     }
 }
 
-std::vector<EnemyTemplate> EnemyContent::LoadTemplates(const std::string& path, const std::string& fileName) {
+std::vector<EnemyKindRules> EnemyContent::LoadKinds(const std::string& path, const std::string& fileName) {
+    ContentReader r(fileName);
+    nlohmann::json doc = ContentReader::ParseFile(path, fileName);
+    const auto& list = r.NeedArray(doc, "kinds", "", 1);
+    std::vector<EnemyKindRules> out;
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string where = ContentReader::Index("kinds", i);
+        auto at = [&](const char* key) { return ContentReader::Join(where, key); };
+        EnemyKindRules k;
+        k.name = r.String(list[i], "name", where);
+        for (const EnemyKindRules& other : out)
+            if (other.name == k.name) r.Fail(at("name"), "\"" + k.name + "\" is listed twice");
+        if (k.name.empty()) r.Fail(at("name"), "must not be empty");
+        std::string behaviour = r.String(list[i], "behaviour", where);
+        auto b = EnemyKindsFromName(behaviour);
+        if (!b)
+            r.Fail(at("behaviour"),
+                   "unknown behaviour \"" + behaviour +
+                       "\" (Goblin, Slime, Skeleton, SkeletonZombie, Ork, Golem1, Golem2, Golem3, None)");
+        k.behaviour = *b;
+        k.bossMana = r.Int(list[i], "bossMana", where, -1);
+        if (k.bossMana < -1) r.Fail(at("bossMana"), "must not be negative");
+        k.bossElement = r.String(list[i], "bossElement", where, "");
+        k.tenthWaveGold = r.Int(list[i], "tenthWaveGold", where);
+        if (k.tenthWaveGold < 0) r.Fail(at("tenthWaveGold"), "must not be negative");
+        k.zombie = r.String(list[i], "zombie", where, "");
+        out.push_back(std::move(k));
+    }
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i].zombie.empty()) continue;
+        bool known = false;
+        for (const EnemyKindRules& k : out) known = known || k.name == out[i].zombie;
+        if (!known)
+            r.Fail(ContentReader::Join(ContentReader::Index("kinds", i), "zombie"),
+                   "no kind \"" + out[i].zombie + "\"");
+    }
+    return out;
+}
+
+BossRules EnemyContent::LoadBossRules(const std::string& path, const std::string& fileName) {
+    ContentReader r(fileName);
+    nlohmann::json doc = ContentReader::ParseFile(path, fileName);
+    const auto& b = r.Need(doc, "bosses", "");
+    BossRules rules;
+    const auto& below = r.NeedArray(b, "skillBelow", "bosses", rules.skillBelow.size());
+    if (below.size() != rules.skillBelow.size()) r.Fail("bosses.skillBelow", "must list three health fractions");
+    for (size_t i = 0; i < rules.skillBelow.size(); ++i) {
+        std::string at = ContentReader::Index("bosses.skillBelow", i);
+        if (!below[i].is_number()) r.Fail(at, "must be a number");
+        double f = below[i].get<double>();
+        if (f < 0.0 || f > 1.0) r.Fail(at, "must be a fraction of the health, 0 to 1");
+        rules.skillBelow[i] = static_cast<float>(f);
+    }
+    const auto& tenths = r.NeedArray(b, "reviveTenths", "bosses");
+    for (size_t i = 0; i < tenths.size(); ++i) {
+        std::string at = ContentReader::Index("bosses.reviveTenths", i);
+        if (!tenths[i].is_number_integer() || tenths[i].get<int>() < 1 || tenths[i].get<int>() > 10)
+            r.Fail(at, "must be a whole number of tenths, 1 to 10");
+        rules.reviveTenths.push_back(tenths[i].get<int>());
+    }
+    return rules;
+}
+
+std::vector<EnemyTemplate> EnemyContent::LoadTemplates(const std::string& path,
+                                                       const std::vector<EnemyKindRules>& kinds,
+                                                       const std::string& fileName) {
     ContentReader r(fileName);
     nlohmann::json doc = ContentReader::ParseFile(path, fileName);
     const auto& list = r.NeedArray(doc, "templates", "", 1);
@@ -98,10 +163,12 @@ std::vector<EnemyTemplate> EnemyContent::LoadTemplates(const std::string& path, 
         t.name = r.String(list[i], "name", where);
         if (t.name.empty() || !names.insert(t.name).second)
             r.Fail(ContentReader::Join(where, "name"), "must be a new, non-empty name");
-        std::string kind = r.String(list[i], "kind", where);
-        auto k = EnemyKindsFromName(kind);
-        if (!k) r.Fail(ContentReader::Join(where, "kind"), "unknown kind \"" + kind + "\"");
-        t.kind = *k;
+        t.kindName = r.String(list[i], "kind", where);
+        const EnemyKindRules* kind = nullptr;
+        for (const EnemyKindRules& k : kinds)
+            if (k.name == t.kindName) kind = &k;
+        if (!kind) r.Fail(ContentReader::Join(where, "kind"), "no kind \"" + t.kindName + "\" in kinds");
+        t.kind = kind->behaviour;
         std::string type = r.String(list[i], "type", where);
         auto ty = EnemyTypeFromName(type);
         if (!ty) r.Fail(ContentReader::Join(where, "type"), "unknown type \"" + type + "\" (Normal, Boss or Bonus)");
@@ -209,7 +276,9 @@ std::vector<Wave> EnemyContent::LoadWaves(const std::string& path, const std::ve
 
 EnemyContent EnemyContent::Load(const std::string& contentDir) {
     EnemyContent c;
-    c.templates = LoadTemplates(contentDir + "/enemies.json");
+    c.kinds = LoadKinds(contentDir + "/enemies.json");
+    c.bosses = LoadBossRules(contentDir + "/enemies.json");
+    c.templates = LoadTemplates(contentDir + "/enemies.json", c.kinds);
     LoadMarks(contentDir + "/enemies.json", c);
     c.modes = LoadModes(contentDir + "/waves.json");
     c.waves = LoadWaves(contentDir + "/waves.json", c.templates, c.modes);

@@ -5,6 +5,7 @@
 
 #include "game/enemies/EnemyMark.h"
 #include "game/enemies/EnemyTemplate.h"
+#include "game/enemies/KindRules.h"
 #include "game/enemies/ModeRules.h"
 #include "game/enemies/Wave.h"
 
@@ -17,6 +18,8 @@ struct EnemyContent {
 
     static constexpr size_t kPerkMarks = 8;
 
+    std::vector<EnemyKindRules> kinds;
+    BossRules bosses;
     std::vector<EnemyTemplate> templates;
     std::vector<Wave> waves;
     // One entry per game mode, in mode order.
@@ -28,8 +31,11 @@ struct EnemyContent {
 
     const EnemyTemplate* FindTemplate(const std::string& name) const;
 
-    // Both loaders throw engine::ContentError naming the file and the field of a problem.
-    static std::vector<EnemyTemplate> LoadTemplates(const std::string& path,
+    // The loaders throw engine::ContentError naming the file and the field of a problem.
+    static std::vector<EnemyKindRules> LoadKinds(const std::string& path, const std::string& fileName = "enemies.json");
+    static BossRules LoadBossRules(const std::string& path, const std::string& fileName = "enemies.json");
+    // Every template's kind must be one of the kinds.
+    static std::vector<EnemyTemplate> LoadTemplates(const std::string& path, const std::vector<EnemyKindRules>& kinds,
                                                     const std::string& fileName = "enemies.json");
     static void LoadMarks(const std::string& path, EnemyContent& into, const std::string& fileName = "enemies.json");
     static std::vector<ModeRules> LoadModes(const std::string& path, const std::string& fileName = "waves.json");

@@ -120,7 +120,9 @@ void EnemyHP::GolemSkill() {
 void EnemyHP::AfterDamage() {
     bool boss = enemy && enemy->GetEnemyType() == EnemyType::Boss;
     auto fraction = [this] { return maxHP > 0.0f ? currentHP / maxHP : 0.0f; };
-    if (boss && skillBoss && fraction() < 0.5f) {
+    static const BossRules kNoRules;
+    const BossRules& rules = enemyManager ? enemyManager->bossRules : kNoRules;
+    if (boss && skillBoss && fraction() < rules.skillBelow[0]) {
         switch (enemy->GetEnemyKinds()) {
             case EnemyKinds::Goblin:
                 enemy->StartSwapAnimation(4.0f);
@@ -146,11 +148,11 @@ void EnemyHP::AfterDamage() {
         }
         skillBoss = false;
     }
-    if (boss && skillBoss2 && fraction() < 0.75f) {
+    if (boss && skillBoss2 && fraction() < rules.skillBelow[1]) {
         GolemSkill();
         skillBoss2 = false;
     }
-    if (boss && skillBoss3 && fraction() < 0.25f) {
+    if (boss && skillBoss3 && fraction() < rules.skillBelow[2]) {
         GolemSkill();
         skillBoss3 = false;
     }
@@ -160,30 +162,11 @@ void EnemyHP::AfterDamage() {
         if (boss) {
             int n = --skeletonReviveCount;
             enemy->StartReviveSkeleton(n);
-            switch (n) {
-                case 0:
-                    armor = armorOrigin = kZombieArmor;
-                    currentHP = skeletonZombieHP;
-                    break;
-                case 1:
-                    currentHP = maxHP / 10.0f * 4.0f;
-                    break;
-                case 2:
-                    currentHP = maxHP / 10.0f * 5.0f;
-                    break;
-                case 3:
-                    currentHP = maxHP / 10.0f * 6.0f;
-                    break;
-                case 4:
-                case 5:
-                    currentHP = maxHP / 10.0f * 7.0f;
-                    break;
-                case 6:
-                case 7:
-                    currentHP = maxHP / 10.0f * 8.0f;
-                    break;
-                default:
-                    break;
+            if (n == 0) {
+                armor = armorOrigin = kZombieArmor;
+                currentHP = skeletonZombieHP;
+            } else if (n > 0 && n <= static_cast<int>(rules.reviveTenths.size())) {
+                currentHP = maxHP / 10.0f * static_cast<float>(rules.reviveTenths[static_cast<size_t>(n - 1)]);
             }
         } else {
             enemy->StartReviveSkeleton(0);

@@ -65,44 +65,21 @@ void EnemyManager::DestroyEnemy(EnemyDestroyType type, Enemy* enemy) {
     if (!enemy) return;
     int a = GetCurrentWave() + 1;
     int b = a / 10 + 1;
-    EnemyKinds kind = enemy->GetEnemyKinds();
     EnemyHP* hp = enemy->GetHP();
     if (type == EnemyDestroyType::Kill) {
+        // A kind content does not list pays the wave's gold and mana and records no kind element.
+        const EnemyKindRules* rules = GetKindRules(enemy->GetKindName());
         int mana = b;
         if (enemy->GetEnemyType() == EnemyType::Boss) {
             SetElement("killBoss");
-            switch (kind) {
-                case EnemyKinds::Goblin:
-                    mana = 100;
-                    SetElement("Goblin");
-                    break;
-                case EnemyKinds::Slime:
-                    mana = 30;
-                    SetElement("Slime");
-                    break;
-                case EnemyKinds::Skeleton:
-                case EnemyKinds::SkeletonZombie:
-                    mana = 400;
-                    SetElement("Skeleton");
-                    break;
-                case EnemyKinds::Ork:
-                    mana = 300;
-                    SetElement("Orc");
-                    break;
-                case EnemyKinds::Golem1:
-                case EnemyKinds::Golem2:
-                    mana = 500;
-                    break;
-                default:
-                    mana = b;
-                    break;
-            }
+            if (rules && rules->bossMana >= 0) mana = rules->bossMana;
+            if (rules && !rules->bossElement.empty()) SetElement(rules->bossElement);
         } else {
             SetElement("killMonster");
             ++EnemyKillCount;
         }
         int gold = b;
-        if (a % 10 == 0) gold = kind == EnemyKinds::Skeleton ? b * 5 : kind == EnemyKinds::Slime ? b * 3 : b * 10;
+        if (a % 10 == 0 && rules) gold = b * rules->tenthWaveGold;
         if (mana == 4) mana = 5;
         if (GM) {
             GM->GainMana(mana);
@@ -124,6 +101,12 @@ std::string EnemyManager::getCurrentEnemyCount() const {
 
 std::string EnemyManager::getMaxEnemyCount() const {
     return std::to_string(enemySpawner ? enemySpawner->MaxEnemyCount() : 0);
+}
+
+const EnemyKindRules* EnemyManager::GetKindRules(const std::string& kindName) const {
+    for (const EnemyKindRules& k : kindRules)
+        if (k.name == kindName) return &k;
+    return nullptr;
 }
 
 int EnemyManager::GetCurrentWave() const {

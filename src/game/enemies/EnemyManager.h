@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "game/enemies/EnemyMark.h"
 #include "game/enemies/EnemyTypes.h"
+#include "game/enemies/KindRules.h"
 #include "game/enemies/ModeRules.h"
 #include "game/flow/HubFacades.h"
 
@@ -89,6 +90,8 @@ public:
     // changes nothing.
     const ModeRules& GetModeRules(int mode) const;
     const ModeRules& GetModeRules() const { return GetModeRules(GetGameMode()); }
+    // The rules of a kind by name (none for a kind content does not list).
+    const EnemyKindRules* GetKindRules(const std::string& kindName) const;
     std::string GetCurrentScene() const;
     int GetMaxHP() const;
     void SetElement(const std::string& achieve);
@@ -116,6 +119,9 @@ public:
     std::vector<EnemyMark> enemyPerkTemplates;
     // One entry per game mode, by mode number.
     std::vector<ModeRules> modeRules;
+    // What each kind is worth and the bosses' skill thresholds and revivals (content/enemies.json).
+    std::vector<EnemyKindRules> kindRules;
+    BossRules bossRules;
     bool CheckGolemDie = false;
     engine::Vec2 transformGolem;
     int moveCountGolem = 0;

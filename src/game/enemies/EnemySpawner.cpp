@@ -217,6 +217,7 @@ Enemy* EnemySpawner::CreateEnemy(int index) {
     if (!seq.walk.empty()) node.frame = seq.walk.front();
     node.AddBehaviour<Movement2D>(t->speed);
     Enemy& enemy = node.AddBehaviour<Enemy>(t->type, t->kind);
+    if (!t->kindName.empty()) enemy.SetKindName(t->kindName);
     if (!t->sprites.assemble.empty()) enemy.animSummation = res.Frames(t->sprites.assemble);
     if (!t->sprites.effect.empty()) enemy.bossSkillFrames = res.Frames(t->sprites.effect);
     node.AddBehaviour<EnemyHP>(t->maxHP, t->armor).SetManager(enemyManager);

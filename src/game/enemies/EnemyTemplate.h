@@ -21,6 +21,8 @@ struct EnemySprites {
 // One authored enemy: what the portal or a skill creates.
 struct EnemyTemplate {
     std::string name;
+    // The content kind (its rewards) and its behaviour; an empty kind name is the behaviour's.
+    std::string kindName;
     EnemyKinds kind = EnemyKinds::Goblin;
     EnemyType type = EnemyType::Normal;
     float maxHP = 3.0f;

@@ -6,8 +6,8 @@ namespace game {
 namespace {
 
 constexpr std::array<std::string_view, 3> kTypeNames{"Normal", "Boss", "Bonus"};
-constexpr std::array<std::string_view, 8> kKindNames{"Goblin", "Slime",  "Skeleton", "SkeletonZombie",
-                                                     "Ork",    "Golem1", "Golem2",   "Golem3"};
+constexpr std::array<std::string_view, 9> kKindNames{"Goblin", "Slime",  "Skeleton", "SkeletonZombie", "Ork", "Golem1",
+                                                     "Golem2", "Golem3", "None"};
 
 }  // namespace
 

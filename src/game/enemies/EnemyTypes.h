@@ -8,7 +8,8 @@ namespace game {
 // What an enemy is worth and how it behaves at the end of its life.
 enum class EnemyType { Normal = 0, Boss = 1, Bonus = 2 };
 
-// The eight kinds; a skeleton turns into SkeletonZombie once its revivals are used up.
+// The eight behaviours of the enemy kinds; a skeleton turns into SkeletonZombie once its revivals
+// are used up. None is a kind that only walks (a kind added by content alone).
 enum class EnemyKinds {
     Goblin = 0,
     Slime = 1,
@@ -17,7 +18,8 @@ enum class EnemyKinds {
     Ork = 4,
     Golem1 = 5,
     Golem2 = 6,
-    Golem3 = 7
+    Golem3 = 7,
+    None = 8
 };
 
 // How an enemy left the board: killed by damage or arrived at the end of the path.

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "EnemyTestSupport.h"
 #include "engine/ContentReader.h"
 #include "game/enemies/EnemyContent.h"
 
@@ -23,9 +24,9 @@ json Read(const std::string& name) {
 }
 
 // A copy of the authored content with one file changed, in a folder of its own.
-struct BrokenContent {
+struct ChangedContent {
     std::filesystem::path dir;
-    BrokenContent(const std::string& file, const std::function<void(json&)>& change) {
+    ChangedContent(const std::string& file, const std::function<void(json&)>& change) {
         dir = std::filesystem::temp_directory_path() / ("deckbound-enemy-content-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         for (const char* name : {"enemies.json", "waves.json"}) {
@@ -34,7 +35,7 @@ struct BrokenContent {
             std::ofstream(dir / name) << doc.dump();
         }
     }
-    ~BrokenContent() { std::filesystem::remove_all(dir); }
+    ~ChangedContent() { std::filesystem::remove_all(dir); }
 };
 
 TEST(EnemyContentFiles, TheAuthoredTablesLoadWithEveryKindInEveryVariant) {
@@ -68,7 +69,21 @@ TEST(EnemyContentFiles, AProblemNamesTheFileAndTheField) {
         {"a missing health", "enemies.json", [](json& d) { d["templates"][0].erase("health"); },
          "enemies.json: templates[0].health: is missing"},
         {"an unknown kind", "enemies.json", [](json& d) { d["templates"][1]["kind"] = "Dragon"; },
-         "enemies.json: templates[1].kind: unknown kind"},
+         "enemies.json: templates[1].kind: no kind \"Dragon\" in kinds"},
+        {"a kind with an unknown behaviour", "enemies.json", [](json& d) { d["kinds"][2]["behaviour"] = "Fly"; },
+         "enemies.json: kinds[2].behaviour: unknown behaviour \"Fly\""},
+        {"a kind without its tenth-wave gold", "enemies.json", [](json& d) { d["kinds"][0].erase("tenthWaveGold"); },
+         "enemies.json: kinds[0].tenthWaveGold: is missing"},
+        {"a kind listed twice", "enemies.json", [](json& d) { d["kinds"][1]["name"] = "Goblin"; },
+         "enemies.json: kinds[1].name: \"Goblin\" is listed twice"},
+        {"a zombie kind that is not there", "enemies.json", [](json& d) { d["kinds"][2]["zombie"] = "Ghoul"; },
+         "enemies.json: kinds[2].zombie: no kind \"Ghoul\""},
+        {"a skill threshold above the whole health", "enemies.json",
+         [](json& d) { d["bosses"]["skillBelow"][1] = 1.5; }, "enemies.json: bosses.skillBelow[1]: must be a fraction"},
+        {"two skill thresholds", "enemies.json", [](json& d) { d["bosses"]["skillBelow"].erase(2); },
+         "enemies.json: bosses.skillBelow: must have at least 3"},
+        {"a revival with no health", "enemies.json", [](json& d) { d["bosses"]["reviveTenths"][0] = 0; },
+         "enemies.json: bosses.reviveTenths[0]: must be a whole number of tenths"},
         {"an unknown type", "enemies.json", [](json& d) { d["templates"][2]["type"] = "Elite"; },
          "enemies.json: templates[2].type"},
         {"a repeated name", "enemies.json", [](json& d) { d["templates"][1]["name"] = d["templates"][0]["name"]; },
@@ -111,7 +126,7 @@ TEST(EnemyContentFiles, AProblemNamesTheFileAndTheField) {
          "waves.json: waves[0].spawnTime: must be positive"},
     };
     for (const Case& c : cases) {
-        BrokenContent broken(c.file, c.change);
+        ChangedContent broken(c.file, c.change);
         try {
             EnemyContent::Load(broken.dir.string());
             ADD_FAILURE() << c.what << ": loaded";
@@ -119,6 +134,39 @@ TEST(EnemyContentFiles, AProblemNamesTheFileAndTheField) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
         }
     }
+}
+
+TEST(EnemyContentFiles, AKindThatOnlyWalksIsAddedByContentAlone) {
+    ChangedContent added("enemies.json", [](json& d) {
+        d["kinds"].push_back({{"name", "Bat"}, {"behaviour", "None"}, {"bossMana", 70}, {"tenthWaveGold", 2}});
+        json bat = d["templates"][0];
+        bat["name"] = "bat_t0";
+        bat["kind"] = "Bat";
+        bat["type"] = "Boss";
+        bat["health"] = 400;
+        d["templates"].push_back(bat);
+    });
+    EnemyContent c = EnemyContent::Load(added.dir.string());
+    const game::EnemyTemplate* bat = c.FindTemplate("bat_t0");
+    ASSERT_NE(bat, nullptr);
+    EXPECT_EQ(bat->kindName, "Bat");
+    EXPECT_EQ(bat->kind, game::EnemyKinds::None);
+
+    // On the tenth wave a Bat boss uses no skill below half health and pays its own rewards.
+    enemytest::EnemyWorld w(3);
+    w.Manager().kindRules = c.kinds;
+    w.Started();
+    w.Waves().SetCurrentWave(9);
+    game::Enemy& e = w.Make(*bat);
+    EXPECT_EQ(e.GetKindName(), "Bat");
+    e.GetHP()->TakeTrueDamage(300);
+    w.Seconds(0.5);
+    EXPECT_EQ(e.GetNode().tag, "Enemy");
+    EXPECT_FLOAT_EQ(e.GetHP()->CurrentHP(), 100);
+    e.GetHP()->TakeTrueDamage(100);
+    EXPECT_EQ(w.Gold().CurrentGold(), 2 * 2);
+    EXPECT_EQ(w.Towers().GetCurrentMana(), 70);
+    EXPECT_EQ(w.Achievements().Count("killBoss"), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAdapter.h"
+#include "game/enemies/EnemyContent.h"
 #include "game/enemies/EnemyHP.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemySpawner.h"
@@ -75,6 +76,13 @@ inline std::vector<game::ModeRules> TestModes() {
     return modes;
 }
 
+// The kinds of content/enemies.json: what each is worth.
+inline const std::vector<game::EnemyKindRules>& AuthoredKinds() {
+    static const std::vector<game::EnemyKindRules> kinds =
+        game::EnemyContent::LoadKinds(DECKBOUND_CONTENT_DIR "/enemies.json");
+    return kinds;
+}
+
 // 88 waypoints along a line, half a unit apart.
 inline std::vector<engine::Vec2> StraightPath(int n = 88, float step = 0.5f) {
     std::vector<engine::Vec2> p;
@@ -112,6 +120,8 @@ struct EnemyWorld {
         auto& manager = node.AddBehaviour<game::EnemyManager>(&gm);
         manager.SetWayPoints(path);
         manager.modeRules = TestModes();
+        manager.kindRules = AuthoredKinds();
+        manager.bossRules = game::EnemyContent::LoadBossRules(DECKBOUND_CONTENT_DIR "/enemies.json");
         manager.enemyDebuffTemplates = {{"PoisonMark", "mark/poison", 0.2f}};
         for (const char* name : {"BindMark", "BindBossMark", "FreezeMark", "FreezeBossMark", "SlowMark", "SlowBossMark",
                                  "ExecutionMark", "RuneSwordMark"})
