@@ -26,7 +26,7 @@ void TowerSpawner::SpawnTower(Tile* tileTransform, int resultIndex, int resultNu
     cardNum = ConvertResultCardNum(resultIndex, resultNum);
     towerManager->RecordRequest({tileTransform->GetIndex(), resultIndex, resultNum, cardNum});
     towerManager->BeginSummoning(
-        {tileTransform->GetIndex(), resultIndex, TowerManager::PatternOf(resultIndex), cardNum});
+        {tileTransform->GetIndex(), resultIndex, towerManager->PatternOf(resultIndex), cardNum});
     StartRoutine("SpawnTowerOrigin", SpawnTowerOrigin({tileTransform, resultIndex, cardNum}));
 }
 
@@ -34,7 +34,7 @@ void TowerSpawner::SpawnLoadTower(Tile* tileTransform, int resultIndex, int load
     if (!tileTransform) return;
     towerManager->RecordRequest({tileTransform->GetIndex(), resultIndex, 0, loadCardNum});
     towerManager->BeginSummoning(
-        {tileTransform->GetIndex(), resultIndex, TowerManager::PatternOf(resultIndex), loadCardNum});
+        {tileTransform->GetIndex(), resultIndex, towerManager->PatternOf(resultIndex), loadCardNum});
     StartRoutine("SpawnTowerOrigin", SpawnTowerOrigin({tileTransform, resultIndex, loadCardNum}));
 }
 
