@@ -582,115 +582,42 @@ void GameManager::DeleteSaveGameFile() {
 
 // ---- end of the game -----------------------------------------------------------------------
 
-int GameManager::GameOverRedShards(int mode, int wave) {
-    return mode >= 7 && wave >= 20 ? 20 : 0;
-}
-
-int GameManager::GameClearRedShards(int mode, bool firstClear) {
-    int shards = mode <= 1 ? 0 : mode <= 6 ? 20 : 40;
-    if (firstClear && mode > 2 && mode < kModeCount) shards += mode == 12 ? 50 + 410 : 50;
-    return shards;
-}
-
 void GameManager::GameOver() {
-    if (checkGameOver || checkGameClear) return;
-    SetElement("failed");
-    int wave = GetCurrentWave();
-    if (gameMode > 1 && wave >= maxWave - 1) SetElement("B5");
-    if (engine::Node* guide = GuideText()) guide->SetActive(false);
-    if (engine::Node* board = GetScene().Find("GameOver")) board->SetActive(true);
-    engine::Log::Line("GameOver: wave " + std::to_string(wave));
-    ScoreBoard* score = FindOn<ScoreBoard>(GetScene(), "GameOver");
-    if (score) {
-        score->SetRoundClearScore(wave, links.enemyManager ? links.enemyManager->GetEnemyKillCount() : 0);
-        score->SetGameModeText(gameMode);
-    }
-    // Until the enemy side reports each arrival of the final waves, its sum is reported once here.
-    if (links.enemyManager) AddBonusScore(links.enemyManager->GetBonusScore());
-    if (links.missionManager) links.missionManager->CheckMissionCheckers();
-    if (score) score->SetScoreBoardText();
-    redShardShown = GameOverRedShards(gameMode, wave);
-    if (redShardShown > 0 && links.titleState) links.titleState->GainRedShard(redShardShown);
-    if (score) score->SetRedshardText(redShardShown);
-    DeleteSaveGameFile();
-    checkGameOver = true;
-    GetEngine().SetTimeScale(0.0);
+    end.GameOver();
 }
 
 void GameManager::GameClear() {
-    if (checkGameOver || checkGameClear) return;
-    checkGameClear = true;
-    if (engine::Node* guide = GuideText()) guide->SetActive(false);
-    if (engine::Node* board = GetScene().Find("GameClear")) board->SetActive(true);
-    engine::Log::Line("GameClear: mode " + std::to_string(gameMode));
-    ScoreBoard* score = FindOn<ScoreBoard>(GetScene(), "GameClear");
-    if (score) {
-        score->SetRoundClearScore(gameMode == 0 ? ScoreBoard::kClearScoreEasy : ScoreBoard::kClearScore, 0);
-        score->SetGameModeText(gameMode);
-    }
-    if (links.enemyManager) AddBonusScore(links.enemyManager->GetBonusScore());
-    if (links.missionManager) links.missionManager->CheckMissionCheckers();
-    if (score) score->SetScoreBoardText();
-    bool firstClear = !links.titleState || !links.titleState->GetCheckGameModeTitle(gameMode + 1);
-    redShardShown = GameClearRedShards(gameMode, firstClear);
-    if (redShardShown > 0 && links.titleState) links.titleState->GainRedShard(redShardShown);
-    if (score) score->SetRedshardText(redShardShown);
-    ClearAchievement();
-    DeleteSaveGameFile();
-}
-
-void GameManager::ClearAchievement() {
-    if (checkPerkForAchieve == 0 && gameMode > 1) SetElement("S1");
-    if (links.tileManager && links.tileManager->CheckUnderRare() && gameMode > 0) {
-        SetElement("A5");
-        SetElement("Skeleton");
-    }
-    if (!IsPlayableMode(gameMode)) return;
-    if (links.titleState) links.titleState->SetCheckGameModeTitle(UnlockValueForClear(gameMode));
-    SetElement(gameMode == 0 ? "easy" : gameMode == 1 ? "hard" : "hell");
+    end.GameClear();
 }
 
 // ---- camera and settings -------------------------------------------------------------------
 
 void GameManager::CameraShake() {
-    if (isCameraShake && links.mainCamera) links.mainCamera->CameraShake();
+    settings.CameraShake();
 }
 
 void GameManager::ChangeCameraShake() {
-    if (!InMainGame()) return;
-    isCameraShake = !isCameraShake;
-    if (engine::Node* label = GetScene().Find("TextCameraShake"); label && label->label)
-        label->label->color = isCameraShake ? engine::Color::White() : engine::Color{0.4f, 0.4f, 0.4f, 1.0f};
-    engine::Log::Line(std::string("CameraShake On/Off: ") + (isCameraShake ? "True" : "False"));
-    if (links.titleState) links.titleState->SaveCameraShake(isCameraShake);
+    settings.ChangeCameraShake();
 }
 
 void GameManager::LoadCameraShake() {
-    if (!InMainGame()) return;
-    isCameraShake = false;
-    if (engine::Node* label = GetScene().Find("TextCameraShake"); label && label->label)
-        label->label->color = engine::Color{0.4f, 0.4f, 0.4f, 1.0f};
+    settings.LoadCameraShake();
 }
 
 void GameManager::LoadSpeed() {
-    if (!InMainGame()) return;
-    if (auto* speed = FindOn<TimeControllerScripts>(GetScene(), "ButtonGameSpeed")) speed->Speedx2();
+    settings.LoadSpeed();
 }
 
 void GameManager::LoadAutoFlip(bool flipOn) {
-    if (!InMainGame()) return;
-    // The in-game interface reads the setting when it takes it over.
-    autoFlipSetting = flipOn;
-    if (links.uiManager) links.uiManager->SetCheckAutoFlipIsActive(flipOn);
+    settings.LoadAutoFlip(flipOn);
 }
 
 void GameManager::SaveSpeed(bool isSpeed) {
-    if (links.titleState) links.titleState->SaveSpeed(isSpeed);
+    settings.SaveSpeed(isSpeed);
 }
 
 void GameManager::SaveAutoFlip(bool flipOn) {
-    autoFlipSetting = flipOn;
-    if (links.titleState) links.titleState->SaveAutoFlip(flipOn);
+    settings.SaveAutoFlip(flipOn);
 }
 
 void GameManager::SetGrayScale(float value) {
@@ -785,11 +712,6 @@ void GameManager::SetHighScore(int score) {
     if (links.titleState) links.titleState->SetHighScore(gameMode, score);
 }
 
-void GameManager::SetClearHiddenMissionText(int index) {
-    SetClearHidden(index);
-    if (InMainGame() && links.missionManager) links.missionManager->SetClearHiddenMissionText(index);
-}
-
 bool GameManager::GetAddictionCheck() const {
     return links.cardManager && links.cardManager->GetAddictionCheck();
 }
@@ -798,18 +720,12 @@ void GameManager::SkipAlarm() {
     if (links.missionManager) links.missionManager->SkipAlarm();
 }
 
-void GameManager::AddBonusScore(int score) {
-    for (const char* board : {"GameOver", "GameClear"})
-        if (auto* s = FindOn<ScoreBoard>(GetScene(), board)) s->AddBonusScore(score);
-}
-
 void GameManager::AddMissionScore(const std::string& type, int score) {
-    for (const char* board : {"GameOver", "GameClear"})
-        if (auto* s = FindOn<ScoreBoard>(GetScene(), board)) s->AddMissionScore(type, score);
+    end.AddMissionScore(type, score);
 }
 
 void GameManager::SetGameClearOverFold(int index) {
-    if (engine::Node* fold = GetScene().Find(index == 1 ? "ButtonClearFold" : "ButtonOverFold")) fold->SetActive(true);
+    end.SetGameClearOverFold(index);
 }
 
 int GameManager::GetLucky() const {

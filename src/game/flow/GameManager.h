@@ -6,7 +6,9 @@
 
 #include "engine/Behaviour.h"
 #include "game/common/TowerPair.h"
+#include "game/flow/GameEnd.h"
 #include "game/flow/HubFacades.h"
+#include "game/flow/SettingsBridge.h"
 #include "game/flow/SkinLists.h"
 
 namespace game {
@@ -131,7 +133,6 @@ public:
     // A continued game is being put back (its units are still being summoned).
     bool GetRestoring() const { return restoring; }
     void DeleteSaveGameFile();
-    const std::string& GetFilePath() const { return filePath; }
     // What the saved game stores besides its arguments: the reinforcement levels per pattern
     // (-1 none bought) and the hand evaluator's last result and card number.
     std::array<int, 4> GetReinforceAmount() const;
@@ -141,19 +142,16 @@ public:
     // End of the game; at most one of the two runs, once per game.
     void GameOver();
     void GameClear();
-    void ClearAchievement();
     bool GetCheckGameOver() const { return checkGameOver; }
     bool GetCheckGameClear() const { return checkGameClear; }
     // Red shards shown on the end board of the game just ended.
-    int GetRedShardShown() const { return redShardShown; }
-    static int GameOverRedShards(int mode, int wave);
-    static int GameClearRedShards(int mode, bool firstClear);
+    int GetRedShardShown() const { return end.GetRedShardShown(); }
 
     // Camera and settings.
     void CameraShake();
     void ChangeCameraShake();
     void LoadCameraShake();
-    bool GetCameraShake() const { return isCameraShake; }
+    bool GetCameraShake() const { return settings.GetCameraShake(); }
     void LoadSpeed();
     void LoadAutoFlip(bool flipOn);
     void SaveSpeed(bool isSpeed);
@@ -181,7 +179,6 @@ public:
     // hand (perk 0) and the exchange discount (perk 1).
     int GetRedrawPerk() const { return redrawPerk; }
     int GetRerollDiscountPerk() const { return rerollDiscountPerk; }
-    bool GetAutoFlipSetting() const { return autoFlipSetting; }
     int GetCheckPerkForAchieve() const { return checkPerkForAchieve; }
     bool GetPerkReinforceCheck() const { return perkReinforceCheck; }
 
@@ -194,11 +191,9 @@ public:
     void SetClearHidden(int index);
     // Keeps the better of the stored and the new score of the running mode.
     void SetHighScore(int score);
-    void SetClearHiddenMissionText(int index);
     bool GetAddictionCheck() const;
     void SkipAlarm();
     // Passed to the score boards of both end boards, the game-over board first.
-    void AddBonusScore(int score);
     void AddMissionScore(const std::string& type, int score);
     // Shows the fold control of the clear board (1) or of the game-over board (0).
     void SetGameClearOverFold(int index);
@@ -246,6 +241,9 @@ public:
     bool checkGameClear = false;
 
 private:
+    friend class GameEnd;
+    friend class SettingsBridge;
+
     void StartMainGame();
     void BeginMainGame();
     void AskSavedGameChoice(bool damaged);
@@ -262,6 +260,8 @@ private:
     engine::Node* GuideText() const;
 
     Links links;
+    GameEnd end{*this};
+    SettingsBridge settings{*this};
 
     TileSlot* currentTile = nullptr;
     bool readyToBuildTower = false;
@@ -284,7 +284,6 @@ private:
     bool perkReinforceCheck = false;
     int MaxHPforAchieve = 20;
     std::array<bool, 8> clearHidden{};
-    bool isCameraShake = true;
     ActivePerks activePerks{};
     UnitSkinList unitSkinList{};
     CardSkinList cardSkinList{};
@@ -292,8 +291,6 @@ private:
     bool buildEnabled = false;
     int redrawPerk = 0;
     int rerollDiscountPerk = 0;
-    bool autoFlipSetting = false;
-    int redShardShown = 0;
     NumManager* manaDisplay = nullptr;
     std::array<int, 4> reinforceAmounts{};
     bool hasReinforceAmounts = false;

@@ -118,7 +118,6 @@ public:
     virtual std::array<int, 3> GetMissionChecker() = 0;
     virtual void SetMissionChecker(const std::array<int, 3>& ints) = 0;
     virtual void SetMissionGoldLevel(int level) = 0;
-    virtual void SetClearHiddenMissionText(int index) = 0;
     virtual void SetIsFxukClear(bool check) = 0;
     virtual void SetIsCampFireClear(bool check) = 0;
     virtual void UpdateAllText() = 0;

@@ -64,7 +64,7 @@ public:
     static int MissionGoldPercent(int level);
 
     void SetClearHidden(int index);
-    void SetClearHiddenMissionText(int index) override;
+    void SetClearHiddenMissionText(int index);
     void SetIsFxukClear(bool check) override;
     void SetIsCampFireClear(bool check) override;
     bool GetIsCampFireClear() const { return missionHidden.isCampFireClear; }

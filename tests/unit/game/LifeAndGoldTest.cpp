@@ -104,7 +104,7 @@ TEST(LifeAndGold, RedShardsOfAGameOverAndOfAClear) {
         int mode, wave, shards;
     };
     for (Over c : {Over{7, 19, 0}, Over{7, 20, 20}, Over{12, 35, 20}, Over{6, 39, 0}, Over{0, 20, 0}})
-        EXPECT_EQ(game::GameManager::GameOverRedShards(c.mode, c.wave), c.shards) << c.mode << " " << c.wave;
+        EXPECT_EQ(game::GameEnd::GameOverRedShards(c.mode, c.wave), c.shards) << c.mode << " " << c.wave;
     struct Clear {
         int mode;
         bool first;
@@ -113,7 +113,7 @@ TEST(LifeAndGold, RedShardsOfAGameOverAndOfAClear) {
     for (Clear c :
          {Clear{0, true, 0}, Clear{1, true, 0}, Clear{2, true, 20}, Clear{3, true, 70}, Clear{3, false, 20},
           Clear{6, true, 70}, Clear{7, true, 90}, Clear{11, false, 40}, Clear{12, true, 500}, Clear{12, false, 40}})
-        EXPECT_EQ(game::GameManager::GameClearRedShards(c.mode, c.first), c.shards) << c.mode << " " << c.first;
+        EXPECT_EQ(game::GameEnd::GameClearRedShards(c.mode, c.first), c.shards) << c.mode << " " << c.first;
 }
 
 TEST(LifeAndGold, ClearingTheLastTrialTwiceGivesFiveHundredThenForty) {
