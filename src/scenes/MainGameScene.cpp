@@ -71,7 +71,9 @@ game::TileManager& BuildBoard(engine::Scene& scene, const SceneContext& context)
         tile.pickArea = engine::Rect{{0, 0}, {board.tileSize, board.tileSize}};
         tile.AddBehaviour<game::Tile>();
     }
-    return tileRoot.AddBehaviour<game::TileManager>();
+    auto& tiles = tileRoot.AddBehaviour<game::TileManager>();
+    tiles.SetBoardRules(board.blockedTiles, board.campFireTilesBlocked, board.campFireTilesOpen);
+    return tiles;
 }
 
 // One integer argument for a cheat, or the error text.

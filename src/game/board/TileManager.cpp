@@ -1,7 +1,6 @@
 #include "game/board/TileManager.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 
 #include "engine/Engine.h"
@@ -37,13 +36,20 @@ TileSlot* TileManager::GetTileSlot(int index) const {
     return GetTileTransform(index);
 }
 
+void TileManager::SetBoardRules(std::vector<int> blocked, std::vector<int> campFireBlocked,
+                                std::vector<int> campFireOpen) {
+    blockedTiles = std::move(blocked);
+    campFireTilesBlocked = std::move(campFireBlocked);
+    campFireTilesOpen = std::move(campFireOpen);
+}
+
 void TileManager::SetTileBlock(int mapValue) {
     // Map skins without a blocked picture of their own use the first one.
     const engine::Frame* ban = spriteBanTile.empty() ? nullptr : spriteBanTile[0];
     if (mapValue >= 0 && mapValue < static_cast<int>(spriteBanTile.size()) &&
         spriteBanTile[static_cast<size_t>(mapValue)])
         ban = spriteBanTile[static_cast<size_t>(mapValue)];
-    for (int index : kBlockedTiles) {
+    for (int index : blockedTiles) {
         Tile* tile = GetTileTransform(index);
         if (!tile) continue;
         tile->GetNode().pickEnabled = false;
@@ -59,9 +65,8 @@ void TileManager::AddTowerInfo(int pos, int index, int pattern, int num) {
 }
 
 void TileManager::CheckCampFire() {
-    static constexpr std::initializer_list<int> kWithBlocking = {23, 25, 27, 38, 40, 42};
-    static constexpr std::initializer_list<int> kWithoutBlocking = {23, 24, 25, 26, 27, 38, 39, 40, 41, 42};
-    const auto& set = checkBanTile ? kWithBlocking : kWithoutBlocking;
+    const std::vector<int>& set = checkBanTile ? campFireTilesBlocked : campFireTilesOpen;
+    if (set.empty()) return;
     bool all = std::all_of(set.begin(), set.end(), [this](int index) {
         Tile* tile = GetTileTransform(index);
         return tile && tile->GetTowerIndex() == kCampFireUnit;

@@ -23,7 +23,10 @@ public:
     const std::vector<Tile*>& Tiles() const { return tiles; }
     Tile* GetTileTransform(int index) const;
     TileSlot* GetTileSlot(int index) const override;
-    // Blocks tiles 24, 26, 39 and 41 with the blocked picture of the map skin.
+    // Which tiles the harder modes block and which must all hold a two-pair unit for the camp fire,
+    // with and without the blocking (content/board.json); a board without them blocks nothing.
+    void SetBoardRules(std::vector<int> blocked, std::vector<int> campFireBlocked, std::vector<int> campFireOpen);
+    // Blocks the board's blocked tiles with the blocked picture of the map skin.
     void SetTileBlock(int mapValue) override;
     bool GetCheckBanTile() const { return checkBanTile; }
     void AddTowerInfo(int pos, int index, int pattern, int num) override;
@@ -33,12 +36,13 @@ public:
     // Every placed unit has a unit index of 4 or less (true with none).
     bool CheckUnderRare() const override;
 
-    static constexpr int kBlockedTiles[4] = {24, 26, 39, 41};
-
 private:
     std::vector<Tile*> tiles;
     std::vector<const engine::Frame*> spriteBanTile;
     std::vector<towerPair> towerInfo;
+    std::vector<int> blockedTiles;
+    std::vector<int> campFireTilesBlocked;
+    std::vector<int> campFireTilesOpen;
     GameManager* GM = nullptr;
     bool checkBanTile = false;
 };

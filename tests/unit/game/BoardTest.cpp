@@ -31,6 +31,22 @@ TEST(TileRules, CampFireNeedsTwoPairUnitsOnTheWholeSetForTheBoard) {
     }
 }
 
+TEST(TileRules, TheBlockedAndCampFireTilesAreTheBoardsOwn) {
+    // Another board's lists: tile 5 blocked, and the camp fire on 6 and 7 (on 6 alone once blocked).
+    for (bool blocked : {false, true}) {
+        HubWorld w;
+        w.Started();
+        w.Board().SetBoardRules({5}, {6}, {6, 7});
+        if (blocked) w.Board().SetTileBlock(0);
+        EXPECT_EQ(w.TileAt(5).GetNode().pickEnabled, !blocked);
+        EXPECT_TRUE(w.TileAt(24).GetNode().pickEnabled);
+        w.Hub().AddTowerInfo(6, 3, 3, 10);
+        EXPECT_EQ(w.Missions().GetIsCampFireClear(), blocked) << blocked;
+        w.Hub().AddTowerInfo(7, 3, 3, 10);
+        EXPECT_TRUE(w.Missions().GetIsCampFireClear()) << blocked;
+    }
+}
+
 TEST(TileRules, UnderRareHoldsWhileNoUnitIsAboveThreeOfAKind) {
     struct Case {
         std::vector<int> units;

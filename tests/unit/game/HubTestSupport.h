@@ -121,7 +121,8 @@ struct HubWorld {
             t.pickArea = engine::Rect{{0, 0}, {0.25f, 0.25f}};
             t.AddBehaviour<game::Tile>();
         }
-        root.AddBehaviour<game::TileManager>();
+        root.AddBehaviour<game::TileManager>().SetBoardRules({24, 26, 39, 41}, {23, 25, 27, 38, 40, 42},
+                                                             {23, 24, 25, 26, 27, 38, 39, 40, 41, 42});
         for (auto [name, slots] : {std::pair{"ImagePlayerHP", 3}, std::pair{"ImagePlayerGold", 4}})
             s.CreateNode(name, nullptr, engine::Space::Canvas).AddBehaviour<game::NumManager>(slots);
         engine::Node& guide = s.CreateNode("GuideText", nullptr, engine::Space::Canvas);
