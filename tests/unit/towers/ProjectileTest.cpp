@@ -154,3 +154,18 @@ TEST(DiamondHits, TheSwordStormLeavesAHiddenOrDeadTargetButNotOnceItHasStruck) {
         EXPECT_EQ(w.Scene().FindById(id) != nullptr, c.there) << c.what;
     }
 }
+
+TEST(DiamondHits, TheSwordStormPullsTheEnemiesAroundTowardsItself) {
+    TowerWorld w;
+    game::Enemy& target = w.EnemyAt({0, 0});
+    game::Enemy& right = w.EnemyAt({0.5f, 0});
+    game::Enemy& left = w.EnemyAt({-0.5f, 0});
+    right.GetMovement()->moveDirection = left.GetMovement()->moveDirection = {1.0f, 0.0f};
+    auto& shot = Shot<game::DiamondProjectile>(w, {0, 0});
+    shot.Setup(&target.GetNode(), 0, 10, game::ProjectileType::MercenaryleaderSwordSkill, false, 0.3f);
+    w.Frames(3);
+    ASSERT_TRUE(shot.IsHit());
+    EXPECT_LT(right.GetMovement()->moveDirection.x, 0.0f);
+    EXPECT_GT(left.GetMovement()->moveDirection.x, 0.0f);
+    EXPECT_FLOAT_EQ(1000.0f - w.HP(right), 10.0f);
+}
