@@ -144,6 +144,12 @@ bool PlayerSaveLoad::ContinueFromBackup() {
     return true;
 }
 
+bool PlayerSaveLoad::SetAside() {
+    if (!files) return false;
+    Flush();
+    return files->Exists(kFileName) && files->MoveAside(kFileName);
+}
+
 int PlayerSaveLoad::LoadGameModeData() const {
     int mode = -1;
     if (files) {

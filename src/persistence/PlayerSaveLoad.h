@@ -47,6 +47,8 @@ public:
     // The player chose the previous save over a damaged file: the damaged file is set aside (its
     // bytes kept) and the previous save becomes the saved game. False when there is none good.
     bool ContinueFromBackup();
+    // Moves a file that will not be continued aside as NAME.corrupt.
+    bool SetAside();
     int LoadGameModeData() const;
     // Applies the saved game: mode, missions, reinforcement, the pending hand's unit, the saved
     // units, gold/life/wave, mana. False (nothing applied) when the file could not be used.

@@ -127,6 +127,9 @@ void GameManager::ChooseSavedGame(bool continueIt) {
     if (engine::Node* board = GetScene().Find("SaveChoiceBoard")) board->SetActive(false);
     PlayerSaveLoad* save = links.playerSaveLoad;
     if (continueIt && choiceForDamaged && !(save && save->ContinueFromBackup())) continueIt = false;
+    // A new game over a damaged file: its bytes are kept aside, and the previous save stays as
+    // the backup until the new game has saved twice.
+    if (!continueIt && choiceForDamaged && save) save->SetAside();
     if (links.gameInfo) links.gameInfo->ChooseLoad(continueIt);
     GetEngine().SetTimeScale(heldTimeScale);
     engine::Log::Line(continueIt ? "SaveChoice: continue" : "SaveChoice: new game");

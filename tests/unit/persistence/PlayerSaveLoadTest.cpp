@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,57 @@ TEST(PlayerSaveLoad, AFileThatCannotBeContinuedIsSetAsideAndANewGameStarts) {
 
 // Where a clamp keeps a truthful game the game goes on: a life above the most this player can
 // have is a full life, mana above the pool's cap a full pool, a wave before the first the first.
+TEST(PlayerSaveLoad, InspectTellsAGoodFileADamagedOneAndAGoodBackupBehindIt) {
+    const std::string good = SaveFile::Write(Saved());
+    struct Case {
+        std::optional<std::string> file, backup;
+        game::SavedGameState found;
+    };
+    const Case cases[] = {
+        {std::nullopt, good, game::SavedGameState::None},
+        {good, std::nullopt, game::SavedGameState::Good},
+        {"<broken", std::nullopt, game::SavedGameState::Damaged},
+        {"<broken", "<broken too", game::SavedGameState::Damaged},
+        {"<broken", good, game::SavedGameState::DamagedWithBackup},
+    };
+    for (const Case& c : cases) {
+        MemoryStore store;
+        if (c.file) store.files[PlayerSaveLoad::kFileName] = *c.file;
+        if (c.backup) store.files[std::string(PlayerSaveLoad::kFileName) + ".bak"] = *c.backup;
+        EXPECT_EQ(PlayerSaveLoad::Inspect(store), c.found) << c.file.value_or("none");
+    }
+}
+
+// A damaged file with a good previous save: the game stops on the offer and writes nothing; the
+// player's choice decides, and the damaged bytes are kept aside either way.
+TEST(PlayerSaveLoad, ADamagedFileOffersThePreviousSaveAndKeepsItUntilThePlayerChooses) {
+    const std::string good = SaveFile::Write(Saved());
+    const std::string bak = std::string(PlayerSaveLoad::kFileName) + ".bak";
+    const std::string corrupt = std::string(PlayerSaveLoad::kFileName) + ".corrupt";
+    for (bool continueIt : {true, false}) {
+        MemoryStore store;
+        store.files[PlayerSaveLoad::kFileName] = "<broken";
+        store.files[bak] = good;
+        SaveWorld w(store, true);
+        EXPECT_TRUE(w.Hub().GetAwaitingChoice());
+        EXPECT_TRUE(w.Hub().GetChoiceForDamaged());
+        EXPECT_EQ(w.engine->TimeScale(), 0.0);
+        EXPECT_EQ(store.files[PlayerSaveLoad::kFileName], "<broken");
+        EXPECT_EQ(w.Save().SaveCount(), 0);
+        w.Hub().ChooseSavedGame(continueIt);
+        for (int i = 0; i < 60; ++i) w.engine->RunFrame();
+        EXPECT_EQ(store.files[corrupt], "<broken") << continueIt;
+        EXPECT_EQ(store.files[bak], good) << continueIt;
+        if (continueIt) {
+            EXPECT_EQ(w.Hub().GetCurrentGold(), 777);
+            EXPECT_EQ(w.Hub().GetGameMode(), 1);
+        } else {
+            EXPECT_EQ(w.Hub().GetCurrentGold(), SaveWorld::kStartGold);
+            EXPECT_EQ(store.files.count(PlayerSaveLoad::kFileName), 0u);
+        }
+    }
+}
+
 TEST(PlayerSaveLoad, ValuesAClampKeepsTruthfulAreClamped) {
     SaveGame g = Saved();
     g.hp = 99;
