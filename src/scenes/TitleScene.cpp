@@ -200,8 +200,15 @@ void AddTitleState(engine::Scene& scene, const game::MainmenuManager& menu, cons
         s["trialMax"] = menu.GetTrialModeMax();
         s["difficulty"] = menu.ShownDifficulty();
         s["trialSelector"] = shown("TrialSelector");
+        auto key = [&scene](const char* name) {
+            engine::Node* n = scene.Find(name);
+            return n && n->label ? n->label->key : std::string();
+        };
         s["modeInfo"] = text("TextInfo");
+        s["modeInfoKey"] = key("TextInfo");
         s["trialName"] = text("TextTrialMode");
+        s["trialNameKey"] = key("TextTrialMode");
+        s["trialInfoKey"] = key("TextTrialInfo");
         std::vector<bool> locks;
         for (const char* lock : {"LockHard", "LockHell"}) locks.push_back(shown(lock));
         s["locks"] = locks;
@@ -210,6 +217,7 @@ void AddTitleState(engine::Scene& scene, const game::MainmenuManager& menu, cons
         s["isFileDelete"] = buttons.GetIsFileDelete();
         s["exitState"] = buttons.GetExitState();
         s["warningText"] = text("TextWarning");
+        s["warningKey"] = key("TextWarning");
         s["boards"] = {{"dimmed", shown("OutBackGround")}, {"window", shown("WarningWindow")},
                        {"setting", shown("SettingBoard")}, {"cloud", shown("CloudBoard")},
                        {"dict", shown("DictBoard")},       {"history", shown("HistoryBoard")},
@@ -229,6 +237,14 @@ void AddTitleState(engine::Scene& scene, const game::MainmenuManager& menu, cons
         s["shardsShown"] = text("MainMenuShard");
         s["redShardsShown"] = text("RedShard");
         s["languageShown"] = text("TextLanguage");
+        s["combatTabShown"] = text("TextCombat");
+        s["newGameShown"] = text("TextNewGame");
+        s["lastUrl"] = buttons.GetLastUrl();
+        for (const char* slider : {"SoundSlider", "MusicSlider"}) {
+            engine::Node* n = scene.Find(slider);
+            s[slider == std::string("SoundSlider") ? "soundSlider" : "musicSlider"] =
+                n && n->slider ? n->slider->value : -1.0f;
+        }
     });
 }
 
@@ -313,8 +329,7 @@ void BuildTitleScene(engine::Scene& scene, const SceneContext& context) {
         files->Delete(game::PlayerSaveLoad::kFileName);
         files->Delete(std::string(game::PlayerSaveLoad::kFileName) + ".bak");
     };
-    game::TitleButton::Addresses links{"https://discord.gg/deckbound", "https://www.instagram.com/deckbound.game"};
-    auto& buttons = scene.CreateNode("TitleButton").AddBehaviour<game::TitleButton>(b, managers, saved, links);
+    auto& buttons = scene.CreateNode("TitleButton").AddBehaviour<game::TitleButton>(b, managers, saved);
     buttons.BindControls();
     scene.CreateNode("ObjectDetector").AddBehaviour<game::ObjectDetector>();
     BuildCloudPanel(scene, context, title, scene.Find("CloudBoard"));

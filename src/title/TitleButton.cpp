@@ -27,8 +27,8 @@ int NumberName(const std::string& name) {
 }
 }  // namespace
 
-TitleButton::TitleButton(Links links, Managers managers, SavedGame savedGame, Addresses addresses)
-    : links(links), m(managers), savedGame(std::move(savedGame)), addresses(std::move(addresses)) {}
+TitleButton::TitleButton(Links links, Managers managers, SavedGame savedGame)
+    : links(links), m(managers), savedGame(std::move(savedGame)) {}
 
 void TitleButton::BindControls() {
     for (const char* tag : kTags)
@@ -115,9 +115,9 @@ void TitleButton::ButtonEvent() {
         control->SetActive(false);
         if (m.Title) m.Title->SaveUserData();
     } else if (tag == "Discord") {
-        OpenUrl(addresses.discord);
+        OpenUrl("discord_url");
     } else if (tag == "Instagram") {
-        OpenUrl(addresses.instagram);
+        OpenUrl("instagram_url");
     } else if (tag == "Dict") {
         DictEvent(name);
     } else if (tag == "Spell") {
@@ -239,8 +239,11 @@ void TitleButton::SpellEvent(const std::string& name) {
     }
 }
 
-void TitleButton::OpenUrl(const std::string& url) {
-    if (url.empty()) return;
+void TitleButton::OpenUrl(const std::string& key) {
+    const std::string url = m.Title ? m.Title->UpdateString("Title", key) : std::string();
+    // Only the game's own addresses are opened.
+    if (url.rfind("https://", 0) != 0) return;
+    lastUrl = url;
     engine::Log::Line("Title: open " + url);
     if (engine::SystemServices* system = GetEngine().services.system) system->OpenUrl(url);
 }

@@ -53,13 +53,7 @@ public:
         MainmenuManager* mainmenu = nullptr;
         DictManager* dict = nullptr;
     };
-    // Where the two link controls lead (the maker's chat server and social-media pages).
-    struct Addresses {
-        std::string discord;
-        std::string instagram;
-    };
-
-    TitleButton(Links links, Managers managers, SavedGame savedGame, Addresses addresses);
+    TitleButton(Links links, Managers managers, SavedGame savedGame);
 
     // The scene to start after the confirmation: the main game once the tutorial is done.
     void Start() override;
@@ -76,6 +70,8 @@ public:
     bool GetExitState() const { return exitState; }
     const std::string& GetLoadGameMode() const { return loadGameMode; }
     const Links& GetLinks() const { return links; }
+    // The page the last link control opened.
+    const std::string& GetLastUrl() const { return lastUrl; }
     // Binds every control of the title to ButtonEvent.
     void BindControls();
     // The settings toggles show the stored settings.
@@ -89,12 +85,14 @@ private:
     void MainMenuEvent(const std::string& name);
     void DictEvent(const std::string& name);
     void SpellEvent(const std::string& name);
-    void OpenUrl(const std::string& url);
+    // Opens the page whose address is the entry `key` of table "Title" (the maker's chat server and
+    // social-media pages) in the system's browser.
+    void OpenUrl(const std::string& key);
 
     Links links;
     Managers m;
     SavedGame savedGame;
-    Addresses addresses;
+    std::string lastUrl;
     bool isLoadFile = false;
     bool isFileDelete = false;
     bool exitState = false;
