@@ -99,9 +99,9 @@ void FillDictionary(engine::Scene& scene, const SceneContext& context, game::Dic
             MakePicture(scene, "DictUnitPicture" + n, &box, {0, top + 70}, 120,
                         res.First("unit/Tower/" + kind + "/" + kind + "_idle"));
             MakeLabel(scene, "DictUnitName" + n, &box, {0, top + 146}, {box.size.x - 10, 34}, "Poker", "Unit" + n, 23);
-            MakeLabel(scene, "DictUnitHand" + n, &box, {0, top + 174}, {box.size.x - 10, 26}, "Poker",
-                      game::DeckResultName(i), 20, engine::TextAlign::Centre, {1.0f, 0.85f, 0.4f, 1});
-            MakeLabel(scene, "DictUnitInfo" + n, &box, {0, top + 232}, {box.size.x - 16, 90}, "Dict", "unitinfo" + n,
+            MakeLabel(scene, "DictUnitHand" + n, &box, {0, top + 182}, {box.size.x - 10, 44}, "Poker",
+                      game::DeckResultName(i), 17, engine::TextAlign::Centre, {1.0f, 0.85f, 0.4f, 1});
+            MakeLabel(scene, "DictUnitInfo" + n, &box, {0, top + 246}, {box.size.x - 16, 80}, "Dict", "unitinfo" + n,
                       19);
         }
     }

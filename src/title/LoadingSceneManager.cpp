@@ -14,6 +14,17 @@ void LoadingSceneManager::LoadScene(engine::Engine& engine, const std::string& s
 void LoadingSceneManager::Awake() {
     spriteLoading = GetEngine().resources.Frames("loading/goblins");
     ShowFrame(0);
+    // The tip is there from the first picture of the scene: the next scene is often built before
+    // a second one is drawn.
+    tip = GetEngine().cosmeticRandom.Range(1, kTipCount + 1);
+    engine::Node* tipText = tips ? tips->Child(0) : nullptr;
+    if (tipText && tipText->label) {
+        engine::Label& label = *tipText->label;
+        label.table = "Tip";
+        label.key = "tip_key" + std::to_string(tip);
+        const engine::StringTables* strings = GetEngine().services.strings;
+        label.text = strings ? strings->Get(label.table, label.key) : label.key;
+    }
 }
 
 void LoadingSceneManager::Start() {
@@ -43,15 +54,6 @@ void LoadingSceneManager::Activate() {
 }
 
 engine::Routine LoadingSceneManager::Animation() {
-    tip = GetEngine().cosmeticRandom.Range(1, kTipCount + 1);
-    engine::Node* tipText = tips ? tips->Child(0) : nullptr;
-    if (tipText && tipText->label) {
-        engine::Label& label = *tipText->label;
-        label.table = "Tip";
-        label.key = "tip_key" + std::to_string(tip);
-        const engine::StringTables* strings = GetEngine().services.strings;
-        label.text = strings ? strings->Get(label.table, label.key) : label.key;
-    }
     const int frames = static_cast<int>(spriteLoading.size());
     double due = 0.0;
     // Whether the next scene is ready is asked at every picture, not once a round of them: the
