@@ -8,6 +8,7 @@
 
 #include "engine/Behaviour.h"
 #include "game/common/TowerPair.h"
+#include "game/flow/HubFacades.h"
 #include "persistence/SaveGame.h"
 #include "persistence/SaveWriter.h"
 
@@ -21,13 +22,12 @@ class GameManager;
 
 // What a start finds on disk: no saved game, one that can be continued, or a damaged one, with or
 // without a good previous save (NAME.bak) to offer instead.
-enum class SavedGameState { None, Good, Damaged, DamagedWithBackup };
 
 // The one game in progress on disk, "SaveData.xml" in the data folder: rewritten whole at every
 // save point of the main game, applied once when a game is continued, deleted when the game ends.
 // A file that cannot be continued is moved aside as "SaveData.xml.corrupt" before anything of it
 // is applied, and the main game starts anew.
-class PlayerSaveLoad : public engine::Behaviour {
+class PlayerSaveLoad : public engine::Behaviour, public SaveFacade {
 public:
     static constexpr const char* kFileName = "SaveData.xml";
     static constexpr double kRetrySeconds = 2.0;
@@ -38,25 +38,26 @@ public:
     void Awake() override;
 
     // Gathers the rest of the game from the hub, builds the document and hands it to the writer.
-    void SaveData(int gold, int hp, int currentWave, bool pokerIsActive, int mana);
-    bool HasSaveFile() const;
+    void SaveData(int gold, int hp, int currentWave, bool pokerIsActive, int mana) override;
+    bool HasSaveFile() const override;
     // For the title and the main game's own offer: whether there is a saved game to continue,
     // and whether a damaged one has a good previous save behind it. Reads only.
     static SavedGameState Inspect(const engine::FileStore& files);
-    SavedGameState SavedState() const;
+    SavedGameState SavedState() const override;
     // The player chose the previous save over a damaged file: the damaged file is set aside (its
     // bytes kept) and the previous save becomes the saved game. False when there is none good.
-    bool ContinueFromBackup();
+    bool ContinueFromBackup() override;
     // Moves a file that will not be continued aside as NAME.corrupt.
-    bool SetAside();
-    int LoadGameModeData() const;
+    bool SetAside() override;
+    int LoadGameModeData() const override;
     // Applies the saved game: mode, missions, reinforcement, the pending hand's unit, the saved
     // units, gold/life/wave, mana. False (nothing applied) when the file could not be used.
-    bool LoadData();
+    bool LoadData() override;
     // The saved game when it can be continued; otherwise the file is set aside (LoadError says
     // why) and nothing is returned.
     std::optional<SaveGame> ReadPlayable();
-    void DeleteSaveFile(const std::string& path);
+    bool HasPlayableGame() override { return ReadPlayable().has_value(); }
+    void DeleteSaveFile(const std::string& path) override;
 
     // Why a read game cannot be continued (empty when it can): values no game can reach. A
     // `tileExists` answers whether a tile index is on the board (none: any index of 0 or more).
@@ -68,7 +69,7 @@ public:
     // What SaveData would write now.
     SaveGame Gather(int gold, int hp, int currentWave, bool pokerIsActive, int mana) const;
     // The continued game was left in a wave (or with a hand dealt, which the load plays).
-    bool LoadedWaveRunning() const { return loadedWaveRunning; }
+    bool LoadedWaveRunning() const override { return loadedWaveRunning; }
     // Why the game was not continued; empty after a good load.
     const std::string& LoadError() const { return loadError; }
     // Waits for the writer; false when a write failed.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "game/flow/HubFacades.h"
 #include "game/flow/SkinLists.h"
 #include "persistence/GameSaveLoad.h"
 #include "persistence/LastingData.h"
@@ -27,6 +28,7 @@ struct TitleData {
     static constexpr int kSpellSlots = UserData::kSpellSlots;
     bool hasPerks = true;
     std::array<int, kPerkCount> perkLevels{};
+    static_assert(TitleData::kPerkCount == TitleFacade::kPerkCount);
     std::array<int, kSpellSlots> spells{};
     // Shards when there is no GameInfo (tests); otherwise GameInfo holds them.
     int shard = 0;
@@ -80,7 +82,7 @@ struct TitleContent {
 class GameManager;
 class FirebaseManager;
 
-class TitleState : public engine::Behaviour {
+class TitleState : public engine::Behaviour, public TitleFacade {
 public:
     explicit TitleState(SaveWriter writer = {}, TitleContent content = {});
 
@@ -99,7 +101,7 @@ public:
 
     // ---- perks and spells
     // The 12 perk levels, or nullptr when the player has none recorded.
-    const std::array<int, TitleData::kPerkCount>* GetPerkLevels() const;
+    const PerkLevels* GetPerkLevels() const override;
     // Sets one perk level (levels below 0 become 0) and saves; false for an index outside 0..11.
     bool SetPerkLevel(int index, int level);
     bool SetPerk(int index, int level) { return SetPerkLevel(index, level); }
@@ -114,25 +116,25 @@ public:
     void GainShard(int s);
     void SetShard(int s);
     int GetShard() const;
-    void GainRedShard(int amount);
+    void GainRedShard(int amount) override;
     void SetRedShard(int amount);
     int GetRedShard() const { return Data().redShard; }
 
     // ---- progress
     // Records the unlock value of a clear (the larger value wins) and unlocks the modes it opens.
-    void SetCheckGameModeTitle(int value);
+    void SetCheckGameModeTitle(int value) override;
     int GetGameModeChecker() const { return Data().checkGameModeTitle; }
     // Whether mode m is unlocked in the stored progress.
-    bool GetCheckGameModeTitle(int mode) const;
+    bool GetCheckGameModeTitle(int mode) const override;
     // Keeps the larger of the stored and the new score of the mode, and saves.
-    void SetHighScore(int mode, int score);
+    void SetHighScore(int mode, int score) override;
     const std::array<int, 13>& GetHighScore() const { return Data().highScores; }
     const std::string& GetUserCode() const { return Data().user.userCode; }
     void SetUserCode(const std::string& code);
     bool GetTutorialCheck() const;
     void SetTutorialCheck(bool done);
     // Hidden mission i has been cleared in some game.
-    void SetClearHidden(int index);
+    void SetClearHidden(int index) override;
     const std::array<bool, UserData::kHiddenMissions>& GetClearHidden() const { return Data().user.hiddenClear; }
 
     bool GetCheckLogo() const { return Data().checkLogo; }
@@ -144,9 +146,9 @@ public:
     int MainMenuCount() const { return mainMenuCount; }
 
     // ---- settings; each is saved
-    void SaveSpeed(bool on);
-    void SaveCameraShake(bool on);
-    void SaveAutoFlip(bool on);
+    void SaveSpeed(bool on) override;
+    void SaveCameraShake(bool on) override;
+    void SaveAutoFlip(bool on) override;
     bool GetGameSpeed() const { return Data().speed; }
     bool GetCameraShake() const { return Data().cameraShake; }
     bool GetAutoFlip() const { return Data().autoFlip; }
@@ -160,9 +162,9 @@ public:
     // ---- the files
     // Writes the user file from the live record (in the tutorial: nothing). In the title a
     // missing user code is made first.
-    void SaveUserData();
+    void SaveUserData() override;
     // Keeps the hub's skin tables as the shop data and writes the shop file.
-    void SaveShopData(const GameManager& gm);
+    void SaveShopData(const GameManager& gm) override;
     void SaveShopData();
     void SaveOtherData();
     // The update notice has been seen (writes the other-data file).
@@ -187,7 +189,7 @@ public:
     void SetTrialLevel(int level) { trialLevel = level; }
     int GetTrialLevel() const { return trialLevel; }
 
-    std::string UpdateString(const std::string& table, const std::string& key) const;
+    std::string UpdateString(const std::string& table, const std::string& key) const override;
     // The next (true) or previous (false) of the four languages, wrapping, stored as the
     // preference "Language"; every text of the scene follows.
     void UserLocalization(bool direction);

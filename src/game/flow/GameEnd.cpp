@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameModes.h"
-#include "title/TitleState.h"
 
 namespace game {
 
@@ -66,7 +65,7 @@ void GameEnd::GameClear() {
         score->SetRoundClearScore(mode == 0 ? ScoreBoard::kClearScoreEasy : ScoreBoard::kClearScore, 0);
         score->SetGameModeText(mode);
     }
-    TitleState* title = hub.links.titleState;
+    TitleFacade* title = hub.links.titleState;
     // The shards are counted before this clear unlocks the next mode.
     bool firstClear = !title || !title->GetCheckGameModeTitle(mode + 1);
     FinishBoard(score, GameClearRedShards(mode, firstClear));

@@ -12,8 +12,6 @@
 #include "game/flow/PlayerGold.h"
 #include "game/flow/PlayerHP.h"
 #include "game/flow/TimeControllerScripts.h"
-#include "persistence/PlayerSaveLoad.h"
-#include "title/TitleState.h"
 
 namespace game {
 
@@ -95,7 +93,7 @@ std::string GameManager::GetCurrentScene() const {
 
 void GameManager::StartMainGame() {
     if (engine::Node* cover = GetScene().Find("GameStartBackground")) cover->SetActive(true);
-    PlayerSaveLoad* save = links.playerSaveLoad;
+    SaveFacade* save = links.playerSaveLoad;
     SavedGameState found = save ? save->SavedState() : SavedGameState::None;
     bool chosen = !links.gameInfo || links.gameInfo->loadChosen;
     bool loading = links.gameInfo && links.gameInfo->loadState;
@@ -125,7 +123,7 @@ void GameManager::ChooseSavedGame(bool continueIt) {
     if (!awaitingChoice) return;
     awaitingChoice = false;
     if (engine::Node* board = GetScene().Find("SaveChoiceBoard")) board->SetActive(false);
-    PlayerSaveLoad* save = links.playerSaveLoad;
+    SaveFacade* save = links.playerSaveLoad;
     if (continueIt && choiceForDamaged && !(save && save->ContinueFromBackup())) continueIt = false;
     // A new game over a damaged file: its bytes are kept aside, and the previous save stays as
     // the backup until the new game has saved twice.
@@ -137,11 +135,11 @@ void GameManager::ChooseSavedGame(bool continueIt) {
 }
 
 void GameManager::BeginMainGame() {
-    PlayerSaveLoad* save = links.playerSaveLoad;
+    SaveFacade* save = links.playerSaveLoad;
     loadState = links.gameInfo && links.gameInfo->loadState;
     // A continued game takes its mode from its file, once the whole file is known to be good; a
     // new game (also one that replaces a file that cannot be continued) takes the chosen mode.
-    if (loadState && save && save->HasSaveFile() && save->ReadPlayable()) {
+    if (loadState && save && save->HasSaveFile() && save->HasPlayableGame()) {
         int savedMode = save->LoadGameModeData();
         gameMode = savedMode >= 0 ? savedMode : links.gameInfo->GetGameMode();
         links.gameInfo->SetGameMode(gameMode);
@@ -159,7 +157,7 @@ void GameManager::BeginMainGame() {
 
 engine::Routine GameManager::LoadMainGame() {
     // A saved game that cannot be continued is set aside and a new game starts.
-    PlayerSaveLoad* save = links.playerSaveLoad;
+    SaveFacade* save = links.playerSaveLoad;
     // Until the whole game is back, the file on disk is the only complete copy of it.
     restoring = save && loadState && save->HasSaveFile();
     if (restoring && save->LoadData()) {
@@ -203,14 +201,13 @@ void GameManager::HandOutSkins() {
 
 engine::Routine GameManager::SetPerkMainGame() {
     co_await engine::WaitGame(0.1);
-    const std::array<int, TitleData::kPerkCount>* levels =
-        links.titleState ? links.titleState->GetPerkLevels() : nullptr;
+    const TitleFacade::PerkLevels* levels = links.titleState ? links.titleState->GetPerkLevels() : nullptr;
     if (!levels) {
         co_await engine::NextFrame();
         co_return;
     }
     checkPerkForAchieve = 0;
-    for (int i = 0; i < TitleData::kPerkCount; ++i) {
+    for (int i = 0; i < TitleFacade::kPerkCount; ++i) {
         int level = (*levels)[static_cast<size_t>(i)];
         checkPerkForAchieve += level;
         ApplyPerk(i, level);
@@ -490,8 +487,7 @@ int GameManager::GetCurrentPlayerHP() const {
 }
 
 int GameManager::GetMostLife() const {
-    const std::array<int, TitleData::kPerkCount>* levels =
-        links.titleState ? links.titleState->GetPerkLevels() : nullptr;
+    const TitleFacade::PerkLevels* levels = links.titleState ? links.titleState->GetPerkLevels() : nullptr;
     int level = levels ? std::max((*levels)[2], 0) : 0;
     return PlayerHP::kBaseMaxHP + PlayerHP::kMaxHPPerLevel * level;
 }

@@ -17,8 +17,6 @@ class GameInfo;
 class NumManager;
 class PlayerGold;
 class PlayerHP;
-class PlayerSaveLoad;
-class TitleState;
 
 // The hub of the main game: every subsystem reaches every other through it. It owns the running
 // game's mode, the selected tile, the between-waves flag, the once-only end of the game, the
@@ -33,13 +31,13 @@ public:
         SoundFacade* soundManager = nullptr;
         PlayerHP* playerHP = nullptr;
         PlayerGold* playerGold = nullptr;
-        PlayerSaveLoad* playerSaveLoad = nullptr;
+        SaveFacade* playerSaveLoad = nullptr;
         EnemyFacade* enemyManager = nullptr;
         WaveFacade* waveSystem = nullptr;
         TowerFacade* towerManager = nullptr;
         TileFacade* tileManager = nullptr;
         MissionFacade* missionManager = nullptr;
-        TitleState* titleState = nullptr;
+        TitleFacade* titleState = nullptr;
         CameraFacade* mainCamera = nullptr;
         AchievementFacade* achieveManager = nullptr;
         CardFacade* cardManager = nullptr;

@@ -13,6 +13,8 @@ class Node;
 
 namespace game {
 
+class GameManager;
+
 // The subsystem facades as the hub speaks to them: each subsystem's facade implements its part,
 // and the scene builder (or the hub, by object name when the scene begins) puts them together.
 // The hub needs no header of the subsystems above it, and each facade shows it only these calls.
@@ -179,6 +181,50 @@ public:
 
 protected:
     ~SoundFacade() = default;
+};
+
+// The game in progress on disk.
+enum class SavedGameState { None, Good, Damaged, DamagedWithBackup };
+
+class SaveFacade {
+public:
+    virtual void SaveData(int gold, int hp, int currentWave, bool pokerIsActive, int mana) = 0;
+    virtual bool HasSaveFile() const = 0;
+    virtual SavedGameState SavedState() const = 0;
+    virtual bool ContinueFromBackup() = 0;
+    virtual bool SetAside() = 0;
+    virtual int LoadGameModeData() const = 0;
+    virtual bool LoadData() = 0;
+    // Whether the file holds a game that can be continued (one that cannot is set aside).
+    virtual bool HasPlayableGame() = 0;
+    virtual void DeleteSaveFile(const std::string& path) = 0;
+    virtual bool LoadedWaveRunning() const = 0;
+
+protected:
+    ~SaveFacade() = default;
+};
+
+// The lasting data (perks, shards, unlocked modes, scores, settings, shop) and the string tables.
+class TitleFacade {
+public:
+    static constexpr int kPerkCount = 12;
+    using PerkLevels = std::array<int, kPerkCount>;
+
+    virtual const PerkLevels* GetPerkLevels() const = 0;
+    virtual void GainRedShard(int amount) = 0;
+    virtual void SetCheckGameModeTitle(int value) = 0;
+    virtual bool GetCheckGameModeTitle(int mode) const = 0;
+    virtual void SetHighScore(int mode, int score) = 0;
+    virtual void SetClearHidden(int index) = 0;
+    virtual void SaveSpeed(bool on) = 0;
+    virtual void SaveCameraShake(bool on) = 0;
+    virtual void SaveAutoFlip(bool on) = 0;
+    virtual void SaveUserData() = 0;
+    virtual void SaveShopData(const GameManager& gm) = 0;
+    virtual std::string UpdateString(const std::string& table, const std::string& key) const = 0;
+
+protected:
+    ~TitleFacade() = default;
 };
 
 class AchievementFacade {

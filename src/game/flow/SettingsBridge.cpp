@@ -6,7 +6,6 @@
 #include "engine/Scene.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/TimeControllerScripts.h"
-#include "title/TitleState.h"
 
 namespace game {
 
