@@ -68,7 +68,8 @@ TowerWeapon::TowerWeapon(const UnitTemplate& t)
       buffEfficientOrigin(t.buffEfficientOrigin),
       buffCountOrigin(t.buffCountOrigin),
       attackReinforceAmount(t.attackReinforceAmount),
-      skillReinforceAmount(t.skillReinforceAmount) {}
+      skillReinforceAmount(t.skillReinforceAmount),
+      timings(t.timings) {}
 
 void TowerWeapon::Awake() {
     if (engine::Node* n = GetScene().Find("TowerManager")) towerManager = n->GetBehaviour<TowerManager>();
@@ -245,6 +246,50 @@ engine::Routine TowerWeapon::AttackToTarget() {
         attackTargetId = 0;
         attackMultTarget.clear();
     }
+}
+
+const std::vector<std::string>& TowerWeapon::RoutineTimings(ProjectileType kind) {
+    static const std::vector<std::string> none;
+    static const std::vector<std::string> priest{"skillWindup", "skillCast"};
+    static const std::vector<std::string> monk{"skillWindup", "skillHold", "skillRecover"};
+    static const std::vector<std::string> knightcommander{"skillWindup", "shotGap"};
+    static const std::vector<std::string> swordmaster{"skillWindup", "skillHold"};
+    static const std::vector<std::string> elementalist{"volleyGapOfDelay"};
+    static const std::vector<std::string> emperor{"skillWindup", "pauseAfter", "pauseHold", "skillRecover",
+                                                  "attackWindup"};
+    static const std::vector<std::string> assassin{"skillWindup", "volleyGap", "skillRecover", "attackRecover"};
+    static const std::vector<std::string> machinegunner{"overheat", "overheatRecover", "shotRecover", "restartRate"};
+    static const std::vector<std::string> mercenaryleader{
+        "gunWindup",        "gunRecover", "bladeWindup",       "bladeGap",          "swordSkillWindup",
+        "spearSkillWindup", "recover",    "swordAttackWindup", "spearAttackWindup", "spearGap"};
+    switch (kind) {
+        case ProjectileType::Priest:
+            return priest;
+        case ProjectileType::Monk:
+            return monk;
+        case ProjectileType::Knightcommander:
+            return knightcommander;
+        case ProjectileType::Swordmaster:
+            return swordmaster;
+        case ProjectileType::Elementalist:
+            return elementalist;
+        case ProjectileType::Emperor:
+            return emperor;
+        case ProjectileType::Assassin:
+            return assassin;
+        case ProjectileType::Machinegunner:
+            return machinegunner;
+        case ProjectileType::Mercenaryleader:
+            return mercenaryleader;
+        default:
+            return none;
+    }
+}
+
+double TowerWeapon::Timing(std::string_view name) const {
+    for (const auto& [key, seconds] : timings)
+        if (key == name) return seconds;
+    return 0.0;
 }
 
 bool TowerWeapon::HasAttackRoutine(ProjectileType kind) {
@@ -461,7 +506,7 @@ void TowerWeapon::ResetTowerMP() {
     }
     if (atkProjectile == ProjectileType::Machinegunner && towerCurrentMP > 0) {
         ChangeFrames(name, 1);
-        attackRate = 0.5f;
+        attackRate = static_cast<float>(Timing("restartRate"));
     }
     buffCount = 0;
     skillAfter = false;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Audio.h"
@@ -29,6 +31,9 @@ public:
     explicit TowerWeapon(const UnitTemplate& unit);
     // Whether an attack kind names one of the fourteen routines (Archer2 runs the Archer's).
     static bool HasAttackRoutine(ProjectileType kind);
+    // The named waits (in seconds, or a factor where the name says so) an attack kind's routine
+    // takes from its unit's timings.
+    static const std::vector<std::string>& RoutineTimings(ProjectileType kind);
 
     void Awake() override;
     void Start() override;
@@ -174,7 +179,8 @@ private:
     engine::Routine Elementalist();
     engine::Routine Emperor();
 
-    // Helpers of the attack routines.
+    // Helpers of the attack routines. A timing the unit does not have is 0.
+    double Timing(std::string_view name) const;
     bool MPFull() const { return towerMaxMP != 0 && towerCurrentMP >= towerMaxMP; }
     void Gain() { towerCurrentMP += increasedMana; }
     void ResetMP() { towerCurrentMP = 0; }
@@ -196,6 +202,7 @@ private:
     engine::Node* MakeVisual(const TowerVisualTemplate& t, engine::Vec2 point);
     float Distance(const engine::Node& other) const;
 
+    std::vector<std::pair<std::string, double>> timings;
     TowerManager* towerManager = nullptr;
     AnimatorModule* animator = nullptr;
     MercenaryleaderAnimator* mercenaryAnimator = nullptr;

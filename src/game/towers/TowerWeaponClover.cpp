@@ -81,10 +81,10 @@ engine::Routine TowerWeapon::Elementalist() {
     }
     Clover(sklProjectileTemplate, spawnPoint, sklProjectile, skillDamage, aim[0]);
     Play(sklCast[1]);
-    co_await engine::WaitGame(attackDelay * 0.4);
+    co_await engine::WaitGame(attackDelay * Timing("volleyGapOfDelay"));
     Clover(sklProjectileTemplate, spawnPoint, sklProjectile, skillDamage, aim[1]);
     if (perkClover == 3) {
-        co_await engine::WaitGame(attackDelay * 0.4);
+        co_await engine::WaitGame(attackDelay * Timing("volleyGapOfDelay"));
         Clover(sklProjectileTemplate, spawnPoint, sklProjectile, skillDamage, aim[2]);
     }
     // A fixed gain per volley, silenced or not.
@@ -97,19 +97,19 @@ engine::Routine TowerWeapon::Emperor() {
     if (timeStop) co_return;
     if (MPFull()) {
         ResetMP();
-        co_await engine::WaitGame(0.3);
+        co_await engine::WaitGame(Timing("skillWindup"));
         timeStop = true;
         Animation("PlaySkill");
         Play(sklCast[0]);
-        co_await engine::WaitGame(1.1);
+        co_await engine::WaitGame(Timing("pauseAfter"));
         if (towerManager) towerManager->PauseAllEnemy();
-        co_await engine::WaitGame(3.8);
+        co_await engine::WaitGame(Timing("pauseHold"));
         Play(sklCast[1]);
         if (towerManager) {
             towerManager->TakeDamageAllEnemy(static_cast<float>(skillDamage));
             towerManager->ResumeAllEnemy();
         }
-        co_await engine::WaitGame(0.2);
+        co_await engine::WaitGame(Timing("skillRecover"));
         timeStop = false;
         ChangeState(WeaponState::SearchTarget);
         co_return;
@@ -118,14 +118,14 @@ engine::Routine TowerWeapon::Emperor() {
     if (n < 2) {
         Animation("PlayAttackSub");
         Play(atkCast[0]);
-        co_await engine::WaitGame(0.4);
+        co_await engine::WaitGame(Timing("attackWindup"));
         Play(atkCast[2]);
         Clover(subProjectileTemplate, spawnPoint, ProjectileType::Emperor_2, attackDamage * 5, TargetId());
         Gain();
         co_return;
     }
     Animation("PlayAttack");
-    co_await engine::WaitGame(0.4);
+    co_await engine::WaitGame(Timing("attackWindup"));
     Play(atkCast[1]);
     for (uint32_t target : targets)
         Clover(projectileTemplate, spawnPoint, ProjectileType::Emperor_1, attackDamage, target);

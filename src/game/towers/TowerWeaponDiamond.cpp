@@ -43,16 +43,16 @@ engine::Routine TowerWeapon::Assassin() {
         uint32_t volley[3] = {targets[static_cast<size_t>(DrawIndex(n))], targets[static_cast<size_t>(DrawIndex(n))],
                               targets[static_cast<size_t>(DrawIndex(n))]};
         Animation("PlaySkill");
-        co_await engine::WaitGame(0.5);
+        co_await engine::WaitGame(Timing("skillWindup"));
         for (int v = 0; v < 3; ++v) {
             Play(sklCast[0]);
             Diamond(sklProjectileTemplate, spawnPoint, sklProjectile, skillDamage, volley[v]);
             Diamond(sklProjectileTemplate, spawnPointSkill, sklProjectile, skillDamage, volley[v]);
             if (v == 2) ResetMP();
-            co_await engine::WaitGame(0.2);
+            co_await engine::WaitGame(Timing("volleyGap"));
         }
         skillAfter = false;
-        co_await engine::WaitGame(0.4);
+        co_await engine::WaitGame(Timing("skillRecover"));
         co_return;
     }
     Gain();
@@ -63,7 +63,7 @@ engine::Routine TowerWeapon::Assassin() {
     co_await engine::WaitGame(attackDelay);
     Diamond(projectileTemplate, spawnPoint, atkProjectile, attackDamage, TargetId());
     Play(atkCast[0]);
-    co_await engine::WaitGame(0.4);
+    co_await engine::WaitGame(Timing("attackRecover"));
 }
 
 engine::Routine TowerWeapon::Machinegunner() {
@@ -74,12 +74,12 @@ engine::Routine TowerWeapon::Machinegunner() {
         skillAfter = true;
         Animation("PlaySkill");
         Play(sklCast[1]);
-        co_await engine::WaitGame(2.8);
+        co_await engine::WaitGame(Timing("overheat"));
         ChangeFrames(name, 1);
         ResetMP();
-        attackRate = 0.5f;
+        attackRate = static_cast<float>(Timing("restartRate"));
         skillAfter = false;
-        co_await engine::WaitGame(0.1);
+        co_await engine::WaitGame(Timing("overheatRecover"));
         co_return;
     }
     Animation("PlayAttack");
@@ -91,7 +91,7 @@ engine::Routine TowerWeapon::Machinegunner() {
             ChangeFrames(name + stage.suffix, stage.form);
             if (stage.rate > 0.0f) attackRate = stage.rate;
         }
-    co_await engine::WaitGame(0.1);
+    co_await engine::WaitGame(Timing("shotRecover"));
 }
 
 engine::Routine TowerWeapon::Mercenaryleader() {
@@ -103,62 +103,62 @@ engine::Routine TowerWeapon::Mercenaryleader() {
     };
     if (mercenaryGunValue) {
         Animation("PlayGunAttack");
-        co_await engine::WaitGame(0.1);
+        co_await engine::WaitGame(Timing("gunWindup"));
         Play(atkCast[3]);
         Diamond(subProjectileTemplate, formPoint(0), ProjectileType::MercenaryleaderGun, attackDamage * 5, TargetId());
         Diamond(formTemplate(1), spawnPoint, atkProjectile, attackDamage * 5, TargetId());
-        co_await engine::WaitGame(0.5);
+        co_await engine::WaitGame(Timing("gunRecover"));
         Play(sklCast[3]);
         co_return;
     }
     if (MPFull()) {
         if (mercenaryValue == 1) {
             Animation("PlayBladeSkill");
-            co_await engine::WaitGame(0.3);
+            co_await engine::WaitGame(Timing("bladeWindup"));
             for (int k = 0; k < 8; ++k) {
                 Play(atkCast[0]);
                 Diamond(projectileTemplate, k % 2 == 0 ? spawnPoint : spawnPointSkill, atkProjectile, attackDamage * 2,
                         TargetId());
-                co_await engine::WaitGame(0.04);
+                co_await engine::WaitGame(Timing("bladeGap"));
             }
         } else if (mercenaryValue == 2) {
             Animation("PlaySwordSkill");
-            co_await engine::WaitGame(0.6);
+            co_await engine::WaitGame(Timing("swordSkillWindup"));
             Diamond(formTemplate(0), spawnPoint, sklProjectile, skillDamage, TargetId(), false, SoundVolume());
         } else if (mercenaryValue == 3) {
             Animation("PlaySpearSkill");
             Play(sklCast[0]);
-            co_await engine::WaitGame(0.6);
+            co_await engine::WaitGame(Timing("spearSkillWindup"));
             Play(sklCast[1]);
             Diamond(formTemplate(2), formPoint(1), ProjectileType::MercenaryleaderSpearSkill, attackDamage, TargetId());
             Diamond(sklProjectileTemplate, spawnPoint, atkProjectile, skillDamage * 5, TargetId(), true);
         }
         if (mercenaryValue >= 1 && mercenaryValue <= 3) mercenaryValue = ChangeForm();
         ResetMP();
-        co_await engine::WaitGame(0.5);
+        co_await engine::WaitGame(Timing("recover"));
         co_return;
     }
     if (mercenaryValue == 1) {
         Animation("PlayBladeAttack");
-        co_await engine::WaitGame(0.3);
+        co_await engine::WaitGame(Timing("bladeWindup"));
         Play(atkCast[0]);
         Diamond(projectileTemplate, spawnPoint, atkProjectile, attackDamage, TargetId());
     } else if (mercenaryValue == 2) {
         Animation("PlaySwordAttack");
         Play(atkCast[2]);
-        co_await engine::WaitGame(0.5);
+        co_await engine::WaitGame(Timing("swordAttackWindup"));
         Diamond(projectileTemplate, spawnPoint, atkProjectile, attackDamage, TargetId());
     } else if (mercenaryValue == 3) {
         Animation("PlaySpearAttack");
-        co_await engine::WaitGame(0.3);
+        co_await engine::WaitGame(Timing("spearAttackWindup"));
         Play(atkCast[0]);
         Diamond(projectileTemplate, spawnPoint, atkProjectile, attackDamage / 2, TargetId());
-        co_await engine::WaitGame(0.1);
+        co_await engine::WaitGame(Timing("spearGap"));
         Play(atkCast[0]);
         Diamond(projectileTemplate, spawnPoint, atkProjectile, attackDamage / 2, TargetId());
     }
     Gain();
-    co_await engine::WaitGame(0.5);
+    co_await engine::WaitGame(Timing("recover"));
 }
 
 }  // namespace game

@@ -6,10 +6,10 @@ namespace game {
 
 engine::Routine TowerWeapon::Priest() {
     if (MPFull()) {
-        co_await engine::WaitGame(0.3);
+        co_await engine::WaitGame(Timing("skillWindup"));
         Animation("PlaySkill");
         Play(sklCast[0]);
-        co_await engine::WaitGame(0.7);
+        co_await engine::WaitGame(Timing("skillCast"));
         FindBuffToTower();
         ResetMP();
         co_return;
@@ -27,11 +27,11 @@ engine::Routine TowerWeapon::Monk() {
         skillAfter = true;
         Animation("PlaySkill");
         Play(sklCast[0]);
-        co_await engine::WaitGame(0.8);
+        co_await engine::WaitGame(Timing("skillWindup"));
         Heart(sklProjectileTemplate, spawnPointSkill, sklProjectile, skillDamage, TargetId());
-        co_await engine::WaitGame(1.6);
+        co_await engine::WaitGame(Timing("skillHold"));
         ResetMP();
-        co_await engine::WaitGame(0.8);
+        co_await engine::WaitGame(Timing("skillRecover"));
         skillAfter = false;
         co_return;
     }

@@ -33,10 +33,10 @@ engine::Routine TowerWeapon::Knightcommander() {
         ResetMP();
         Animation("PlaySkill");
         std::vector<uint32_t> targets = CopyTargets();
-        co_await engine::WaitGame(0.4);
+        co_await engine::WaitGame(Timing("skillWindup"));
         for (uint32_t target : targets) {
             Spade(sklProjectileTemplate, spawnPointSkill, sklProjectile, skillDamage, perkSpade, target);
-            co_await engine::WaitGame(0.05);
+            co_await engine::WaitGame(Timing("shotGap"));
         }
         co_return;
     }
@@ -53,10 +53,10 @@ engine::Routine TowerWeapon::Swordmaster() {
         skillAfter = true;
         Animation("PlaySkill");
         Play(sklCast[0]);
-        co_await engine::WaitGame(1.6);
+        co_await engine::WaitGame(Timing("skillWindup"));
         if (towerManager) towerManager->SpacialRend(facingRight);
         Play(sklCast[1]);
-        co_await engine::WaitGame(1.6);
+        co_await engine::WaitGame(Timing("skillHold"));
         if (towerManager) towerManager->TakeDamageAllEnemy(static_cast<float>(skillDamage));
         ResetMP();
         skillAfter = false;

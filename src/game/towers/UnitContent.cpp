@@ -1,5 +1,7 @@
 #include "game/towers/UnitContent.h"
 
+#include <algorithm>
+
 #include "engine/ContentReader.h"
 #include "game/poker/DeckResult.h"
 #include "game/towers/TowerWeapon.h"
@@ -60,6 +62,22 @@ UnitTemplate Unit(const ContentReader& r, const json& u, const std::string& wher
     t.sklProjectile = t.atkProjectile;
     t.animationType = t.atkProjectile;
     t.sklProjectile = Kind(r, u, "skill", where, t.sklProjectile);
+    // The routine's waits: exactly the names its attack kind's routine takes.
+    const std::vector<std::string>& names = TowerWeapon::RoutineTimings(t.atkProjectile);
+    const std::string timingsAt = ContentReader::Join(where, "timings");
+    if (!names.empty() || u.contains("timings")) {
+        const json& timings = r.Need(u, "timings", where);
+        if (!timings.is_object()) r.Fail(timingsAt, "must be an object of named waits");
+        for (const auto& [key, value] : timings.items())
+            if (std::find(names.begin(), names.end(), key) == names.end())
+                r.Fail(ContentReader::Join(timingsAt, key),
+                       std::string("the ") + ProjectileTypeName(t.atkProjectile) + " routine has no such wait");
+        for (const std::string& name : names) {
+            double seconds = r.Number(timings, name, timingsAt);
+            if (seconds < 0.0) r.Fail(ContentReader::Join(timingsAt, name), "must not be negative");
+            t.timings.emplace_back(name, seconds);
+        }
+    }
     // What one reinforcement step adds to the attack and the skill damage.
     const json& reinforce = r.Need(u, "reinforce", where);
     const std::string at = ContentReader::Join(where, "reinforce");

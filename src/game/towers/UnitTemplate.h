@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -44,6 +45,8 @@ struct UnitTemplate {
     // Damage one reinforcement step adds to the attack and the skill.
     int attackReinforceAmount = 5;
     int skillReinforceAmount = 10;
+    // The waits of the unit's attack routine by name (units.json "timings").
+    std::vector<std::pair<std::string, double>> timings;
     std::array<std::string, 4> atkCast{};
     std::array<std::string, 4> sklCast{};
     engine::Vec2 spawnPoint{0.12f, 0.15f};

@@ -45,6 +45,7 @@ inline game::UnitTemplate Unit(int index) {
     t.pattern = authored.pattern;
     t.attackReinforceAmount = authored.attackReinforceAmount;
     t.skillReinforceAmount = authored.skillReinforceAmount;
+    t.timings = authored.timings;
     t.attackDamage = 10;
     t.skillDamage = 40;
     t.attackRange = 1.9f;

@@ -34,6 +34,7 @@ TEST(UnitContentFiles, TheRosterIsWhatTheFileSays) {
     ChangedUnits swapped([](json& d) {
         d["units"][0]["attack"] = "Emperor";
         d["units"][0]["pattern"] = "Heart";
+        d["units"][0]["timings"] = d["units"][13]["timings"];
     });
     game::UnitContent c = game::UnitContent::Load(swapped.file.string());
     ASSERT_EQ(c.units.size(), 14u);
@@ -41,6 +42,7 @@ TEST(UnitContentFiles, TheRosterIsWhatTheFileSays) {
     EXPECT_EQ(c.units[0].pattern, game::PatternType::Heart);
     EXPECT_EQ(c.units[12].attackReinforceAmount, 30);
     EXPECT_EQ(c.units[12].skillReinforceAmount, 100);
+    EXPECT_EQ(c.units[0].timings.size(), 5u);
 }
 
 TEST(UnitContentFiles, AProblemNamesTheFileAndTheField) {
@@ -58,6 +60,12 @@ TEST(UnitContentFiles, AProblemNamesTheFileAndTheField) {
          "units.json: units[5].reinforce: is missing"},
         {"a negative reinforcement step", [](json& d) { d["units"][6]["reinforce"]["skill"] = -5; },
          "units.json: units[6].reinforce.skill: must not be negative"},
+        {"a wait the routine takes is missing", [](json& d) { d["units"][10]["timings"].erase("skillHold"); },
+         "units.json: units[10].timings.skillHold: is missing"},
+        {"a wait the routine does not take", [](json& d) { d["units"][12]["timings"]["nap"] = 1; },
+         "units.json: units[12].timings.nap: the Swordmaster routine has no such wait"},
+        {"a negative wait", [](json& d) { d["units"][1]["timings"]["skillCast"] = -0.7; },
+         "units.json: units[1].timings.skillCast: must not be negative"},
         {"a skin of a unit that is not there", [](json& d) { d["skins"][0]["unit"] = 14; },
          "units.json: skins[0].unit: must be a unit's position, 0..13"},
     };
