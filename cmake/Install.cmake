@@ -1,5 +1,5 @@
 # What `cmake --install` puts where, as a desktop game on a Linux distribution is laid out:
-#   bin/deckbound
+#   bin/deckbound (games/deckbound in the Debian package: CMAKE_INSTALL_BINDIR=games)
 #   share/deckbound/content, share/deckbound/assets    read beside the binary (see DataLocation)
 #   share/applications, share/metainfo, share/icons/hicolor, share/man/man6, share/doc/deckbound
 # Everything is relative to the prefix, so an installed tree can be moved whole.
@@ -51,7 +51,16 @@ add_custom_command(
 add_custom_target(manual ALL DEPENDS ${DECKBOUND_DIST_DIR}/deckbound.6.gz)
 install(FILES ${DECKBOUND_DIST_DIR}/deckbound.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
+# The licence, and the release notes compressed as Debian keeps them.
+add_custom_command(
+  OUTPUT ${DECKBOUND_DIST_DIR}/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/dist/changelog ${DECKBOUND_DIST_DIR}/changelog
+  COMMAND gzip -9 -n -f ${DECKBOUND_DIST_DIR}/changelog
+  DEPENDS ${CMAKE_SOURCE_DIR}/dist/changelog
+  VERBATIM)
+add_custom_target(changelog ALL DEPENDS ${DECKBOUND_DIST_DIR}/changelog.gz)
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/dist/copyright ${CMAKE_SOURCE_DIR}/README.md
+              ${DECKBOUND_DIST_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/deckbound)
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
