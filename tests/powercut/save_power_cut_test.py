@@ -77,13 +77,19 @@ def read(path):
         return f.read()
 
 
-def trial(game, shim, base, work, scenario, script, args, step, mode):
-    data = os.path.realpath(os.path.join(work, f"{scenario}-{mode}-{step}"))
+def fresh(base, folder):
+    """A data folder holding what BASE holds (or nothing), by its real path as the shim sees it."""
+    data = os.path.realpath(folder)
     shutil.rmtree(data, ignore_errors=True)
     if base:
         shutil.copytree(base, data)
     else:
         os.makedirs(data)
+    return data
+
+
+def trial(game, shim, base, work, scenario, script, args, step, mode):
+    data = fresh(base, os.path.join(work, f"{scenario}-{mode}-{step}"))
     log = data + ".log"
     before = read(os.path.join(data, "SaveData.xml"))
     env = {"LD_PRELOAD": shim, "DECKBOUND_FAULT_DIR": os.path.realpath(data), "DECKBOUND_FAULT_AT": str(step),
@@ -135,17 +141,18 @@ def trial(game, shim, base, work, scenario, script, args, step, mode):
 
 
 def count_steps(game, shim, base, work, scenario, script, args):
-    data = os.path.realpath(os.path.join(work, f"{scenario}-count"))
-    shutil.rmtree(data, ignore_errors=True)
-    if base:
-        shutil.copytree(base, data)
-    else:
-        os.makedirs(data)
-    counter = data + ".count"
-    run(game, data, script, args, {"LD_PRELOAD": shim, "DECKBOUND_FAULT_DIR": os.path.realpath(data),
-                                    "DECKBOUND_FAULT_COUNT": counter})
-    with open(counter) as f:
-        return int(f.read()), data
+    """How many steps the saves of this run take. The writer thread may merge saves that come close
+    together, so the most of a few runs is taken; a step past a run's last is a trial without a fault."""
+    most, data = 0, None
+    for attempt in range(3):
+        data = fresh(base, os.path.join(work, f"{scenario}-count{attempt}"))
+        counter = data + ".count"
+        run(game, data, script, args, {"LD_PRELOAD": shim, "DECKBOUND_FAULT_DIR": data,
+                                        "DECKBOUND_FAULT_COUNT": counter})
+        if os.path.exists(counter):
+            with open(counter) as f:
+                most = max(most, int(f.read()))
+    return most, data
 
 
 def main():
