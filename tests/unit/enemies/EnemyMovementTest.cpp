@@ -95,6 +95,17 @@ TEST(EnemyMoves, KnockbackAndGatheringActOnlyWhereTheRulesAllow) {
     }
 }
 
+TEST(EnemyMoves, AKnockbackSlowsToAStopInFiveStepsAndPutsTheEnemyAFifthOfItsSpeedBack) {
+    EnemyWorld w;
+    w.Started();
+    Enemy& e = w.Make(Goblin(1000, 1.0f));
+    float x = e.Position().x;
+    e.TakeKnockback();
+    w.Seconds(0.5);
+    // 0.1 s each at 0.8, 0.6, 0.4, 0.2 and 0 of its speed, walking backwards.
+    EXPECT_NEAR(x - e.Position().x, 0.2f, 0.03f);
+}
+
 TEST(EnemyMoves, ASecondKnockbackWhileOneRunsDoesNotRestartIt) {
     EnemyWorld w;
     w.Started();

@@ -6,7 +6,7 @@ using towertest::TowerWorld;
 
 namespace {
 
-constexpr int kInfantry = 0, kArcher = 2, kMachinegunner = 8, kSwordmaster = 12;
+constexpr int kInfantry = 0, kArcher = 2, kKnight = 5, kMachinegunner = 8, kSwordmaster = 12;
 
 }  // namespace
 
@@ -22,6 +22,7 @@ TEST(UnitNumbers, CardNumberAndReinforcementLevelSetTheDamages) {
         {kMachinegunner, 6, 3, 10 + 5 + 3, 40 + 10 + 3},  // its flat bonus is the level alone
         {kSwordmaster, 6, 2, 10 + 30 + 10, 40 + 100 + 10},
         {kInfantry, 6, 1, 10 + 5 + 5, 40 + 0 + 5},
+        {kKnight, 6, 1, 10 + 15 + 5, 40 + 20 + 5},  // each unit's own steps
     };
     for (const Case& c : cases) {
         TowerWorld w;
