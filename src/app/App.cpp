@@ -37,6 +37,7 @@
 #include "platform/SdlEvents.h"
 #include "platform/SdlSystem.h"
 #include "platform/SdlVideo.h"
+#include "title/TitleState.h"
 
 namespace app {
 namespace {
@@ -276,6 +277,16 @@ int App::RunHeadless() {
         if (!game::IsPlayableMode(mode)) return "no game mode " + args[0];
         if (!info) return std::string("no game record in this scene");
         info->SetGameMode(mode);
+        // The title's buttons choose only modes that are open: a mode chosen here is opened (and
+        // kept so), as if the one before it had been cleared.
+        if (mode > 0) {
+            engine::Scene* scene = engine->CurrentScene();
+            engine::Node* node = scene ? scene->Find("TitleState") : nullptr;
+            if (game::TitleState* title = node ? node->GetBehaviour<game::TitleState>() : nullptr)
+                title->SetCheckGameModeTitle(game::UnlockValueForClear(mode - 1));
+            else
+                info->SetCheckGameMode(mode, true);
+        }
         // Choosing a mode starts a new game, as on the title: a saved game goes.
         info->ChooseLoad(false);
         if (writer) writer->Flush();

@@ -163,6 +163,9 @@ int PlayerSaveLoad::LoadGameModeData() const {
 std::string PlayerSaveLoad::CheckPlayable(const SaveGame& g, const std::function<bool(int)>& tileExists) {
     auto text = [](int n) { return std::to_string(n); };
     if (g.hasGameInfo && !IsPlayableMode(g.gameMode)) return "GameMode " + text(g.gameMode) + " is no game mode";
+    // A game cannot be continued in a mode the player has not unlocked.
+    if (const GameInfo* info = GameInfo::Instance(); g.hasGameInfo && info && !info->GetCheckGameMode()[g.gameMode])
+        return "GameMode " + text(g.gameMode) + " is locked";
     if (g.gold < 0) return "Gold " + text(g.gold) + " is negative";
     if (g.gold > kMostGold) return "Gold " + text(g.gold) + " is more than a game can hold";
     if (g.hp <= 0) return "HP " + text(g.hp) + " leaves no life";

@@ -49,11 +49,13 @@ bool TitleState::InScene(const char* name) const {
 
 void TitleState::Awake() {
     saveLoad = GameSaveLoad(GetEngine().services.files, writer, content.limits);
+    // Before anything of the scene begins: the hub and the saved game read what this applies
+    // (the unlocked modes, the settings).
+    EnsureLoaded();
     AddStateAndCheats();
 }
 
 void TitleState::Start() {
-    EnsureLoaded();
     if (InScene("title")) TitleStart();
     if (InScene("mainGame")) MainGameStart();
     ShowNotices();

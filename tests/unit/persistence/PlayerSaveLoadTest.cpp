@@ -75,6 +75,8 @@ struct SaveWorld {
     SaveWorld(engine::FileStore& files, bool load, int mode = 0) {
         engine::Log::SetQuiet(true);
         game::TitleState::ResetData();
+        // Easy has been cleared: the saved hard game may be continued.
+        game::TitleState::Data().checkGameModeTitle = game::UnlockValueForClear(0);
         engine::Services services;
         services.files = &files;
         engine = std::make_unique<engine::Engine>(services, resources, 1);
@@ -185,6 +187,7 @@ TEST(PlayerSaveLoad, AFileThatCannotBeContinuedIsSetAsideAndANewGameStarts) {
          "root/GameInfo/Gold is missing"},
         {"negative mode", with([](SaveGame& g) { g.gameMode = -2; }), "GameMode -2"},
         {"unknown mode", with([](SaveGame& g) { g.gameMode = 13; }), "GameMode 13"},
+        {"locked mode", with([](SaveGame& g) { g.gameMode = 2; }), "GameMode 2 is locked"},
         {"no life", with([](SaveGame& g) { g.hp = 0; }), "HP 0"},
         {"negative gold", with([](SaveGame& g) { g.gold = -5; }), "Gold -5"},
         {"unit on no tile", with([](SaveGame& g) {
