@@ -66,7 +66,9 @@ def main():
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     # The scripts and the moments of the kills are drawn first, so a seed names the same trials;
     # the runs then go side by side.
-    plans = [(run, script(rng), rng.uniform(0.3, 2.5)) for run in range(runs)]
+    # The delay counts from the first save on disk, not from the start of the process: a slow start
+    # (a sanitizer build on a busy machine) must not move every kill before the game saved anything.
+    plans = [(run, script(rng), rng.uniform(0.0, 2.0)) for run in range(runs)]
 
     def one(plan):
         run, text, delay = plan
@@ -79,6 +81,10 @@ def main():
             proc.stdin.flush()
         except BrokenPipeError:
             pass
+        saved = os.path.join(data, "SaveData.xml")
+        deadline = time.monotonic() + 120
+        while not os.path.exists(saved) and proc.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.01)
         time.sleep(delay)
         proc.send_signal(signal.SIGKILL)
         proc.wait()
