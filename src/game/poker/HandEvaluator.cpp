@@ -114,51 +114,32 @@ constexpr int CardNumberOf(int resultIndex, int resultNum) {
 
 // --- A faster route to the same answers ---------------------------------------------------------
 //
-// Evaluating every hand of the deck has to fit a tight budget, and the rule chain above branches
-// unpredictably. Its answer depends only on a few facts about the sorted ranks, packed into a key:
-// bits 0-3 which neighbours are equal, bits 4-7 which neighbours are one rank apart, bit 8 ace on
-// top, bit 9 nine second, bit 10 jack on top, bit 11 flush. A table from key to hand rank, and to
-// the place in the sorted hand where the card number is read, is filled at compile time by running
-// the rules over every sorted rank combination; the build fails if a key is ever ambiguous.
+// Evaluating every hand of the deck has to fit a tight budget. Apart from the flush, the answer
+// depends only on which ranks the hand holds and how often, so each rank gets a weight, and the
+// weights are chosen so that any five ranks (no rank more than four times) add up to a sum of their
+// own. A table from that sum to the hand rank (with and without a flush), the rank code and the
+// card number is filled at compile time by running the rules over every sorted rank combination;
+// the build fails if two combinations ever share a sum. No sorting is needed.
 
-constexpr int kKeyCount = 1 << 12;
+// Six first. Each weight is the smallest above the one before that keeps the sums apart.
+constexpr std::array<int, kRanksPerSuit> kRankWeights = {0, 1, 5, 22, 94, 312, 992, 2422, 5624};
+constexpr int kSumCount = 4 * kRankWeights[kRanksPerSuit - 1] + kRankWeights[kRanksPerSuit - 2] + 1;
 
-// Places 0-4 are the sorted cards; 5 and 6 stand for a fixed jack and a fixed ace.
-constexpr int kJackPlace = 5;
-constexpr int kAcePlace = 6;
-constexpr int kPlaces = 7;
-constexpr unsigned kFlushBit = 1u << 11;
+// Entry layout: rank code in bits 0-16, card number 17-20, hand rank 21-24, hand rank when the
+// suits agree 25-28.
+constexpr int kNumberShift = 17;
+constexpr int kResultShift = 21;
+constexpr int kFlushResultShift = 25;
+constexpr std::uint32_t kCodeMask = (1u << kNumberShift) - 1;
+constexpr std::uint32_t kNibble = 0xFu;
 
-// Written out for the five sorted ranks as plain values, so that the evaluation keeps them in
-// registers.
-constexpr unsigned KeyOf(int r0, int r1, int r2, int r3, int r4, bool flush) {
-    auto bit = [](bool b, int at) { return static_cast<unsigned>(b) << at; };
-    return bit(r0 == r1, 0) | bit(r1 == r2, 1) | bit(r2 == r3, 2) | bit(r3 == r4, 3) | bit(r0 == r1 + 1, 4) |
-           bit(r1 == r2 + 1, 5) | bit(r2 == r3 + 1, 6) | bit(r3 == r4 + 1, 7) | bit(r0 == kAce, 8) |
-           bit(r1 == kNine, 9) | bit(r0 == kJack, 10) | (flush ? kFlushBit : 0u);
-}
-
-constexpr unsigned KeyOf(const Ranks& r, bool flush) {
-    return KeyOf(r[0], r[1], r[2], r[3], r[4], flush);
-}
-
-struct KeyEntry {
-    std::uint8_t result;
-    std::uint8_t place;
+struct SumTable {
+    std::array<std::uint32_t, kSumCount> entries{};
 };
 
-struct KeyTable {
-    std::array<KeyEntry, kKeyCount> entries{};
-};
-
-constexpr KeyTable BuildKeyTable() {
-    std::array<int, kKeyCount> results{};
-    std::array<unsigned, kKeyCount> places{};  // places that gave the card number every time
-    for (int i = 0; i < kKeyCount; ++i) {
-        results[i] = -1;
-        places[i] = (1u << kPlaces) - 1;
-    }
-
+constexpr SumTable BuildSumTable() {
+    SumTable table;
+    std::array<bool, kSumCount> used{};
     Ranks r{};
     for (r[0] = kAce; r[0] >= kLowestRank; --r[0])
         for (r[1] = r[0]; r[1] >= kLowestRank; --r[1])
@@ -168,53 +149,49 @@ constexpr KeyTable BuildKeyTable() {
                         if (r[0] == r[4]) {
                             continue;  // five of a rank: the deck has four of each
                         }
-                        const int code = CodeOf(r);
-                        const unsigned rankKey = KeyOf(r, false);
-                        for (int flush = 0; flush < 2; ++flush) {
-                            const unsigned key = rankKey | (flush != 0 ? kFlushBit : 0u);
-                            const int result = RankOf(r, flush != 0);
-                            if (results[key] != -1 && results[key] != result) {
-                                throw "hand key does not decide the hand rank";
-                            }
-                            results[key] = result;
-                            const int number = CardNumberOf(result, code);
-                            const unsigned matching = static_cast<unsigned>(r[0] == number) |
-                                                      static_cast<unsigned>(r[1] == number) << 1 |
-                                                      static_cast<unsigned>(r[2] == number) << 2 |
-                                                      static_cast<unsigned>(r[3] == number) << 3 |
-                                                      static_cast<unsigned>(r[4] == number) << 4 |
-                                                      static_cast<unsigned>(kJack == number) << kJackPlace |
-                                                      static_cast<unsigned>(kAce == number) << kAcePlace;
-                            places[key] &= matching;
-                            if (places[key] == 0) {
-                                throw "hand key does not decide where the card number is read";
-                            }
+                        int sum = 0;
+                        for (int rank : r) {
+                            sum += kRankWeights[rank - kLowestRank];
                         }
+                        if (used[sum]) {
+                            throw "two rank combinations share a weight sum";
+                        }
+                        used[sum] = true;
+                        const int code = CodeOf(r);
+                        const int result = RankOf(r, false);
+                        // One suit holds each rank once, so only five different ranks can agree in suit.
+                        const bool distinct = r[0] != r[1] && r[1] != r[2] && r[2] != r[3] && r[3] != r[4];
+                        const int flushResult = distinct ? RankOf(r, true) : result;
+                        const int number = CardNumberOf(result, code);
+                        if (CardNumberOf(flushResult, code) != number) {
+                            throw "the card number must not depend on the suits";
+                        }
+                        table.entries[sum] = static_cast<std::uint32_t>(code) |
+                                             static_cast<std::uint32_t>(number) << kNumberShift |
+                                             static_cast<std::uint32_t>(result) << kResultShift |
+                                             static_cast<std::uint32_t>(flushResult) << kFlushResultShift;
                     }
-
-    KeyTable table;
-    for (int key = 0; key < kKeyCount; ++key) {
-        if (results[key] < 0) {
-            continue;  // no sorted hand has this key
-        }
-        int place = 0;
-        while ((places[key] & (1u << place)) == 0) {
-            ++place;
-        }
-        table.entries[key] = {static_cast<std::uint8_t>(results[key]), static_cast<std::uint8_t>(place)};
-    }
     return table;
 }
 
-constexpr KeyTable kKeyTable = BuildKeyTable();
+constexpr SumTable kSumTable = BuildSumTable();
 
-// Puts the larger value first without a branch.
-inline void OrderPair(int& high, int& low) {
-    const int a = high;
-    const int b = low;
-    high = a > b ? a : b;
-    low = a > b ? b : a;
+// Per card id: its rank's weight in the low half, its suit as one bit of the high half. The low
+// halves of five cards add up without reaching the high half.
+constexpr int kSuitShift = 16;
+static_assert(kSumCount <= (1 << kSuitShift));
+
+constexpr std::array<std::uint32_t, kCardIdCount> BuildCardValues() {
+    std::array<std::uint32_t, kCardIdCount> values{};
+    for (int id = 0; id < kCardIdCount; ++id) {
+        const auto card = static_cast<CardId>(id);
+        values[id] = static_cast<std::uint32_t>(kRankWeights[RankOfId(card) - kLowestRank]) |
+                     1u << (kSuitShift + SuitOfId(card));
+    }
+    return values;
 }
+
+constexpr std::array<std::uint32_t, kCardIdCount> kCardValues = BuildCardValues();
 
 Ranks RanksOf(const HandEvaluator::Hand& hand) {
     Ranks ranks{};
@@ -267,28 +244,18 @@ bool HandEvaluator::IsFlush(const Hand& hand) {
 }
 
 HandEvaluation HandEvaluator::Evaluate(const Hand& hand) {
-    int r0 = hand[0]->cardNum, r1 = hand[1]->cardNum, r2 = hand[2]->cardNum, r3 = hand[3]->cardNum,
-        r4 = hand[4]->cardNum;
-    // A sorting network for five; unlike the board's stable sort it never branches.
-    OrderPair(r0, r1);
-    OrderPair(r3, r4);
-    OrderPair(r2, r4);
-    OrderPair(r2, r3);
-    OrderPair(r1, r4);
-    OrderPair(r0, r3);
-    OrderPair(r0, r2);
-    OrderPair(r1, r3);
-    OrderPair(r1, r2);
+    return Evaluate(Ids{hand[0]->Id(), hand[1]->Id(), hand[2]->Id(), hand[3]->Id(), hand[4]->Id()});
+}
 
-    const KeyEntry entry = kKeyTable.entries[KeyOf(r0, r1, r2, r3, r4, IsFlush(hand))];
-    // The card number is read at the entry's place: ranks fit in four bits, so the seven places
-    // pack into one word and the read is a shift, not a look-up in memory.
-    const std::uint32_t places =
-        static_cast<std::uint32_t>(r0) | static_cast<std::uint32_t>(r1) << 4 | static_cast<std::uint32_t>(r2) << 8 |
-        static_cast<std::uint32_t>(r3) << 12 | static_cast<std::uint32_t>(r4) << 16 |
-        static_cast<std::uint32_t>(kJack) << (4 * kJackPlace) | static_cast<std::uint32_t>(kAce) << (4 * kAcePlace);
-    const int code = (((r0 * 10 + r1) * 10 + r2) * 10 + r3) * 10 + r4 - kDigitOffset * 11111;
-    return {entry.result, code, static_cast<int>((places >> (4 * entry.place)) & 0xFu)};
+HandEvaluation HandEvaluator::Evaluate(const Ids& ids) {
+    const std::uint32_t v0 = kCardValues[ids[0]], v1 = kCardValues[ids[1]], v2 = kCardValues[ids[2]],
+                        v3 = kCardValues[ids[3]], v4 = kCardValues[ids[4]];
+    const std::uint32_t sum = (v0 + v1 + v2 + v3 + v4) & ((1u << kSuitShift) - 1);
+    // All five share their suit bit exactly when the suits agree.
+    const bool flush = (v0 & v1 & v2 & v3 & v4) >> kSuitShift != 0;
+    const std::uint32_t entry = kSumTable.entries[sum];
+    const int result = static_cast<int>((entry >> (flush ? kFlushResultShift : kResultShift)) & kNibble);
+    return {result, static_cast<int>(entry & kCodeMask), static_cast<int>((entry >> kNumberShift) & kNibble)};
 }
 
 }  // namespace game

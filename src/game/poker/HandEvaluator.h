@@ -23,6 +23,7 @@ public:
     static constexpr int HANDFUL = 5;
     using Hand = std::array<const Card*, HANDFUL>;
     using Ranks = std::array<int, HANDFUL>;
+    using Ids = std::array<CardId, HANDFUL>;
 
     // Highest rank first; cards of equal rank keep their slot order.
     static void SortHand(Hand& hand);
@@ -43,7 +44,10 @@ public:
 
     // The whole evaluation of five cards given in any order: the same answers as SortHand followed
     // by ComputeResult, ConvertDeckNum and ConvertResultCardNum, by a quicker route.
+    // Only real cards can be evaluated.
     static HandEvaluation Evaluate(const Hand& hand);
+    // The same for five real cards given by id; the quickest route.
+    static HandEvaluation Evaluate(const Ids& ids);
 };
 
 }  // namespace game
