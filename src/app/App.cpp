@@ -32,6 +32,7 @@
 #include "platform/DataFolder.h"
 #include "platform/JsonPreferences.h"
 #include "platform/PgCloudStore.h"
+#include "platform/LogFile.h"
 #include "platform/PosixFileStore.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlEvents.h"
@@ -97,6 +98,18 @@ App::~App() {
     audio.reset();
     prefs.reset();
     writer.reset();  // flushes what is still being written
+    engine::Log::SetFile(nullptr);
+}
+
+void App::OpenLog(const std::filesystem::path& folder) {
+    logFile = platform::LogFile::Open(folder);
+    if (!logFile) {
+        engine::Log::Warning("Log: cannot write " + (folder / platform::LogFile::kFileName).string() + " (" +
+                             std::strerror(errno) + "); the log is not kept");
+        return;
+    }
+    platform::LogFile* log = logFile.get();
+    engine::Log::SetFile([log](engine::LogLevel level, std::string_view text) { log->Write(level, text); });
 }
 
 std::string App::ContentDir() const {
@@ -162,15 +175,17 @@ int App::CheckContent() {
 }
 
 bool App::MakeServices() {
+    std::filesystem::path folder;
     try {
         std::vector<std::string> args;
         if (!options.dataDir.empty()) args = {"--data-dir", options.dataDir};
-        files = std::make_unique<platform::PosixFileStore>(
-            platform::DataFolder::Ensure(platform::DataFolder::Choose(args)));
+        folder = platform::DataFolder::Ensure(platform::DataFolder::Choose(args));
     } catch (const std::exception& e) {
         std::cerr << "deckbound: " << e.what() << "\n";
         return false;
     }
+    OpenLog(folder);
+    files = std::make_unique<platform::PosixFileStore>(folder);
     writer = std::make_unique<platform::AsyncFileWriter>(*files);
     prefs = std::make_unique<platform::JsonPreferences>(*files, writer.get());
     if (strings) strings->SetLocale(prefs->GetInt("Language", 0));
@@ -223,7 +238,7 @@ void App::MakeEngine() {
 void App::ContinueSavedGame() {
     if (!options.continueGame) return;
     if (!files || !files->Exists(game::PlayerSaveLoad::kFileName))
-        engine::Log::Line("--continue: no saved game in the data folder; a new game starts");
+        engine::Log::Warning("--continue: no saved game in the data folder; a new game starts");
     if (game::GameInfo* info = game::GameInfo::Instance()) info->ChooseLoad(true);
     if (options.startScene != "mainGame") engine->LoadScene("mainGame");
 }
@@ -313,7 +328,7 @@ int App::RunHeadless() {
 
 int App::RunWindowed() {
     if (!video) {
-        std::cerr << "deckbound: no display available. Run with --headless for a run without a window.\n";
+        // The video layer has said why.
         return 1;
     }
     video->Renderer().LoadPages(resources.PagePaths());
@@ -375,6 +390,7 @@ bool App::OpenScript() {
 }
 
 int App::Run() {
+    engine::Log::SetVerbose(options.verbose);
     if (!LocateData()) return 1;
     if (options.checkContent) return CheckContent();
     // A script that cannot be read ends the run before anything is loaded.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ class JsonPreferences;
 class CsvStringTables;
 class PosixFileStore;
 class AsyncFileWriter;
+class LogFile;
 }  // namespace platform
 
 namespace engine {
@@ -52,6 +54,8 @@ private:
     bool MakeServices();
     // The cloud backup from DECKBOUND_CLOUD or settings.json; without either it says so.
     void MakeCloud();
+    // Every log line also goes to a bounded file in the data folder.
+    void OpenLog(const std::filesystem::path& folder);
     void MakeEngine();
     // --continue: the main game continues the saved game, as the title's load control has it.
     void ContinueSavedGame();
@@ -61,6 +65,8 @@ private:
     std::string ContentDir() const;
     std::string AssetDir() const;
 
+    // Declared first so that it closes last, after everything that may still log.
+    std::unique_ptr<platform::LogFile> logFile;
     AppOptions options;
     DataLocation data;
     std::ifstream script;

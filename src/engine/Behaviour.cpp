@@ -62,9 +62,9 @@ void Behaviour::RunSlot(size_t index, bool begin) {
         else
             more = (condition && StillWaiting(handle)) || ResumeRoutine(handle);
     } catch (const std::exception& e) {
-        Log::Line("Routine " + slots[index].name + " on " + node->name + " failed: " + e.what());
+        Log::Error("Routine " + slots[index].name + " on " + node->name + " failed: " + e.what());
     } catch (...) {
-        Log::Line("Routine " + slots[index].name + " on " + node->name + " failed");
+        Log::Error("Routine " + slots[index].name + " on " + node->name + " failed");
     }
     slot = &slots[index];
     slot->running = false;

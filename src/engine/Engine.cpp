@@ -29,7 +29,7 @@ bool Engine::HasScene(const std::string& name) const {
 
 bool Engine::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
-        Log::Line("Scene: no scene named " + name);
+        Log::Warning("Scene: no scene named " + name);
         return false;
     }
     if (inFrame || callbackDepth > 0) {

@@ -16,7 +16,7 @@ bool Resources::LoadIndex(const std::string& dir) {
     folder = dir;
     std::ifstream in(dir + "/atlas.json");
     if (!in) {
-        Log::Line("Assets: no atlas index at " + dir + "/atlas.json; running without pictures");
+        Log::Warning("Assets: no atlas index at " + dir + "/atlas.json; running without pictures");
         return false;
     }
     try {
@@ -48,7 +48,7 @@ bool Resources::LoadIndex(const std::string& dir) {
         if (doc.contains("music"))
             for (auto& [name, file] : doc["music"].items()) music[name] = dir + "/" + file.get<std::string>();
     } catch (const std::exception& e) {
-        Log::Line("Assets: atlas index " + dir + "/atlas.json is malformed (" + e.what() + ")");
+        Log::Warning("Assets: atlas index " + dir + "/atlas.json is malformed (" + e.what() + ")");
         return false;
     }
     return true;
@@ -67,7 +67,7 @@ void Resources::AddSequence(const std::string& path, std::vector<Frame> frames) 
 const FrameSequence& Resources::Frames(std::string_view path) const {
     const FrameSequence& found = OptionalFrames(path);
     if (found.empty() && !sequences.contains(Normalise(path)))
-        Log::Once("Assets: no frames for resource path \"" + std::string(path) + "\"");
+        Log::WarningOnce("Assets: no frames for resource path \"" + std::string(path) + "\"");
     return found;
 }
 

@@ -76,7 +76,7 @@ void PlayerSaveLoad::SaveData(int gold, int hp, int currentWave, bool pokerIsAct
     }
     unwritten.reset();
     if (!files->WriteAtomic(kFileName, document)) {
-        engine::Log::Line(std::string("PlayerSaveLoad: could not write ") + kFileName + "; trying again");
+        engine::Log::Warning(std::string("PlayerSaveLoad: could not write ") + kFileName + "; trying again");
         unwritten = std::move(document);
         retryIn = kRetrySeconds;
     }
@@ -214,9 +214,9 @@ void PlayerSaveLoad::Clamp(SaveGame& g, int mostLife) {
 bool PlayerSaveLoad::Fail(const std::string& reason) {
     loadError = reason;
     bool kept = files && files->MoveAside(kFileName);
-    engine::Log::Line(std::string("PlayerSaveLoad: the saved game cannot be continued: ") + reason + "; " +
-                      (kept ? std::string("the file is kept as ") + kFileName + ".corrupt" : "the file stays") +
-                      " and a new game starts");
+    engine::Log::Warning(std::string("PlayerSaveLoad: the saved game cannot be continued: ") + reason + "; " +
+                         (kept ? std::string("the file is kept as ") + kFileName + ".corrupt" : "the file stays") +
+                         " and a new game starts");
     if (GameInfo* info = GameInfo::Instance()) info->loadState = false;
     return false;
 }

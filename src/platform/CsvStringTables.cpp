@@ -105,7 +105,7 @@ const CsvStringTables::Entry* CsvStringTables::Find(std::string_view table, std:
 std::string CsvStringTables::Get(std::string_view table, std::string_view key) const {
     const Entry* entry = Find(table, key);
     if (!entry) {
-        engine::Log::Once("Strings: no text for " + std::string(table) + "/" + std::string(key));
+        engine::Log::WarningOnce("Strings: no text for " + std::string(table) + "/" + std::string(key));
         return std::string(key);
     }
     const std::string& text = entry->texts[locale];

@@ -37,12 +37,12 @@ void JsonPreferences::Load() {
     if (problem.empty()) return;
     values.clear();
     if (files.MoveAside(fileName)) {
-        engine::Log::Line("Preferences: " + fileName + " " + problem + "; moved aside as " + fileName +
-                          ".corrupt, starting empty");
+        engine::Log::Warning("Preferences: " + fileName + " " + problem + "; moved aside as " + fileName +
+                             ".corrupt, starting empty");
     } else {
         saveBlocked = true;
-        engine::Log::Line("Preferences: " + fileName + " " + problem +
-                          " and could not be moved aside; changes will not be saved");
+        engine::Log::Warning("Preferences: " + fileName + " " + problem +
+                             " and could not be moved aside; changes will not be saved");
     }
 }
 

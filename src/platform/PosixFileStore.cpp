@@ -119,8 +119,8 @@ void PosixFileStore::RemoveOrphanTemporaries() {
         if (std::filesystem::remove(entry.path(), ec)) ++removed;
     }
     if (removed > 0)
-        engine::Log::Line("Files: removed " + std::to_string(removed) + " unfinished temporary file" +
-                          (removed == 1 ? "" : "s"));
+        engine::Log::Warning("Files: removed " + std::to_string(removed) + " unfinished temporary file" +
+                             (removed == 1 ? "" : "s"));
 }
 
 std::string PosixFileStore::DataDir() const {
@@ -136,7 +136,7 @@ bool PosixFileStore::CheckName(const std::string& name, std::string_view operati
     if (IsPlainName(name)) return true;
     std::string shown;
     for (char c : name) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
-    engine::Log::Line("Files: refused to " + std::string(operation) + " \"" + shown + "\": not a plain file name");
+    engine::Log::Warning("Files: refused to " + std::string(operation) + " \"" + shown + "\": not a plain file name");
     return false;
 }
 
@@ -162,11 +162,11 @@ std::optional<std::string> PosixFileStore::Read(const std::string& name) const {
     int error = ReadFile(PathOf(name), data, maxReadBytes);
     if (error == 0) return data;
     if (error == EFBIG) {
-        engine::Log::Line("Files: refused to read " + name + ": larger than " + std::to_string(maxReadBytes) +
-                          " bytes");
+        engine::Log::Warning("Files: refused to read " + name + ": larger than " + std::to_string(maxReadBytes) +
+                             " bytes");
         return std::nullopt;
     }
-    if (error != ENOENT) engine::Log::Line("Files: cannot read " + name + ": " + ErrorText(error));
+    if (error != ENOENT) engine::Log::Warning("Files: cannot read " + name + ": " + ErrorText(error));
     return std::nullopt;
 }
 
@@ -222,7 +222,7 @@ bool PosixFileStore::WriteAtomic(const std::string& name, std::string_view data)
     auto fail = [&]() {
         int error = errno;
         if (tempCreated) ::unlink(tempPath.c_str());
-        engine::Log::Line("Files: cannot write " + name + ": " + StepText(step) + ": " + ErrorText(error));
+        engine::Log::Warning("Files: cannot write " + name + ": " + StepText(step) + ": " + ErrorText(error));
         return false;
     };
 
@@ -253,7 +253,7 @@ bool PosixFileStore::WriteAtomic(const std::string& name, std::string_view data)
 bool PosixFileStore::Delete(const std::string& name) {
     if (!CheckName(name, "delete")) return false;
     if (::unlink(PathOf(name).c_str()) != 0) {
-        if (errno != ENOENT) engine::Log::Line("Files: cannot delete " + name + ": " + ErrorText(errno));
+        if (errno != ENOENT) engine::Log::Warning("Files: cannot delete " + name + ": " + ErrorText(errno));
         return false;
     }
     SyncFolder();
@@ -267,7 +267,7 @@ std::string PosixFileStore::AsideName(const std::string& name, int k) {
 bool PosixFileStore::MoveAside(const std::string& name) {
     if (!CheckName(name, "move aside")) return false;
     if (!Exists(name)) {
-        engine::Log::Line("Files: cannot move " + name + " aside: " + ErrorText(ENOENT));
+        engine::Log::Warning("Files: cannot move " + name + " aside: " + ErrorText(ENOENT));
         return false;
     }
     // The older copies move one place on; the oldest beyond the kept few goes.
@@ -276,7 +276,7 @@ bool PosixFileStore::MoveAside(const std::string& name) {
         ::rename(PathOf(AsideName(name, k)).c_str(), PathOf(AsideName(name, k + 1)).c_str());
     std::string aside = AsideName(name, 0);
     if (::rename(PathOf(name).c_str(), PathOf(aside).c_str()) != 0) {
-        engine::Log::Line("Files: cannot move " + name + " aside: " + ErrorText(errno));
+        engine::Log::Warning("Files: cannot move " + name + " aside: " + ErrorText(errno));
         return false;
     }
     SyncFolder();

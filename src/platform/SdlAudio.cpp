@@ -37,14 +37,14 @@ SdlAudio::SdlAudio(ClipLookup effects, ClipLookup music)
     : effectLookup(std::move(effects)), musicLookup(std::move(music)), generations(kChannels + 1, 0) {
     SilenceAlsaDiagnostics();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::Log::Line(std::string("Audio: no sound device (") + SDL_GetError() + "); the game goes on silently");
+        engine::Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() + "); the game goes on silently");
         return;
     }
     audioStarted = true;
     // 512 frames at 22050 Hz wait as long as 1024 at 44100 Hz. The mixer takes the device's own
     // rate or channel count when it cannot give these, and converts the clips to it.
     if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 512) != 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        engine::Log::Line(std::string("Audio: no sound device (") + Mix_GetError() + "); the game goes on silently");
+        engine::Log::Warning(std::string("Audio: no sound device (") + Mix_GetError() + "); the game goes on silently");
         return;
     }
     open = true;
@@ -69,7 +69,7 @@ const SdlAudio::Clip& SdlAudio::Find(const std::string& name) {
     const bool music = !file.empty();
     if (!music && effectLookup) file = effectLookup(name);
     if (file.empty()) {
-        engine::Log::Once("Audio: no clip named " + name);
+        engine::Log::WarningOnce("Audio: no clip named " + name);
         return clip;
     }
     if (music) {
@@ -81,7 +81,7 @@ const SdlAudio::Clip& SdlAudio::Find(const std::string& name) {
         SDL_RWclose(source);
     }
     if (!clip.chunk && !clip.music)
-        engine::Log::Once("Audio: cannot load " + name + " from " + file + " (" + Mix_GetError() + ")");
+        engine::Log::WarningOnce("Audio: cannot load " + name + " from " + file + " (" + Mix_GetError() + ")");
     return clip;
 }
 
@@ -113,7 +113,7 @@ int SdlAudio::PlayMusic(Mix_Music* music, float volume, bool loop) {
     const int voice = NextVoice(kMusicSlot);
     Mix_VolumeMusic(MixVolume(volume));
     if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
-        engine::Log::Once(std::string("Audio: cannot play music (") + Mix_GetError() + ")");
+        engine::Log::WarningOnce(std::string("Audio: cannot play music (") + Mix_GetError() + ")");
         return -1;
     }
     return voice;

@@ -7,7 +7,7 @@ namespace platform {
 
 SdlEvents::SdlEvents(SdlVideo* v, engine::SystemServices* s) : video(v), system(s) {
     eventsStarted = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
-    if (!eventsStarted) engine::Log::Line(std::string("Input: cannot start SDL events (") + SDL_GetError() + ")");
+    if (!eventsStarted) engine::Log::Warning(std::string("Input: cannot start SDL events (") + SDL_GetError() + ")");
 }
 
 SdlEvents::~SdlEvents() {

@@ -35,8 +35,8 @@ bool SdlRenderer::LoadPages(const std::vector<std::string>& pagePaths) {
     bool all = true;
     for (size_t i = 0; i < pagePaths.size(); ++i)
         if (access(pagePaths[i].c_str(), R_OK) != 0) {
-            engine::Log::Line("Video: cannot load atlas page " + pagePaths[i] +
-                              " (missing); its pictures are not drawn");
+            engine::Log::Warning("Video: cannot load atlas page " + pagePaths[i] +
+                                 " (missing); its pictures are not drawn");
             pageTried[i] = true;
             all = false;
         }
@@ -54,8 +54,8 @@ SDL_Texture* SdlRenderer::Page(int index) {
             SDL_SetTextureBlendMode(page.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
         } else {
-            engine::Log::Line("Video: cannot load atlas page " + pagePathList[index] + " (" + IMG_GetError() +
-                              "); its pictures are not drawn");
+            engine::Log::Warning("Video: cannot load atlas page " + pagePathList[index] + " (" + IMG_GetError() +
+                                 "); its pictures are not drawn");
         }
         pages[index] = std::move(page);
     }
@@ -143,7 +143,7 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
     if (!shot || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0 ||
         IMG_SavePNG(shot.get(), path.c_str()) != 0) {
-        engine::Log::Line("Video: cannot save the screenshot " + path + " (" + SDL_GetError() + ")");
+        engine::Log::Warning("Video: cannot save the screenshot " + path + " (" + SDL_GetError() + ")");
         return false;
     }
     return true;

@@ -12,7 +12,7 @@ SdlSystem::SdlSystem(SdlVideo* v, bool open) : video(v), openUrls(open) {}
 void SdlSystem::OpenUrl(const std::string& url) {
     engine::Log::Line("System: opening " + url);
     if (openUrls && SDL_OpenURL(url.c_str()) != 0)
-        engine::Log::Once(std::string("System: cannot open web pages here (") + SDL_GetError() + ")");
+        engine::Log::WarningOnce(std::string("System: cannot open web pages here (") + SDL_GetError() + ")");
 }
 
 bool SdlSystem::CopyToClipboard(const std::string& text) {

@@ -25,8 +25,8 @@ std::vector<std::string> SdlText::DefaultFontPaths() {
 SdlText::SdlText(SDL_Renderer* r, const std::vector<std::string>& fontPaths, std::size_t cacheCapacity)
     : renderer(r), capacity(std::max<std::size_t>(cacheCapacity, 1)) {
     if (TTF_Init() != 0) {
-        engine::Log::Line(std::string("Text: cannot start the font library (") + TTF_GetError() +
-                          "); text is not drawn");
+        engine::Log::Warning(std::string("Text: cannot start the font library (") + TTF_GetError() +
+                             "); text is not drawn");
         return;
     }
     ttfReady = true;
@@ -40,7 +40,7 @@ SdlText::SdlText(SDL_Renderer* r, const std::vector<std::string>& fontPaths, std
     }
     std::string tried;
     for (const std::string& path : fontPaths) tried += (tried.empty() ? "" : ", ") + path;
-    engine::Log::Line("Text: no font found (tried " + tried + "); text is not drawn");
+    engine::Log::Warning("Text: no font found (tried " + tried + "); text is not drawn");
 }
 
 SdlText::~SdlText() {
@@ -61,14 +61,14 @@ TTF_Font* SdlText::Font(int pixelSize, int outline) {
         face.tried = true;
         face.font.reset(TTF_OpenFontIndex(fontPath.c_str(), pixelSize, 0));
         face.size = pixelSize;
-        if (!face.font) engine::Log::Once("Text: cannot open " + fontPath + " (" + TTF_GetError() + ")");
+        if (!face.font) engine::Log::WarningOnce("Text: cannot open " + fontPath + " (" + TTF_GetError() + ")");
     }
     if (!face.font) return nullptr;
     // Either change empties the face's glyph cache; the texts themselves stay cached as textures.
     if (face.size != pixelSize) {
         if (TTF_SetFontSize(face.font.get(), pixelSize) != 0) {
-            engine::Log::Once("Text: cannot set " + fontPath + " to size " + std::to_string(pixelSize) + " (" +
-                              TTF_GetError() + ")");
+            engine::Log::WarningOnce("Text: cannot set " + fontPath + " to size " + std::to_string(pixelSize) + " (" +
+                                     TTF_GetError() + ")");
             face.size = 0;
             return nullptr;
         }
@@ -144,7 +144,7 @@ const SdlText::Entry* SdlText::Rasterise(std::string key, int pixelSize, float b
     if (!surface) return nullptr;
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
     if (!texture) {
-        engine::Log::Once(std::string("Text: cannot make a texture (") + SDL_GetError() + ")");
+        engine::Log::WarningOnce(std::string("Text: cannot make a texture (") + SDL_GetError() + ")");
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -177,7 +177,7 @@ SurfacePtr SdlText::Compose(TTF_Font* font, TTF_Font* outlineFont, int outlinePx
     for (const std::string& line : lines) {
         fills.emplace_back(line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255}));
         if (!line.empty() && !fills.back()) {
-            engine::Log::Once(std::string("Text: cannot render text (") + TTF_GetError() + ")");
+            engine::Log::WarningOnce(std::string("Text: cannot render text (") + TTF_GetError() + ")");
             return nullptr;
         }
         if (fills.back()) width = std::max(width, fills.back()->w);

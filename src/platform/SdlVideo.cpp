@@ -9,7 +9,8 @@ namespace platform {
 namespace {
 
 void LogNoDisplay(const std::string& reason) {
-    engine::Log::Line("Video: no display available (" + reason + "). Run with --headless for a run without a window.");
+    engine::Log::Warning("Video: no display available (" + reason +
+                         "). Run with --headless for a run without a window.");
 }
 
 // Drivers that show nothing. With no display SDL falls back to one of them, and a window there is
@@ -55,7 +56,7 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const VideoOptions& options) {
     }
     if (software) video->sdlRenderer.reset(SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE));
     if (!video->sdlRenderer) {
-        engine::Log::Line(std::string("Video: cannot create a renderer (") + SDL_GetError() + ")");
+        engine::Log::Warning(std::string("Video: cannot create a renderer (") + SDL_GetError() + ")");
         return nullptr;
     }
     video->software = software;
@@ -76,7 +77,7 @@ bool SdlVideo::Fullscreen() const {
 
 void SdlVideo::ToggleFullscreen() {
     if (SDL_SetWindowFullscreen(window.get(), Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        engine::Log::Once(std::string("Video: cannot change fullscreen (") + SDL_GetError() + ")");
+        engine::Log::WarningOnce(std::string("Video: cannot change fullscreen (") + SDL_GetError() + ")");
 }
 
 }  // namespace platform

@@ -25,16 +25,16 @@ engine::Routine RunUpdateCheck(UpdateService& service, std::unique_ptr<UpdateCli
         // destroys such a temporary closure twice, which would drop a captured shared_ptr twice.
         co_await engine::WaitUntil([task = info.get()] { return task->Done(); });
         if (!info->Succeeded()) {
-            engine::Log::Line("Update info error: " + std::to_string(info->ErrorCode()));
+            engine::Log::Warning("Update info error: " + std::to_string(info->ErrorCode()));
             co_return;
         }
         auto update = Require(appUpdateManager->StartImmediateUpdate(info->Value(), false), "the update request");
         co_await engine::WaitUntil([task = update.get()] { return task->Done(); });
-        if (!update->Succeeded()) engine::Log::Line("Update error: " + std::to_string(update->ErrorCode()));
+        if (!update->Succeeded()) engine::Log::Warning("Update error: " + std::to_string(update->ErrorCode()));
     } catch (const std::exception& e) {
-        engine::Log::Line(std::string("Update App failed: ") + e.what());
+        engine::Log::Warning(std::string("Update App failed: ") + e.what());
     } catch (...) {
-        engine::Log::Line("Update App failed");
+        engine::Log::Warning("Update App failed");
     }
 }
 

@@ -226,7 +226,8 @@ class Run:
         self.label = label
         self.stderr_path = os.path.join(soak.folder, f"{label}.stderr")
         self.err = open(self.stderr_path, "wb")
-        cmd = [soak.game, "--headless", "--script", "-", "--data-dir", soak.data] + args
+        # Every log line on its standard error: the checks below look for marks in all of them.
+        cmd = [soak.game, "--headless", "--verbose", "--script", "-", "--data-dir", soak.data] + args
         soak.note(f"$ {' '.join(cmd[1:])}")
         try:
             self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.err,

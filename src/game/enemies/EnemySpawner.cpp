@@ -189,7 +189,7 @@ const EnemyTemplate* EnemySpawner::TemplateAt(int index) const {
     if (index >= 0 && index < static_cast<int>(list.size())) return &list[static_cast<size_t>(index)];
     // The content check makes every wave carry the templates its pattern uses; a table that does
     // not still releases its last template, so the wave can end.
-    engine::Log::Line("EnemySpawner: wave has no template " + std::to_string(index));
+    engine::Log::Warning("EnemySpawner: wave has no template " + std::to_string(index));
     return &list.back();
 }
 
