@@ -45,6 +45,9 @@ SANITIZER_MARKS = ["ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime e
 BROKEN_FILE_MARKS = ["cannot be continued", "moved aside", "could not write", "Files: "]
 
 SAVE = "SaveData.xml"
+# The run's log and the one before it, each kept to a megabyte.
+LOGS = ("deckbound.log", "deckbound.log.1")
+LOG_LIMIT = 1 << 20
 SAVE_FIELDS = ["GameInfo/GameMode", "GameInfo/Gold", "GameInfo/HP", "GameInfo/Mana", "GameInfo/CurrentWave",
                "GameInfo/PokerIsActive", "TowerInfo/TowerCount", "PokerInfo/tilePosition", "PokerInfo/cardRank"]
 MODES = 13
@@ -174,6 +177,8 @@ def check_file(path):
         text = data.decode("utf-8")
     except UnicodeDecodeError as e:
         return f"is not UTF-8: {e}"
+    if name in LOGS:
+        return f"is {len(data)} bytes, past the log's bound" if len(data) > LOG_LIMIT else None
     if name in (SAVE, SAVE + ".bak"):
         try:
             read_save(text)
