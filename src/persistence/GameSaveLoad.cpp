@@ -55,7 +55,7 @@ GameSaveLoad::Load GameSaveLoad::LoadFile(const char* name, Record& into, Reader
     for (const std::string& p : load.problems) line += "; " + p;
     line += load.keptAside ? "; the original is kept aside as " + std::string(name) + ".corrupt"
                            : "; the original could not be moved aside";
-    engine::Log::Line(line);
+    engine::Log::Warning(line);
     return load;
 }
 
@@ -81,7 +81,7 @@ bool GameSaveLoad::Save(const char* name, std::string document) {
         return true;
     }
     if (files->WriteAtomic(name, document)) return true;
-    engine::Log::Line(std::string("GameSaveLoad: could not write ") + name);
+    engine::Log::Warning(std::string("GameSaveLoad: could not write ") + name);
     return false;
 }
 

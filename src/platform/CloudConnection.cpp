@@ -44,13 +44,14 @@ std::optional<std::string> CloudConnection::Find(const engine::FileStore& files,
     if (!text) return std::nullopt;
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        engine::Log::Once(std::string("Cloud: ") + kSettingsFile + " is not a JSON object; backup is off");
+        engine::Log::WarningOnce(std::string("Cloud: ") + kSettingsFile + " is not a JSON object; backup is off");
         return std::nullopt;
     }
     auto it = doc.find("cloud");
     if (it == doc.end() || it->is_null()) return std::nullopt;
     if (!it->is_string()) {
-        engine::Log::Once(std::string("Cloud: \"cloud\" in ") + kSettingsFile + " is not a string; backup is off");
+        engine::Log::WarningOnce(std::string("Cloud: \"cloud\" in ") + kSettingsFile +
+                                 " is not a string; backup is off");
         return std::nullopt;
     }
     std::string value = it->get<std::string>();
