@@ -82,8 +82,7 @@ game::PlayerClearScore::Labels EndBoardLabels(const engine::Scene& scene, const 
     return l;
 }
 
-void WireEndBoard(engine::Scene& scene, const engine::Resources& res, game::GameManager& gm, const std::string& board,
-                  const char* foldName) {
+void WireEndBoard(engine::Scene& scene, const engine::Resources& res, game::GameManager& gm, const std::string& board) {
     engine::Node* root = scene.Find(board);
     if (!root) return;
     root->AddBehaviour<game::PlayerClearScore>(&gm, EndBoardLabels(scene, board));
@@ -93,13 +92,6 @@ void WireEndBoard(engine::Scene& scene, const engine::Resources& res, game::Game
         // The drawn picture carries the board's title.
         if (engine::Node* title = scene.Find(board + "Title")) title->SetActive(false);
     }
-    engine::Node* window = scene.Find("window" + board);
-    if (engine::Node* fold = scene.Find(foldName); fold && fold->button)
-        fold->button->onClick = [window, &res](engine::Node& control) {
-            if (!window) return;
-            window->SetActive(!window->ActiveSelf());
-            control.frame = res.First(window->ActiveSelf() ? "ui/endboard_fold" : "ui/endboard_unfold");
-        };
 }
 
 nlohmann::json Flags(const game::MissionCategory& category) {
@@ -171,6 +163,7 @@ void WriteScore(nlohmann::json& main, const engine::Scene& scene) {
     };
     engine::Node* window = scene.Find(std::string("window") + shownName);
     engine::Node* fold = scene.Find(node->name == "GameClear" ? "ButtonClearFold" : "ButtonOverFold");
+    engine::Node* ways = scene.Find(std::string(shownName) + "Ways");
     nlohmann::json counts = nlohmann::json::array();
     nlohmann::json rows = nlohmann::json::array();
     for (int r = 1; r <= 4; ++r) {
@@ -198,6 +191,7 @@ void WriteScore(nlohmann::json& main, const engine::Scene& scene) {
         {"roundRows", std::move(rows)},
         {"windowShown", window && window->ActiveSelf()},
         {"foldShown", fold && fold->ActiveSelf()},
+        {"waysShown", ways && ways->ActiveInHierarchy()},
     };
 }
 
@@ -220,8 +214,8 @@ void BuildMissionObjects(engine::Scene& scene, const SceneContext& context, game
         missions->Alarm().SetPanel(scene.Find("MissionAlarm"));
     }
     WireMissionBoard(scene, res, gm);
-    WireEndBoard(scene, res, gm, "GameOver", "ButtonOverFold");
-    WireEndBoard(scene, res, gm, "GameClear", "ButtonClearFold");
+    WireEndBoard(scene, res, gm, "GameOver");
+    WireEndBoard(scene, res, gm, "GameClear");
 
     scene.AddStateSection(
         "main",

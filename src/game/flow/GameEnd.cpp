@@ -40,6 +40,7 @@ void GameEnd::GameOver() {
     int wave = hub.GetCurrentWave();
     if (mode > 1 && wave >= hub.maxWave - 1) hub.SetElement("B5");
     if (engine::Node* guide = hub.GuideText()) guide->SetActive(false);
+    hub.ClearSelection();
     if (engine::Node* board = hub.GetScene().Find("GameOver")) board->SetActive(true);
     engine::Log::Line("GameOver: wave " + std::to_string(wave));
     ScoreBoard* score = Board("GameOver");
@@ -58,6 +59,7 @@ void GameEnd::GameClear() {
     const int mode = hub.gameMode;
     hub.checkGameClear = true;
     if (engine::Node* guide = hub.GuideText()) guide->SetActive(false);
+    hub.ClearSelection();
     if (engine::Node* board = hub.GetScene().Find("GameClear")) board->SetActive(true);
     engine::Log::Line("GameClear: mode " + std::to_string(mode));
     ScoreBoard* score = Board("GameClear");
@@ -98,6 +100,8 @@ void GameEnd::AddMissionScore(const std::string& type, int score) {
 void GameEnd::SetGameClearOverFold(int index) {
     if (engine::Node* fold = hub.GetScene().Find(index == 1 ? "ButtonClearFold" : "ButtonOverFold"))
         fold->SetActive(true);
+    // With the score counted and stored, the board offers the ways on.
+    if (engine::Node* ways = hub.GetScene().Find(index == 1 ? "GameClearWays" : "GameOverWays")) ways->SetActive(true);
 }
 
 }  // namespace game

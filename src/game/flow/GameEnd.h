@@ -19,7 +19,7 @@ public:
     // Passed to the score boards of both end boards, the game-over board first.
     void AddBonusScore(int score);
     void AddMissionScore(const std::string& type, int score);
-    // Shows the fold control of the clear board (1) or of the game-over board (0).
+    // Shows the fold control and the ways on of the clear board (1) or of the game-over board (0).
     void SetGameClearOverFold(int index);
     // Red shards shown on the end board of the game just ended.
     int GetRedShardShown() const { return redShardShown; }

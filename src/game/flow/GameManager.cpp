@@ -363,7 +363,8 @@ void GameManager::ClearSelection() {
 }
 
 void GameManager::SetCurrentTile(TileSlot* tile) {
-    if (GetCurrentWave() >= maxWave) return;
+    // An ended game shows its board (the end board folds away) but deals no more hands.
+    if (GetCurrentWave() >= maxWave || checkGameOver || checkGameClear) return;
     if (gamePlaying) {
         if (currentTile) currentTile->OffSelect();
         return;

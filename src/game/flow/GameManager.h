@@ -193,7 +193,7 @@ public:
     void SkipAlarm();
     // Passed to the score boards of both end boards, the game-over board first.
     void AddMissionScore(const std::string& type, int score);
-    // Shows the fold control of the clear board (1) or of the game-over board (0).
+    // Shows the fold control and the ways on of the clear board (1) or of the game-over board (0).
     void SetGameClearOverFold(int index);
     // The mission layer's saved form: the lucky choice and the cleared flags (normal, hard, hidden).
     int GetLucky() const;

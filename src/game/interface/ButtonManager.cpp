@@ -34,9 +34,9 @@ void ButtonManager::Bind(engine::Node* control) {
 
 void ButtonManager::SetBoardLinks(const BoardLinks& newLinks) {
     boards = newLinks;
-    for (const char* tag : {"Setting", "Warning", "Mission", "ReinforceButton"})
+    for (const char* tag : {"Setting", "Warning", "Mission", "ReinforceButton", "GameEnd"})
         for (engine::Node* n : GetScene().FindAllWithTag(tag)) Bind(n);
-    for (const char* name : {"ButtonClearFold", "ButtonOverFold", "ButtonSetting"}) Bind(GetScene().Find(name));
+    Bind(GetScene().Find("ButtonSetting"));
     checkOption = boards.SettingBoard && boards.SettingBoard->ActiveSelf();
     checkSetting = boards.DetailSettingBoard && boards.DetailSettingBoard->ActiveSelf();
     checkMission = boards.MissionBoard && boards.MissionBoard->ActiveSelf();
@@ -61,10 +61,10 @@ void ButtonManager::ButtonEvent() {
         WarningEvent(name);
     } else if (tag == "Mission") {
         MissionEvent(name);
+    } else if (tag == "GameEnd") {
+        EndBoardEvent(name);
     } else if (name == "ButtonBuildTower") {
         if (checkBuildTowerIsActive) StartHand();
-    } else if (name == "ButtonClearFold" || name == "ButtonOverFold") {
-        EndWindowFold(name);
     } else if (name == "ButtonSetting") {
         KeyDownEscape();
     }
@@ -150,6 +150,20 @@ void ButtonManager::ShowMissionTab(int tab) {
     }
 }
 
+void ButtonManager::EndBoardEvent(const std::string& name) {
+    auto endsWith = [&name](std::string_view end) {
+        return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    if (name == "ButtonClearFold" || name == "ButtonOverFold")
+        EndWindowFold(name);
+    else if (endsWith("NewGame"))
+        LeaveGame(kNewGame);
+    else if (endsWith("ToTitle"))
+        LeaveGame(kToTitle);
+    else if (endsWith("Quit"))
+        LeaveGame(kQuit);
+}
+
 void ButtonManager::EndWindowFold(const std::string& name) {
     const bool clear = name == "ButtonClearFold";
     engine::Node* window = clear ? boards.windowGameClear : boards.windowGameOver;
@@ -173,18 +187,22 @@ void ButtonManager::ShowWarning(const std::string& table, const std::string& key
 }
 
 void ButtonManager::EventConfirm() {
-    UIManager* ui = links.uiManager;
-    if (ui) ui->SaveUserData();
     const int state = CheckWarningState;
     // The window is done with before acting: a scene load between frames replaces this object at once.
     CheckWarningState = 0;
     if (boards.window) boards.window->SetActive(false);
-    if (state == 3) {
+    LeaveGame(state);
+}
+
+void ButtonManager::LeaveGame(int way) {
+    UIManager* ui = links.uiManager;
+    if (ui) ui->SaveUserData();
+    if (way == kQuit) {
         if (ui) ui->SaveData();
         if (engine::SystemServices* system = GetEngine().services.system) system->RequestQuit();
-    } else if (state == 2) {
+    } else if (way == kToTitle) {
         StartMainGameFadeOut();
-    } else if (state == 1) {
+    } else if (way == kNewGame) {
         if (ui) ui->SetLoadState(false);
         GetEngine().LoadScene(kMainGameScene);
     }

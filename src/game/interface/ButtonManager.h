@@ -29,8 +29,9 @@ class UIManager;
 //   "Warning"         the confirmation window: "ButtonConfirm", "ButtonCancel"
 //   "Mission"         "Mission" and "Fold" open and close the board, "ButtonSkip" skips the
 //                     notice, "1" to "3" choose a tab
-//   any other tag     "ButtonBuildTower" deals a new hand, "ButtonClearFold" and "ButtonOverFold"
-//                     fold the end windows, "ButtonSetting" opens the settings board
+//   "GameEnd"         the end boards: "ButtonClearFold" and "ButtonOverFold" fold their windows;
+//                     "...NewGame", "...ToTitle" and "...Quit" are the ways on once a game has ended
+//   any other tag     "ButtonBuildTower" deals a new hand, "ButtonSetting" opens the settings board
 class ButtonManager : public engine::Behaviour {
 public:
     static constexpr int HANDFUL = 5;
@@ -130,8 +131,14 @@ public:
     // player's gold and the slot limit.
     void RefreshRerollButtons();
 
-    // Confirmed: the user data is saved, then quit (3), back to the title (2) or a new game (1).
+    // Confirmed: the way out the confirmation window asked about (CheckWarningState).
     void EventConfirm();
+    // The ways out of a game, confirmed in the settings or chosen on an end board: the user data is
+    // saved, then a new game starts, the title loads after a fade, or the program quits.
+    static constexpr int kNewGame = 1;
+    static constexpr int kToTitle = 2;
+    static constexpr int kQuit = 3;
+    void LeaveGame(int way);
     // Opens the settings board and pauses the game, or closes it and restores the earlier speed.
     void KeyDownEscape();
     // Only while the settings board is open: a new game at once, without confirmation.
@@ -170,6 +177,7 @@ private:
     void SettingEvent(const std::string& name);
     void WarningEvent(const std::string& name);
     void MissionEvent(const std::string& name);
+    void EndBoardEvent(const std::string& name);
     void EndWindowFold(const std::string& name);
     void ShowMissionTab(int tab);
     void SetReinforceBoard(bool open);
