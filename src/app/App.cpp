@@ -31,8 +31,8 @@
 #include "platform/CsvStringTables.h"
 #include "platform/DataFolder.h"
 #include "platform/JsonPreferences.h"
-#include "platform/PgCloudStore.h"
 #include "platform/LogFile.h"
+#include "platform/PgCloudStore.h"
 #include "platform/PosixFileStore.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlEvents.h"
@@ -202,7 +202,7 @@ void App::MakeCloud() {
             engine::Log::Line("Cloud: backup to " + connection->Description());
             cloudStore = std::make_unique<platform::PgCloudStore>(std::move(*connection));
         } else {
-            engine::Log::Line("Cloud: " + error + "; backup is off");
+            engine::Log::Warning("Cloud: " + error + "; backup is off");
         }
     } else {
         engine::Log::Line("Cloud: backup is not configured");
