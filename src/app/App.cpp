@@ -13,10 +13,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <set>
 #include <thread>
 
 #include "app/AutoPlayer.h"
 #include "app/AutomationDriver.h"
+#include "app/ContentNames.h"
 #include "app/DataLocation.h"
 #include "engine/ContentReader.h"
 #include "engine/Engine.h"
@@ -38,6 +41,7 @@
 #include "platform/SdlEvents.h"
 #include "platform/SdlSystem.h"
 #include "platform/SdlVideo.h"
+#include "scenes/LayoutRequirements.h"
 #include "title/TitleState.h"
 
 namespace app {
@@ -146,13 +150,20 @@ bool App::LoadContent(std::vector<std::string>& errors, std::vector<std::string>
     for (const auto& entry : fs::directory_iterator(dir + "/layout", ec))
         if (entry.path().extension() == ".json") layoutFiles.push_back(entry.path());
     std::sort(layoutFiles.begin(), layoutFiles.end());
+    std::map<std::string, const engine::Layout*> loaded;
+    std::set<std::string> present;
     for (const fs::path& file : layoutFiles) {
         std::string stem = file.filename().string();
         std::string scene = stem.substr(0, stem.find('.'));
         std::string name = "layout/" + file.filename().string();
-        attempt([&] { content.layouts.emplace(scene, engine::Layout::Load(file.string(), name)); });
+        present.insert(name);
+        attempt([&] {
+            auto it = content.layouts.emplace(scene, engine::Layout::Load(file.string(), name));
+            loaded[name] = &it->second;
+        });
     }
     if (ec) errors.push_back("layout: cannot read " + dir + "/layout (" + ec.message() + ")");
+    for (auto& e : scenes::CheckRequiredLayouts(loaded, present)) errors.push_back(e);
     strings = std::make_unique<platform::CsvStringTables>();
     for (auto& e : strings->Load(dir + "/strings")) errors.push_back(e);
     for (auto& w : strings->Validate()) warnings.push_back(w);
@@ -162,6 +173,11 @@ bool App::LoadContent(std::vector<std::string>& errors, std::vector<std::string>
 int App::CheckContent() {
     std::vector<std::string> errors, warnings;
     LoadContent(errors, warnings);
+    // The names of pictures and sounds against what the asset generator made.
+    if (resources.LoadIndex(AssetDir()))
+        for (auto& e : CheckAssetNames(ContentDir(), resources)) errors.push_back(e);
+    else
+        warnings.push_back("the names of pictures and sounds are not checked: no asset index in " + AssetDir());
     for (auto& w : warnings) std::cerr << "warning: " << w << "\n";
     for (auto& e : errors) std::cerr << "error: " << e << "\n";
     if (!errors.empty()) {

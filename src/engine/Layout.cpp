@@ -41,7 +41,8 @@ const std::map<std::string, TextAlign> kAligns{
 Layout Layout::Parse(const nlohmann::json& doc, const std::string& fileName) {
     ContentReader r(fileName);
     Layout layout;
-    const auto& list = r.NeedArray(doc, "elements", "");
+    // A layout without elements builds a screen without its boards and controls.
+    const auto& list = r.NeedArray(doc, "elements", "", 1);
     std::set<std::string> names;
     for (size_t i = 0; i < list.size(); ++i) {
         const auto& e = list[i];

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 #include "platform/CsvReader.h"
 
 namespace platform {
@@ -63,6 +64,18 @@ std::vector<std::string> CsvStringTables::LoadTable(const std::string& tableName
                    "expected " + std::to_string(kColumns) + " fields, found " + std::to_string(record.fields.size())));
             continue;
         }
+        // A text that is not UTF-8 would show as garbage or not at all.
+        bool valid = true;
+        for (size_t f = 0; f < record.fields.size(); ++f) {
+            if (engine::IsValidUtf8(record.fields[f])) continue;
+            errors.push_back(
+                At(file, record.line,
+                   (f == 0 ? std::string("the key")
+                           : "key '" + engine::ToValidUtf8(record.fields[0]) + "', " + header[f] + " text") +
+                       ": is not UTF-8"));
+            valid = false;
+        }
+        if (!valid) continue;
         Entry entry;
         entry.line = record.line;
         for (int l = 0; l < kLocaleCount; ++l) entry.texts[l] = std::move(record.fields[1 + l]);

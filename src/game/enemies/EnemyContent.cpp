@@ -236,6 +236,10 @@ std::vector<Wave> EnemyContent::LoadWaves(const std::string& path, const std::ve
         Wave w;
         w.spawnTime = static_cast<float>(r.Number(list[i], "spawnTime", where));
         if (w.spawnTime <= 0.0f) r.Fail(ContentReader::Join(where, "spawnTime"), "must be positive");
+        // A release every few seconds is already slow; beyond the bound a wave would never come out.
+        if (w.spawnTime > Wave::kMaxSpawnTime)
+            r.Fail(ContentReader::Join(where, "spawnTime"),
+                   "must be at most " + std::to_string(static_cast<int>(Wave::kMaxSpawnTime)) + " seconds");
         w.maxEnemyCount = r.Int(list[i], "maxEnemyCount", where);
         if (w.maxEnemyCount < 1) r.Fail(ContentReader::Join(where, "maxEnemyCount"), "must be at least 1");
         int index = static_cast<int>(i);

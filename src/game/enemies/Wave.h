@@ -8,7 +8,8 @@ namespace game {
 
 // One entry of the wave table.
 struct Wave {
-    // Seconds between two releases from the portal.
+    // Seconds between two releases from the portal, at most kMaxSpawnTime.
+    static constexpr float kMaxSpawnTime = 10.0f;
     float spawnTime = 1.0f;
     // Enemies the wave counts, including those that appear later by splitting, summoning or
     // merging; it also chooses the release pattern.
