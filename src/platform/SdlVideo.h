@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/SdlHandles.h"
 #include "platform/SdlRenderer.h"
@@ -17,8 +18,19 @@ struct VideoOptions {
     std::string title = "Deckbound";
 };
 
+// Which renderer a window asks for: DECKBOUND_RENDERER=software or =accelerated overrides the
+// choice; unset or any other value lets the window choose.
+enum class RendererChoice { Automatic, Software, Accelerated };
+RendererChoice RendererChoiceFrom(const char* value);
+
+// Whether an OpenGL renderer string names a rasteriser that draws on the processor (Mesa's
+// llvmpipe, softpipe and swrast, and the like). SDL's own software renderer is far cheaper there.
+bool IsSoftwareRasteriser(std::string_view glRenderer);
+
 // The window and its renderer. A windowed run tries the accelerated renderer with vsync and falls
-// back to the software one.
+// back to the software one. A machine without a graphics device gets the software one from the
+// start, and an accelerated renderer that turns out to be OpenGL drawn by the processor is replaced
+// by it too.
 class SdlVideo {
 public:
     // Returns nullptr, after one log line, when no display can be opened.

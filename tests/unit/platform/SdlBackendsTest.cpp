@@ -539,6 +539,36 @@ TEST(SdlVideo, WithoutADisplayCreateSaysHowToRunAndGivesNothing) {
     EXPECT_NE(log.lines[0].find("Run with --headless"), std::string::npos);
 }
 
+TEST(SdlVideo, OpenGLDrawnByTheProcessorIsToldFromAGraphicsCardAndTheChoiceCanBeForced) {
+    struct Case {
+        const char* glRenderer;
+        bool software;
+    };
+    for (const Case& c : std::vector<Case>{{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+                                           {"softpipe", true},
+                                           {"Mesa DRI swrast", true},
+                                           {"Software Rasterizer", true},
+                                           {"Google SwiftShader", true},
+                                           {"GDI Generic", true},
+                                           {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                                           {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+                                           {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+                                           {"", false}})
+        EXPECT_EQ(platform::IsSoftwareRasteriser(c.glRenderer), c.software) << c.glRenderer;
+
+    using platform::RendererChoice;
+    struct Choice {
+        const char* value;
+        RendererChoice choice;
+    };
+    for (const Choice& c : std::vector<Choice>{{nullptr, RendererChoice::Automatic},
+                                               {"", RendererChoice::Automatic},
+                                               {"software", RendererChoice::Software},
+                                               {"accelerated", RendererChoice::Accelerated},
+                                               {"fast", RendererChoice::Automatic}})
+        EXPECT_EQ(platform::RendererChoiceFrom(c.value), c.choice) << (c.value ? c.value : "(unset)");
+}
+
 class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override { UseDummyDrivers(); }
