@@ -123,19 +123,11 @@ constexpr int CardNumberOf(int resultIndex, int resultNum) {
 
 // Six first. Each weight is the smallest above the one before that keeps the sums apart.
 constexpr std::array<int, kRanksPerSuit> kRankWeights = {0, 1, 5, 22, 94, 312, 992, 2422, 5624};
-constexpr int kSumCount = 4 * kRankWeights[kRanksPerSuit - 1] + kRankWeights[kRanksPerSuit - 2] + 1;
+using namespace handtable;
+// The largest sum is four aces and a king.
+static_assert(kSumCount == 4 * kRankWeights[kRanksPerSuit - 1] + kRankWeights[kRanksPerSuit - 2] + 1);
 
-// Entry layout: rank code in bits 0-16, card number 17-20, hand rank 21-24, hand rank when the
-// suits agree 25-28.
-constexpr int kNumberShift = 17;
-constexpr int kResultShift = 21;
-constexpr int kFlushResultShift = 25;
-constexpr std::uint32_t kCodeMask = (1u << kNumberShift) - 1;
-constexpr std::uint32_t kNibble = 0xFu;
-
-struct SumTable {
-    std::array<std::uint32_t, kSumCount> entries{};
-};
+using SumTable = std::array<std::uint32_t, kSumCount>;
 
 constexpr SumTable BuildSumTable() {
     SumTable table;
@@ -166,19 +158,14 @@ constexpr SumTable BuildSumTable() {
                         if (CardNumberOf(flushResult, code) != number) {
                             throw "the card number must not depend on the suits";
                         }
-                        table.entries[sum] = static_cast<std::uint32_t>(code) |
-                                             static_cast<std::uint32_t>(number) << kNumberShift |
-                                             static_cast<std::uint32_t>(result) << kResultShift |
-                                             static_cast<std::uint32_t>(flushResult) << kFlushResultShift;
+                        table[sum] = static_cast<std::uint32_t>(code) |
+                                     static_cast<std::uint32_t>(number) << kNumberShift |
+                                     static_cast<std::uint32_t>(result) << kResultShift |
+                                     static_cast<std::uint32_t>(flushResult) << kFlushResultShift;
                     }
     return table;
 }
 
-constexpr SumTable kSumTable = BuildSumTable();
-
-// Per card id: its rank's weight in the low half, its suit as one bit of the high half. The low
-// halves of five cards add up without reaching the high half.
-constexpr int kSuitShift = 16;
 static_assert(kSumCount <= (1 << kSuitShift));
 
 constexpr std::array<std::uint32_t, kCardIdCount> BuildCardValues() {
@@ -190,8 +177,6 @@ constexpr std::array<std::uint32_t, kCardIdCount> BuildCardValues() {
     }
     return values;
 }
-
-constexpr std::array<std::uint32_t, kCardIdCount> kCardValues = BuildCardValues();
 
 Ranks RanksOf(const HandEvaluator::Hand& hand) {
     Ranks ranks{};
@@ -247,15 +232,9 @@ HandEvaluation HandEvaluator::Evaluate(const Hand& hand) {
     return Evaluate(Ids{hand[0]->Id(), hand[1]->Id(), hand[2]->Id(), hand[3]->Id(), hand[4]->Id()});
 }
 
-HandEvaluation HandEvaluator::Evaluate(const Ids& ids) {
-    const std::uint32_t v0 = kCardValues[ids[0]], v1 = kCardValues[ids[1]], v2 = kCardValues[ids[2]],
-                        v3 = kCardValues[ids[3]], v4 = kCardValues[ids[4]];
-    const std::uint32_t sum = (v0 + v1 + v2 + v3 + v4) & ((1u << kSuitShift) - 1);
-    // All five share their suit bit exactly when the suits agree.
-    const bool flush = (v0 & v1 & v2 & v3 & v4) >> kSuitShift != 0;
-    const std::uint32_t entry = kSumTable.entries[sum];
-    const int result = static_cast<int>((entry >> (flush ? kFlushResultShift : kResultShift)) & kNibble);
-    return {result, static_cast<int>(entry & kCodeMask), static_cast<int>((entry >> kNumberShift) & kNibble)};
-}
+namespace handtable {
+extern const std::array<std::uint32_t, kSumCount> kSumEntries = BuildSumTable();
+extern const std::array<std::uint32_t, kCardIdCount> kCardValues = BuildCardValues();
+}  // namespace handtable
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "game/poker/Card.h"
 
@@ -49,5 +50,33 @@ public:
     // The same for five real cards given by id; the quickest route.
     static HandEvaluation Evaluate(const Ids& ids);
 };
+
+// The tables behind Evaluate by id, which is inline so that loops over many hands keep it in
+// registers. Entry layout: rank code in bits 0-16, card number 17-20, hand rank 21-24, hand rank
+// when the suits agree 25-28. A card value: its rank's weight in the low half, its suit as one bit
+// of the high half; the low halves of five cards add up to the entry's index.
+namespace handtable {
+constexpr int kSumCount = 24919;
+constexpr int kNumberShift = 17;
+constexpr int kResultShift = 21;
+constexpr int kFlushResultShift = 25;
+constexpr int kSuitShift = 16;
+constexpr std::uint32_t kCodeMask = (1u << kNumberShift) - 1;
+constexpr std::uint32_t kNibble = 0xFu;
+extern const std::array<std::uint32_t, kSumCount> kSumEntries;
+extern const std::array<std::uint32_t, kCardIdCount> kCardValues;
+}  // namespace handtable
+
+inline HandEvaluation HandEvaluator::Evaluate(const Ids& ids) {
+    using namespace handtable;
+    const std::uint32_t v0 = kCardValues[ids[0]], v1 = kCardValues[ids[1]], v2 = kCardValues[ids[2]],
+                        v3 = kCardValues[ids[3]], v4 = kCardValues[ids[4]];
+    const std::uint32_t sum = (v0 + v1 + v2 + v3 + v4) & ((1u << kSuitShift) - 1);
+    // All five share their suit bit exactly when the suits agree.
+    const bool flush = (v0 & v1 & v2 & v3 & v4) >> kSuitShift != 0;
+    const std::uint32_t entry = kSumEntries[sum];
+    const int result = static_cast<int>((entry >> (flush ? kFlushResultShift : kResultShift)) & kNibble);
+    return {result, static_cast<int>(entry & kCodeMask), static_cast<int>((entry >> kNumberShift) & kNibble)};
+}
 
 }  // namespace game
