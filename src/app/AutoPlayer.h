@@ -21,7 +21,8 @@ public:
     // Plays mode `mode` to its end (or until nothing moves for a long time) and returns the result:
     // result ("clear", "over" or "stuck"), wave, hp, gold, score, units (count by unit index),
     // hands, reinforcements, spells, gameSeconds, wallSeconds and a timeline of gold, mana and life
-    // at the start of each wave.
+    // at the start of each wave. hp is the life at the end: a clear comes when the last wave has
+    // taken all the life left, so a clear reports 0.
     nlohmann::json Play(int mode);
 
 private:
