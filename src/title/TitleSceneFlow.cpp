@@ -143,15 +143,14 @@ engine::Routine TitleSceneFlow::SceneSwap(bool check) {
             ShowCurtain(alpha);
             co_await engine::WaitReal(kCurtainInStep);
         }
-        checkSceneSwap = false;
     } else {
         for (int alpha = 255 - kCurtainStep; alpha >= 0; alpha -= kCurtainStep) {
             ShowCurtain(alpha);
             co_await engine::WaitReal(kCurtainOutStep);
         }
         if (links.SceneSwapBackground) links.SceneSwapBackground->SetActive(false);
-        checkSceneSwap = false;
     }
+    checkSceneSwap = false;
 }
 
 void TitleSceneFlow::LoadNextScene(const std::string& sceneName) {
@@ -174,10 +173,6 @@ engine::Routine TitleSceneFlow::Leaving() {
     engine::Log::Line("Title: to " + nextScene);
     LoadingSceneManager::LoadScene(GetEngine(), nextScene);
 }
-
-}  // namespace game
-
-namespace game {
 
 void TutorialHandOn::Start() {
     if (TitleState* title = GetNode().GetBehaviour<TitleState>())
