@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "game/flow/GameInfo.h"
 #include "game/flow/GameModes.h"
 #include "game/poker/DeckResult.h"
+#include "game/towers/TowerTypes.h"
 #include "persistence/PlayerSaveLoad.h"
 #include "scenes/CloudPanelObjects.h"
 #include "scenes/CommonObjects.h"
@@ -36,11 +36,6 @@ constexpr int kHandsPage = 1, kUnitsPage = 2, kEnemiesPage = 3;
 constexpr int kUnitColumns = 7;
 constexpr int kEnemyColumns = 4;
 constexpr int kHandColumns = 2;
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 engine::Node& MakeLabel(engine::Scene& scene, const std::string& name, engine::Node* parent, engine::Vec2 pos,
                         engine::Vec2 size, const std::string& table, const std::string& key, float fontSize,
@@ -89,7 +84,8 @@ void FillDictionary(engine::Scene& scene, const SceneContext& context, game::Dic
         const int rows = (unitCount + kUnitColumns - 1) / kUnitColumns;
         const engine::Vec2 cell{page->size.x / kUnitColumns, page->size.y / rows};
         for (int i = 0; i < unitCount; ++i) {
-            const std::string n = std::to_string(i), kind = Lower(units[static_cast<size_t>(i)].name);
+            const std::string n = std::to_string(i),
+                              kind = game::FrameSetName(units[static_cast<size_t>(i)].animationType);
             engine::Node& box = scene.CreateNode("DictUnit" + n, page, engine::Space::Canvas);
             box.position = Cell(i, kUnitColumns, rows, page->size);
             box.size = {cell.x - 12, cell.y - 12};
