@@ -113,18 +113,24 @@ Canvas DrawRedraw(bool usable) {
     });
 }
 
+// Three cards fanned out by `spread` degrees each from a point below the middle, and the round white
+// badge at their right that the Fold and Unfold buttons mark with their own sign.
+void DrawCardFanWithBadge(Canvas& c, double cx, double cy, double spread, const Colour& face, const Colour& trim) {
+    for (int k = -1; k <= 1; ++k) {
+        c.Push(Rotate(k * spread, cx - 6, cy + 30));
+        c.RoundRect(cx - 21, cy - 24, 30, 44, 5, FillStroke(face, kOutline, 2.5));
+        c.RoundRect(cx - 17, cy - 20, 22, 36, 3, Stroke(trim, 1.5));
+        c.Pop();
+    }
+    c.Circle(cx + 20, cy + 10, 14, FillStroke(Colour::Hex("#ffffff"), kOutline, 2.5));
+}
+
 // Unfold: the fan of cards fanned out again with an upward arrow badge (the board comes back).
 Canvas DrawUnfold() {
     return DrawActionButton(
         240, 96, Colour::Hex("#4cbf56"), Colour::Hex("#1d5a22"), [](Canvas& c, double cx, double cy) {
-            for (int k = -1; k <= 1; ++k) {
-                c.Push(Rotate(k * 22, cx - 6, cy + 30));
-                c.RoundRect(cx - 21, cy - 24, 30, 44, 5, FillStroke(Colour::Hex("#fff8ea"), kOutline, 2.5));
-                c.RoundRect(cx - 17, cy - 20, 22, 36, 3, Stroke(Colour::Hex("#d9362e"), 1.5));
-                c.Pop();
-            }
+            DrawCardFanWithBadge(c, cx, cy, 22, Colour::Hex("#fff8ea"), Colour::Hex("#d9362e"));
             double bx = cx + 20, by = cy + 10;
-            c.Circle(bx, by, 14, FillStroke(Colour::Hex("#ffffff"), kOutline, 2.5));
             PathBuilder up;
             up.MoveTo(bx, by + 7).LineTo(bx, by - 6).MoveTo(bx - 6, by).LineTo(bx, by - 7).LineTo(bx + 6, by);
             c.Path(up.Str(), Stroke(Colour::Hex("#2d8a36"), 4));
@@ -135,14 +141,8 @@ Canvas DrawUnfold() {
 Canvas DrawFold() {
     return DrawActionButton(
         240, 96, Colour::Hex("#e0524a"), Colour::Hex("#6b1a1a"), [](Canvas& c, double cx, double cy) {
-            for (int k = -1; k <= 1; ++k) {
-                c.Push(Rotate(k * 16, cx - 6, cy + 30));
-                c.RoundRect(cx - 21, cy - 24, 30, 44, 5, FillStroke(Colour::Hex("#2f4f9a"), kOutline, 2.5));
-                c.RoundRect(cx - 17, cy - 20, 22, 36, 3, Stroke(Colour::Hex("#f2c14e"), 1.5));
-                c.Pop();
-            }
+            DrawCardFanWithBadge(c, cx, cy, 16, Colour::Hex("#2f4f9a"), Colour::Hex("#f2c14e"));
             double bx = cx + 20, by = cy + 10;
-            c.Circle(bx, by, 14, FillStroke(Colour::Hex("#ffffff"), kOutline, 2.5));
             PathBuilder x;
             x.MoveTo(bx - 6, by - 6).LineTo(bx + 6, by + 6).MoveTo(bx + 6, by - 6).LineTo(bx - 6, by + 6);
             c.Path(x.Str(), Stroke(Colour::Hex("#d9362e"), 4.5));
