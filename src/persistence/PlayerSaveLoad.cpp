@@ -65,10 +65,15 @@ SaveGame PlayerSaveLoad::Gather(int gold, int hp, int currentWave, bool pokerIsA
 }
 
 void PlayerSaveLoad::SaveData(int gold, int hp, int currentWave, bool pokerIsActive, int mana) {
-    last = Gather(gold, hp, currentWave, pokerIsActive, mana);
+    SaveGame game = Gather(gold, hp, currentWave, pokerIsActive, mana);
+    // Leaving the game saves it at the button and again as the scene goes: the same game, with
+    // its file still in place, needs no second document.
+    const bool unchanged = handedOver && game == last && files && files->Exists(kFileName);
+    last = std::move(game);
     towerInfo = last.towerInfo;
     ++saveCount;
-    if (!files) return;
+    if (!files || unchanged) return;
+    handedOver = true;
     std::string document = SaveFile::Write(last);
     if (writer.submit) {
         writer.submit(kFileName, std::move(document));
@@ -133,6 +138,7 @@ SavedGameState PlayerSaveLoad::SavedState() const {
 
 bool PlayerSaveLoad::ContinueFromBackup() {
     if (!files) return false;
+    handedOver = false;
     Flush();
     std::optional<std::string> previous = files->Read(BackupName());
     if (!Playable(previous)) return false;
@@ -146,6 +152,7 @@ bool PlayerSaveLoad::ContinueFromBackup() {
 
 bool PlayerSaveLoad::SetAside() {
     if (!files) return false;
+    handedOver = false;
     Flush();
     return files->Exists(kFileName) && files->MoveAside(kFileName);
 }
@@ -212,6 +219,7 @@ void PlayerSaveLoad::Clamp(SaveGame& g, int mostLife) {
 }
 
 bool PlayerSaveLoad::Fail(const std::string& reason) {
+    handedOver = false;
     loadError = reason;
     bool kept = files && files->MoveAside(kFileName);
     engine::Log::Warning(std::string("PlayerSaveLoad: the saved game cannot be continued: ") + reason + "; " +
@@ -286,6 +294,7 @@ void PlayerSaveLoad::Apply(const SaveGame& g) {
 void PlayerSaveLoad::DeleteSaveFile(const std::string&) {
     ++deleteCount;
     if (!files) return;
+    handedOver = false;
     // A document still on its way to the disk, or waiting to be tried again, would bring the
     // file back.
     Flush();

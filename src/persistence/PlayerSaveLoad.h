@@ -108,6 +108,8 @@ private:
     std::string filePath;
 
     SaveGame last;
+    // `last` has gone to the writer and the file has not been set aside or deleted since.
+    bool handedOver = false;
     bool loadedWaveRunning = false;
     // Without a writer thread: the document that could not be written and when to try again.
     std::optional<std::string> unwritten;

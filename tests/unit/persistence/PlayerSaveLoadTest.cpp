@@ -356,6 +356,35 @@ TEST(PlayerSaveLoad, ASaveWritesWhatTheHubHas) {
     EXPECT_EQ(read.game->tilePosition, -1);
 }
 
+// Leaving the game saves it twice over: the unchanged game is handed over once, a changed one
+// again, and so is the unchanged one once its file has gone.
+TEST(PlayerSaveLoad, TheSameGameSavedAgainIsNotWrittenAgain) {
+    MemoryStore store;
+    int documents = 0;
+    game::SaveWriter writer{[&](const std::string& name, std::string doc) {
+                                ++documents;
+                                store.WriteAtomic(name, doc);
+                            },
+                            [] { return true; }, [](const std::string&) { return false; }, [](const std::string&) {}};
+    SaveWorld w(store, false);
+    auto& save = w.engine->CurrentScene()->CreateNode("CountedSave").AddBehaviour<PlayerSaveLoad>(writer, &w.Hub());
+    save.SaveData(50, 20, 2, false, 10);
+    const int first = documents;
+    const int saves = save.SaveCount();
+    save.SaveData(50, 20, 2, false, 10);
+    EXPECT_EQ(documents, first);
+    EXPECT_EQ(save.SaveCount(), saves + 1);
+    save.SaveData(51, 20, 2, false, 10);
+    EXPECT_EQ(documents, first + 1);
+    store.Delete(PlayerSaveLoad::kFileName);
+    save.SaveData(51, 20, 2, false, 10);
+    EXPECT_EQ(documents, first + 2);
+    ASSERT_TRUE(store.Exists(PlayerSaveLoad::kFileName));
+    save.DeleteSaveFile(PlayerSaveLoad::kFileName);
+    save.SaveData(51, 20, 2, false, 10);
+    EXPECT_EQ(documents, first + 3);
+}
+
 // Through the writer thread and the real folder: the last save wins, and a game that ends right
 // after a burst of saves leaves no file behind (a document still queued must not bring it back).
 TEST(PlayerSaveLoad, TheWriterThreadKeepsTheNewestAndDeletionWins) {
