@@ -153,8 +153,8 @@ engine::Routine PokerEffectManager::ThunderAnimation(int tier) {
     }
 }
 
-void PokerEffectManager::StartFlipAnimation(int cardIndex) {
-    if (cardIndex < 0 || cardIndex >= HANDFUL) return;
+bool PokerEffectManager::PrepareCardTurn(int cardIndex) {
+    if (cardIndex < 0 || cardIndex >= HANDFUL) return false;
     PlaySound("PokerMusic");
     StopRoutine("ThunderAnimation");
     thunderTier = 0;
@@ -162,19 +162,17 @@ void PokerEffectManager::StartFlipAnimation(int cardIndex) {
     InitializeBordersAnim();
     StopRoutine(SwitchName(cardIndex));
     StopRoutine(FlipName(cardIndex));
+    return true;
+}
+
+void PokerEffectManager::StartFlipAnimation(int cardIndex) {
+    if (!PrepareCardTurn(cardIndex)) return;
     StartRoutine(FlipName(cardIndex), FlipAnimation(cardIndex));
     SetControlsUsable(false);
 }
 
 void PokerEffectManager::StartSwitchAnimation(int cardIndex) {
-    if (cardIndex < 0 || cardIndex >= HANDFUL) return;
-    PlaySound("PokerMusic");
-    StopRoutine("ThunderAnimation");
-    thunderTier = 0;
-    if (links.thunderEffect) links.thunderEffect->frame = nullptr;
-    InitializeBordersAnim();
-    StopRoutine(SwitchName(cardIndex));
-    StopRoutine(FlipName(cardIndex));
+    if (!PrepareCardTurn(cardIndex)) return;
     StartRoutine(SwitchName(cardIndex), SwitchAnimation(cardIndex));
     SetControlsUsable(false);
 }

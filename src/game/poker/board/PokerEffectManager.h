@@ -104,6 +104,8 @@ private:
     // A hand shown at tier 5 was changed into a weaker one before it was played.
     void RaiseEpicHandFlag();
     void SetControlsUsable(bool usable);
+    // Stops the thunder and whatever turn the slot was running; false for a slot outside the hand.
+    bool PrepareCardTurn(int cardIndex);
     void PlaySound(const std::string& name);
     static std::string FlipName(int slot) { return "FlipAnimation" + std::to_string(slot); }
     static std::string SwitchName(int slot) { return "SwitchAnimation" + std::to_string(slot); }
