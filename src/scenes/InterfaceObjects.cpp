@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "game/flow/GameInfo.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/TimeControllerScripts.h"
 #include "game/interface/ButtonImage.h"
 #include "game/interface/ButtonManager.h"
 #include "game/interface/FollowShown.h"
@@ -178,6 +179,7 @@ void BuildInterfaceObjects(engine::Scene& scene, const SceneContext& context, ga
     b.ImageGameClearFold = scene.Find("ButtonClearFold");
     b.ImageGameOverFold = scene.Find("ButtonOverFold");
     b.spriteFold = {res.First("ui/endboard_fold"), res.First("ui/endboard_unfold")};
+    b.gameSpeed = On<game::TimeControllerScripts>(scene, "ButtonGameSpeed");
     buttons->SetBoardLinks(b);
 
     WireSlider(scene, "SoundSlider");

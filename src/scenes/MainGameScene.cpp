@@ -52,6 +52,7 @@ struct MainObjects {
     game::WaveSystem* waveSystem = nullptr;
     game::TitleState* titleState = nullptr;
     game::TileManager* tileManager = nullptr;
+    game::TimeControllerScripts* gameSpeed = nullptr;
 };
 
 game::TileManager& BuildBoard(engine::Scene& scene, const SceneContext& context) {
@@ -137,8 +138,10 @@ void AddMainState(engine::Scene& scene, game::GameManager& gm, const MainObjects
     for (const auto& [name, slots] : kDigitDisplays) displays.emplace_back(name);
     scene.AddStateSection(
         "main",
-        [&gm, hp = objects.playerHP](nlohmann::json& main) {
+        [&gm, hp = objects.playerHP, speed = objects.gameSpeed](nlohmann::json& main) {
             main["gameMode"] = gm.GetGameMode();
+            main["paused"] = speed && speed->IsPaused();
+            main["speed"] = speed ? speed->GetSpeed() : 1;
             main["gold"] = gm.GetCurrentGold();
             main["hp"] = gm.GetCurrentPlayerHP();
             main["maxHP"] = hp ? hp->MaxHP() : 0;
@@ -218,8 +221,12 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
 
     if (engine::Node* speed = scene.Find("ButtonGameSpeed")) {
         const engine::Resources& res = context.engine->resources;
-        speed->AddBehaviour<game::TimeControllerScripts>(&gm, res.First("ui/speed2x"), res.First("ui/speed1x"),
-                                                         scene.Find("TextSpeed"));
+        game::TimeControllerScripts::Pictures pictures{res.First("ui/speed1x"), res.First("ui/speed2x"),
+                                                       res.First("ui/speed3x"), res.First("ui/pause"),
+                                                       res.First("ui/resume")};
+        game::TimeControllerScripts::Controls controls{scene.Find("TextSpeed"), scene.Find("ButtonPause"),
+                                                       scene.Find("PausedMark")};
+        objects.gameSpeed = &speed->AddBehaviour<game::TimeControllerScripts>(&gm, pictures, controls);
     }
     scene.CreateNode("ObjectDetector").AddBehaviour<game::ObjectDetector>(&gm);
     // Applies the stored settings when the scene begins, after the hub has set the game speed.

@@ -41,7 +41,7 @@ void SettingsBridge::LoadCameraShake() {
 void SettingsBridge::LoadSpeed() {
     if (!hub.InMainGame()) return;
     if (engine::Node* node = hub.GetScene().Find("ButtonGameSpeed"))
-        if (auto* speed = node->GetBehaviour<TimeControllerScripts>()) speed->Speedx2();
+        if (auto* speed = node->GetBehaviour<TimeControllerScripts>()) speed->ApplyStoredSpeed();
 }
 
 void SettingsBridge::LoadAutoFlip(bool flipOn) {

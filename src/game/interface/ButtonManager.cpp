@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "game/flow/TimeControllerScripts.h"
 #include "game/interface/ButtonImage.h"
 #include "game/interface/UIManager.h"
 #include "game/poker/CardChanger.h"
@@ -324,6 +325,9 @@ void ButtonManager::HotKeys() {
         StartMainGameFadeOut();
     } else if (in.KeyDown("F4")) {
         ShowWarning("Setting", "exitinfo_key", 3);
+    } else if (in.KeyDown("Space") || in.KeyDown("P")) {
+        // Over the settings board the game is already stopped; its own close gives it back.
+        if (!checkOption && boards.gameSpeed) boards.gameSpeed->TogglePause();
     } else if (in.KeyDown("Q")) {
         if (!checkOption) keyMission();
     } else if (in.KeyDown("R")) {

@@ -15,6 +15,7 @@ class Node;
 namespace game {
 
 class PokerGameViewer;
+class TimeControllerScripts;
 class TitleState;
 class UIManager;
 
@@ -78,6 +79,8 @@ public:
         engine::Node* ImageGameClearFold = nullptr;
         engine::Node* ImageGameOverFold = nullptr;
         std::array<const engine::Frame*, 2> spriteFold{};  // 0 window shown, 1 folded
+        // The speed button, which also holds the pause (Space, P).
+        TimeControllerScripts* gameSpeed = nullptr;
     };
 
     ButtonManager() = default;

@@ -93,32 +93,95 @@ TEST(GameInfo, OnlyTheFirstCopySurvivesLoadsWithItsValues) {
     EXPECT_EQ(GameInfo::Instance()->GetShard(), 120);
 }
 
-TEST(TimeControllerScripts, TogglesDoubleSpeedButNotAfterAGameOver) {
+// A speed button with its pause control and paused mark, in a scene of its own.
+struct SpeedWorld {
     GameManager* gm = nullptr;
     TimeControllerScripts* speed = nullptr;
     engine::Node* button = nullptr;
-    engine::Frame oneX, twoX;
-    enginetest::TestWorld world([&](engine::Scene& s) {
+    engine::Node* pause = nullptr;
+    engine::Node* mark = nullptr;
+    engine::Frame oneX, twoX, threeX, pausePic, resumePic;
+    enginetest::TestWorld world{[this](engine::Scene& s) {
         gm = &s.CreateNode("GameManager").AddBehaviour<GameManager>();
         button = &s.CreateNode("ButtonGameSpeed", nullptr, engine::Space::Canvas);
         button->MakeButton();
         engine::Node& label = s.CreateNode("TextSpeed", button);
         label.MakeLabel();
-        speed = &button->AddBehaviour<TimeControllerScripts>(gm, &twoX, &oneX, &label);
-    });
-    engine::Engine& e = world.Scene().GetEngine();
-    EXPECT_EQ(button->frame, &oneX);
-    ASSERT_TRUE(world.Scene().Activate(*button));
-    EXPECT_TRUE(speed->GetIsSpeed());
+        pause = &s.CreateNode("ButtonPause", nullptr, engine::Space::Canvas);
+        pause->MakeButton();
+        mark = &s.CreateNode("PausedMark", nullptr, engine::Space::Canvas);
+        speed = &button->AddBehaviour<TimeControllerScripts>(
+            gm, TimeControllerScripts::Pictures{&oneX, &twoX, &threeX, &pausePic, &resumePic},
+            TimeControllerScripts::Controls{&label, pause, mark});
+    }};
+    engine::Engine& Engine() { return world.Scene().GetEngine(); }
+};
+
+TEST(TimeControllerScripts, StepsThroughThreeSpeedsButNotAfterAGameOver) {
+    SpeedWorld w;
+    engine::Engine& e = w.Engine();
+    EXPECT_EQ(w.button->frame, &w.oneX);
+    ASSERT_TRUE(w.world.Scene().Activate(*w.button));
+    EXPECT_TRUE(w.speed->GetIsSpeed());
     EXPECT_DOUBLE_EQ(e.TimeScale(), 2.0);
-    EXPECT_EQ(button->frame, &twoX);
-    speed->Speedx2();
+    EXPECT_EQ(w.button->frame, &w.twoX);
+    w.speed->Speedx2();
+    EXPECT_DOUBLE_EQ(e.TimeScale(), 3.0);
+    EXPECT_EQ(w.button->frame, &w.threeX);
+    w.speed->Speedx2();
     EXPECT_DOUBLE_EQ(e.TimeScale(), 1.0);
-    EXPECT_EQ(button->frame, &oneX);
-    gm->checkGameOver = true;
-    speed->Speedx2();
-    EXPECT_FALSE(speed->GetIsSpeed());
+    EXPECT_EQ(w.button->frame, &w.oneX);
+    w.gm->checkGameOver = true;
+    w.speed->Speedx2();
+    EXPECT_FALSE(w.speed->GetIsSpeed());
     EXPECT_DOUBLE_EQ(e.TimeScale(), 1.0);
+}
+
+// The stored setting only says "double speed"; triple speed chosen in this run is kept for the
+// next game of the run.
+TEST(TimeControllerScripts, StoredSpeedKeepsTripleSpeedOfThisRun) {
+    {
+        SpeedWorld w;
+        w.speed->Speedx2();
+        w.speed->Speedx2();
+        ASSERT_EQ(w.speed->GetSpeed(), 3);
+    }
+    SpeedWorld next;
+    next.speed->ApplyStoredSpeed();
+    EXPECT_EQ(next.speed->GetSpeed(), 3);
+    EXPECT_DOUBLE_EQ(next.Engine().TimeScale(), 3.0);
+    next.speed->Speedx2();
+    ASSERT_EQ(next.speed->GetSpeed(), 1);
+    SpeedWorld last;
+    last.speed->ApplyStoredSpeed();
+    EXPECT_EQ(last.speed->GetSpeed(), 2);
+}
+
+TEST(TimeControllerScripts, PauseStopsTheFieldAndKeepsTheChosenSpeed) {
+    SpeedWorld w;
+    engine::Engine& e = w.Engine();
+    w.speed->Speedx2();
+    ASSERT_TRUE(w.world.Scene().Activate(*w.pause));
+    EXPECT_TRUE(w.speed->IsPaused());
+    EXPECT_DOUBLE_EQ(e.TimeScale(), 0.0);
+    EXPECT_TRUE(w.mark->ActiveSelf());
+    EXPECT_EQ(w.pause->frame, &w.resumePic);
+    // The speed chosen while paused waits for the end of the pause.
+    w.speed->Speedx2();
+    EXPECT_DOUBLE_EQ(e.TimeScale(), 0.0);
+    w.speed->TogglePause();
+    EXPECT_FALSE(w.speed->IsPaused());
+    EXPECT_FALSE(w.mark->ActiveSelf());
+    EXPECT_DOUBLE_EQ(e.TimeScale(), 3.0);
+    EXPECT_EQ(w.pause->frame, &w.pausePic);
+    // A field stopped by a board is not paused on top of it, nor after the game has ended.
+    e.SetTimeScale(0.0);
+    w.speed->TogglePause();
+    EXPECT_FALSE(w.speed->IsPaused());
+    e.SetTimeScale(1.0);
+    w.gm->checkGameOver = true;
+    w.speed->TogglePause();
+    EXPECT_FALSE(w.speed->IsPaused());
 }
 
 }  // namespace

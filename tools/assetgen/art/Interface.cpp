@@ -99,6 +99,19 @@ Canvas DrawSpeed(int arrows) {
         });
 }
 
+// The pause control: two bars while the game runs, the play triangle while it is paused.
+Canvas DrawPause(bool paused) {
+    return DrawActionButton(
+        120, 96, Colour::Hex("#8a7be0"), Colour::Hex("#2e2466"), [paused](Canvas& c, double cx, double cy) {
+            if (paused) {
+                shapes::PlayTriangle(c, cx + 3, cy, 44, Colour::Hex("#ffffff"), kOutline, 2.5);
+                return;
+            }
+            for (double dx : {-11.0, 11.0})
+                c.RoundRect(cx + dx - 7, cy - 21, 14, 42, 3, FillStroke(Colour::Hex("#ffffff"), kOutline, 2.5));
+        });
+}
+
 Canvas DrawCheck() {
     return DrawActionButton(
         240, 96, Colour::Hex("#4cbf56"), Colour::Hex("#1d5a22"),
@@ -335,6 +348,9 @@ void AddInterfaceArt(Registry& r) {
     r.Add("ui/button_round_off", [] { return DrawRoundButton(false); });
     r.Add("ui/speed1x", [] { return DrawSpeed(1); });
     r.Add("ui/speed2x", [] { return DrawSpeed(2); });
+    r.Add("ui/speed3x", [] { return DrawSpeed(3); });
+    r.Add("ui/pause", [] { return DrawPause(false); });
+    r.Add("ui/resume", [] { return DrawPause(true); });
     r.Add("ui/check", DrawCheck);
     r.Add("ui/redraw", [] { return DrawRedraw(true); });
     r.Add("ui/redraw_off", [] { return DrawRedraw(false); });
