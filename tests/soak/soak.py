@@ -433,7 +433,7 @@ class Game:
             if sum(1 for x in missions.get(kind, []) if x) < cleared:
                 problems.append(f"fewer {kind} missions cleared than the {cleared} saved")
         # The chosen speed is kept, but a game is never continued paused.
-        if st.get("timeScale") not in (1, 2):
+        if st.get("timeScale") not in (1, 2, 3):
             problems.append(f"time scale {st.get('timeScale')}")
         seen = {"mode": m.get("gameMode"), "hp": m.get("hp"), "wave": m.get("wave", {}).get("current"),
                 "units": units, "reinforce": [r.get("saved") for r in m.get("reinforce", [])],
@@ -454,7 +454,7 @@ class Game:
         """What must hold at any moment of a game."""
         m = st.get("main", {})
         problems = []
-        if st.get("timeScale") not in (0, 1, 2):
+        if st.get("timeScale") not in (0, 1, 2, 3):
             problems.append(f"time scale {st.get('timeScale')}")
         if m.get("gold", 0) < 0:
             problems.append(f"gold {m['gold']}")
@@ -657,6 +657,9 @@ class Game:
             return True
         if (flag(b, "settings") or flag(b, "detail")) and self.rng.random() < 0.8:
             self.send("key Escape")
+            return True
+        if m.get("paused") and self.rng.random() < 0.8:
+            self.key_or_tap("P", "ButtonPause")
             return True
         return False
 

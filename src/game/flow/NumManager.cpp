@@ -36,7 +36,9 @@ void NumManager::Start() {
     if (scene.Name() != "mainGame" || !GM) return;
     if (NumManager* gold = On(scene, "ImagePlayerGold")) gold->setPrintingNum(GM->GetCurrentGold());
     if (NumManager* hp = On(scene, "ImagePlayerHP")) hp->setPrintingNum(GM->GetCurrentPlayerHP());
-    if (NumManager* whole = On(scene, "WholeWave")) whole->setPrintingNum(GM->GetMaxWave());
+    // The number of waves follows the mode, which the wave system reads a moment after the start:
+    // until then the display stays blank rather than show another mode's count.
+    if (NumManager* whole = On(scene, "WholeWave")) whole->Blank();
 }
 
 void NumManager::numClear() {
@@ -45,6 +47,7 @@ void NumManager::numClear() {
 
 void NumManager::printNum(int num) {
     numClear();
+    if (blank) return;
     int value = num < 0 ? 0 : num;
     for (auto it = printNums.rbegin(); it != printNums.rend(); ++it) {
         (*it)->frame = numList[static_cast<size_t>(value % 10)];

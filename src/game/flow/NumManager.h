@@ -24,7 +24,12 @@ public:
     // blank. Values below 0 show as 0.
     void printNum(int num);
     void numClear();
-    void setPrintingNum(int num) { printingNum = num; }
+    void setPrintingNum(int num) {
+        printingNum = num;
+        blank = false;
+    }
+    // No digit at all until the next number is given.
+    void Blank() { blank = true; }
     int getPrintingNum() const { return printingNum; }
     // Shows num on "CurrentWave" and the last wave index on "WholeWave".
     void setCurrentWave(int num);
@@ -38,6 +43,7 @@ public:
     static NumManager* On(engine::Scene& scene, const char* nodeName);
 
     int printingNum = 0;
+    bool blank = false;
 
 private:
     int slotCount;
