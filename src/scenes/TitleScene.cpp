@@ -17,6 +17,7 @@
 #include "scenes/FrontScenes.h"
 #include "scenes/InterfaceObjects.h"
 #include "scenes/SaveObjects.h"
+#include "scenes/UnitPageObjects.h"
 #include "title/DictManager.h"
 #include "title/MainmenuManager.h"
 #include "title/TitleButton.h"
@@ -325,6 +326,11 @@ void BuildTitleScene(engine::Scene& scene, const SceneContext& context) {
         files->Delete(game::PlayerSaveLoad::kFileName);
         files->Delete(std::string(game::PlayerSaveLoad::kFileName) + ".bak");
     };
+    UnitPage unitPage = BuildUnitPage(scene, context, title, saved.exists, saved.remove);
+    b.spellBoard = scene.Find("SpellBoard");
+    b.spellResetWarning = scene.Find("SpellResetWarning");
+    b.spellWarning = scene.Find("SpellWarning");
+    managers.spell = unitPage.spells;
     auto& buttons = scene.CreateNode("TitleButton").AddBehaviour<game::TitleButton>(b, managers, saved);
     buttons.BindControls();
     scene.CreateNode("ObjectDetector").AddBehaviour<game::ObjectDetector>();

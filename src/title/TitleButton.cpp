@@ -8,6 +8,7 @@
 #include "game/flow/GameInfo.h"
 #include "title/DictManager.h"
 #include "title/MainmenuManager.h"
+#include "title/SpellManager.h"
 #include "title/TitleSceneFlow.h"
 #include "title/TitleState.h"
 
@@ -230,12 +231,33 @@ void TitleButton::DictEvent(const std::string& name) {
 }
 
 void TitleButton::SpellEvent(const std::string& name) {
-    // The loadout board belongs to the spell manager; the title only opens and closes it.
     if (name == "SpellSetting") {
         Show(links.spellBoard, true);
+        if (m.spell) {
+            m.spell->LoadEquipedSpell();
+            m.spell->BlockSpell();
+        }
     } else if (name == "Fold") {
         Show(links.spellBoard, false);
         if (m.Title) m.Title->SaveUserData();
+    } else if (name == "ButtonSpellReset") {
+        Show(links.spellResetWarning, true);
+    } else if (name == "ButtonSpellResetConfirm") {
+        Show(links.spellResetWarning, false);
+        if (m.spell) m.spell->ResetSpell();
+        if (m.Title) m.Title->SaveUserData();
+        // The game in progress was made with the loadout just taken off.
+        if (savedGame.remove) savedGame.remove();
+        if (GameInfo* info = GameInfo::Instance()) info->ChooseLoad(false);
+    } else if (name == "ButtonSpellResetCancel") {
+        Show(links.spellResetWarning, false);
+    } else if (name == "ButtonSpellWarningClose") {
+        Show(links.spellWarning, false);
+    } else if (name.rfind("EquipedSpell", 0) == 0) {
+        const int slot = NumberName(name.substr(12));
+        if (m.spell && slot >= 0) m.spell->RemoveSpell(slot);
+    } else if (const int n = NumberName(name); n > 0) {
+        if (m.spell) m.spell->ClickSpell(n);
     }
 }
 

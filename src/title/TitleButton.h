@@ -14,6 +14,7 @@ namespace game {
 
 class DictManager;
 class MainmenuManager;
+class SpellManager;
 class TitleSceneFlow;
 class TitleState;
 
@@ -33,6 +34,9 @@ public:
         engine::Node* cloud = nullptr;
         engine::Node* dictBoard = nullptr;
         engine::Node* spellBoard = nullptr;
+        // The spell board's confirmation of taking every spell off, and its in-game warning.
+        engine::Node* spellResetWarning = nullptr;
+        engine::Node* spellWarning = nullptr;
         std::array<engine::Node*, 2> achieve{};
         engine::Node* textWarning = nullptr;
         engine::Node* textLoadGame = nullptr;
@@ -52,6 +56,7 @@ public:
         TitleSceneFlow* flow = nullptr;
         MainmenuManager* mainmenu = nullptr;
         DictManager* dict = nullptr;
+        SpellManager* spell = nullptr;
     };
     TitleButton(Links links, Managers managers, SavedGame savedGame);
 

@@ -12,6 +12,7 @@
 #include "game/flow/GameModes.h"
 #include "persistence/FirebaseManager.h"
 #include "persistence/SaveFile.h"
+#include "title/PerkManager.h"
 #include "title/TitleArcher.h"
 #include "title/TitleSceneFlow.h"
 
@@ -138,6 +139,7 @@ void TitleState::ApplyUserData(const UserData& u) {
         engine::Log::Line("TitleState: the user data has no shard count; shards stay " + std::to_string(GetShard()));
     ApplyToGameInfo();
     if (u.tutorial) SetTutorialCheck(true);
+    LoadPerks();
 }
 
 void TitleState::ApplyToGameInfo() {
@@ -291,6 +293,31 @@ int TitleState::GetPerk(int index) const {
 void TitleState::SetEquipedSpells(const std::array<int, TitleData::kSpellSlots>& spells) {
     Data().spells = spells;
     SaveUserData();
+}
+
+bool TitleState::BuyPerk(int index, int level, int cost) {
+    if (index < 0 || index >= TitleData::kPerkCount || cost < 0 || GetShard() < cost) return false;
+    TitleData& d = Data();
+    d.hasPerks = true;
+    d.perkLevels[static_cast<size_t>(index)] = std::max(0, level);
+    d.shard = GetShard() - cost;
+    if (GameInfo* info = GameInfo::Instance()) info->SetShard(d.shard);
+    SaveUserData();
+    return true;
+}
+
+void TitleState::ResetPerks(int refund) {
+    TitleData& d = Data();
+    d.hasPerks = true;
+    d.perkLevels.fill(0);
+    d.spells.fill(0);
+    d.shard = GetShard() + std::max(0, refund);
+    if (GameInfo* info = GameInfo::Instance()) info->SetShard(d.shard);
+    SaveUserData();
+}
+
+void TitleState::LoadPerks() {
+    if (perkManager && InScene("title")) perkManager->LoadAllPerk();
 }
 
 void TitleState::GainShard(int s) {

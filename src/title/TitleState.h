@@ -81,6 +81,7 @@ struct TitleContent {
 
 class GameManager;
 class FirebaseManager;
+class PerkManager;
 
 class TitleState : public engine::Behaviour, public TitleFacade {
 public:
@@ -111,6 +112,16 @@ public:
     const std::array<int, TitleData::kSpellSlots>& GetSpells() const { return Data().spells; }
     const std::array<int, TitleData::kSpellSlots>& GetEquipedSpells() const { return Data().spells; }
     void SetEquipedSpells(const std::array<int, TitleData::kSpellSlots>& spells);
+    // The spell board's loadout, kept and saved.
+    void StoreEquipedSpells(const std::array<int, TitleData::kSpellSlots>& spells) { SetEquipedSpells(spells); }
+    // A bought perk level and its price, written in one save (a power cut keeps both or neither);
+    // false when the index is outside 0..11 or the shards do not cover the price.
+    bool BuyPerk(int index, int level, int cost);
+    // Every perk back to 0, the loadout emptied and `refund` shards added, in one save.
+    void ResetPerks(int refund);
+    // The perk board shows the stored levels again (after a cloud load).
+    void SetPerkManager(PerkManager* manager) { perkManager = manager; }
+    void LoadPerks();
 
     // ---- currencies (shards live in GameInfo, red shards here); each change is saved
     void GainShard(int s);
@@ -214,6 +225,7 @@ private:
     SaveWriter writer;
     TitleContent content;
     FirebaseManager* firebase = nullptr;
+    PerkManager* perkManager = nullptr;
     int mainMenuCount = 0;
     int menuPage = 0;
     int trialLevel = 0;

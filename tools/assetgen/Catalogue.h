@@ -22,6 +22,7 @@ void AddProjectileArt(Registry& r);
 void AddMainBoardArt(Registry& r);
 void AddSpellArt(Registry& r);
 void AddTitleArt(Registry& r);
+void AddPerkArt(Registry& r);
 void AddSounds(Registry& r);
 void AddMoreSounds(Registry& r);
 void AddMusic(Registry& r);
@@ -42,6 +43,7 @@ inline void AddEverything(Registry& r, const BoardInfo& board) {
     AddMainBoardArt(r);
     AddSpellArt(r);
     AddTitleArt(r);
+    AddPerkArt(r);
     AddSounds(r);
     AddMoreSounds(r);
     AddMusic(r);
