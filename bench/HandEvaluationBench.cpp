@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <vector>
 
 #include "game/poker/CardAdapter.h"
 #include "game/poker/HandEvaluator.h"
+#include "game/poker/HandOdds.h"
 
 namespace {
 
@@ -65,6 +67,36 @@ void BM_SortAndEvaluateAllHands(benchmark::State& state) {
                      });
 }
 BENCHMARK(BM_SortAndEvaluateAllHands)->Unit(benchmark::kMillisecond);
+
+// The hand-odds helper's count for one hand as the board makes it when a card has turned: every
+// card left in the deck tried in every slot (155 evaluations). Items are hands counted; the cost
+// per hand change is the time per item.
+void BM_HandOddsPerHandChange(benchmark::State& state) {
+    std::vector<std::array<game::CardId, 5>> hands;
+    for (int h = 0; h < 1024; ++h) {
+        std::array<game::CardId, 5> hand{};
+        // Five distinct cards spread over the deck, different for every h.
+        for (int i = 0; i < 5; ++i) hand[i] = static_cast<game::CardId>((h * 7 + i * 11 + (h / 36) * i) % 36);
+        bool distinct = true;
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < i; ++j) distinct = distinct && hand[i] != hand[j];
+        if (distinct) hands.push_back(hand);
+    }
+    std::array<bool, game::kCardIdCount> deck{};
+    deck.fill(true);
+    long counted = 0;
+    for (auto _ : state) {
+        int checksum = 0;
+        for (const auto& hand : hands) {
+            const game::HandOdds odds = game::ComputeHandOdds(hand, deck);
+            checksum += odds.best + odds.better[0];
+            ++counted;
+        }
+        benchmark::DoNotOptimize(checksum);
+    }
+    state.SetItemsProcessed(counted);
+}
+BENCHMARK(BM_HandOddsPerHandChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/common/KeyBindings.h"
 #include "persistence/SaveFile.h"
 
 namespace game {
@@ -347,6 +348,11 @@ std::string UserDataFile::Write(const UserData& d) {
     AddBool(mode, "AutoFlip", d.autoFlip);
 
     AddText(root.append_child("userInfo"), "userCode", d.userCode);
+    pugi::xml_node ui = root.append_child("interfaceInfo");
+    AddInt(ui, "HandOdds", d.interface.handOdds);
+    AddInt(ui, "InterfaceScale", d.interface.interfaceScale);
+    AddBool(ui, "HighContrast", d.interface.highContrast);
+    for (const auto& [action, keys] : d.interface.keys) AddText(ui, "Key" + action, keys);
     AppendKept(root, d.kept);
     return Finish(doc);
 }
@@ -474,7 +480,34 @@ DataFileRead UserDataFile::Read(std::string_view text, UserData& d, const Progre
         user.Keep(kept);
     }
 
-    KeepUnknownGroups(root, {"achieveInfo", "achieveBoardInfo", "perksInfo", "gameMode", "userInfo"}, kept);
+    GroupReader ui(root.child("interfaceInfo"), result);
+    if (ui) {
+        InterfaceSettings& in = d.interface;
+        if (std::optional<int> v = ui.Int("HandOdds")) {
+            if (*v < InterfaceSettings::kHandOddsEasy || *v > InterfaceSettings::kHandOddsNever)
+                ui.Problem("HandOdds",
+                           std::to_string(*v) + " is no hand-odds setting; kept " + std::to_string(in.handOdds));
+            else
+                in.handOdds = *v;
+        }
+        if (std::optional<int> v = ui.Int("InterfaceScale")) {
+            const int clamped = std::clamp(*v, InterfaceSettings::kScaleMin, InterfaceSettings::kScaleMax);
+            if (clamped != *v)
+                ui.Problem("InterfaceScale",
+                           std::to_string(*v) + " % is out of range; read as " + std::to_string(clamped));
+            in.interfaceScale = clamped;
+        }
+        ui.Flag("HighContrast", in.highContrast);
+        in.keys.clear();
+        for (int i = 0; i < KeyBindings::kActionCount; ++i) {
+            const std::string action = KeyBindings::ActionName(static_cast<HotKey>(i));
+            if (std::optional<std::string> keys = ui.Text("Key" + action, false)) in.keys.emplace_back(action, *keys);
+        }
+        ui.Keep(kept);
+    }
+
+    KeepUnknownGroups(root, {"achieveInfo", "achieveBoardInfo", "perksInfo", "gameMode", "userInfo", "interfaceInfo"},
+                      kept);
     d.kept = std::move(kept);
     return result;
 }

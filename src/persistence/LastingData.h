@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/flow/SkinLists.h"
@@ -25,6 +26,24 @@ struct HistoryRecord {
     bool Goblin = false, Slime = false, Orc = false, Skeleton = false;
     int hell = 0, summon = 0, failed = 0, achieve = 0, hard = 0, easy = 0, killBoss = 0, killMonster = 0;
     bool operator==(const HistoryRecord&) const = default;
+};
+
+// How the interface helps and is shown: the hand-odds helper, the size of boards and texts, the
+// high-contrast field and the hot keys that differ from the defaults.
+struct InterfaceSettings {
+    // The hand-odds helper: shown in easy mode only, always, or never.
+    static constexpr int kHandOddsEasy = 0;
+    static constexpr int kHandOddsAlways = 1;
+    static constexpr int kHandOddsNever = 2;
+    static constexpr int kScaleMin = 75;
+    static constexpr int kScaleMax = 150;
+    static constexpr int kScaleStep = 25;
+
+    int handOdds = kHandOddsEasy;
+    int interfaceScale = 100;  // percent
+    bool highContrast = false;
+    std::vector<std::pair<std::string, std::string>> keys;  // action name, keys joined by a blank
+    bool operator==(const InterfaceSettings&) const = default;
 };
 
 // Everything "SaveUserData.xml" holds, as plain values: achievements and history, shards, perk
@@ -65,6 +84,7 @@ struct UserData {
     bool cameraShake = true;
     bool checkAlarm = true;
     bool autoFlip = false;
+    InterfaceSettings interface;
 
     // "NULL" until the title makes one.
     std::string userCode = "NULL";

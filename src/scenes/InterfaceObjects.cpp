@@ -11,6 +11,7 @@
 #include "game/interface/ButtonImage.h"
 #include "game/interface/ButtonManager.h"
 #include "game/interface/FollowShown.h"
+#include "game/interface/InterfaceSettingsBoard.h"
 #include "game/interface/SaveFailNotice.h"
 #include "game/interface/SaveWarning.h"
 #include "game/interface/SliderView.h"
@@ -151,6 +152,55 @@ void WriteBoards(nlohmann::json& main, const engine::Scene& scene, const game::B
     };
 }
 
+// The interface page of the settings and the boards that follow the interface size.
+game::InterfaceSettingsBoard* WireInterfaceSettings(engine::Scene& scene, game::ButtonManager& buttons,
+                                                    game::TitleState* title) {
+    engine::Node* board = scene.Find("InterfaceBoard");
+    if (!board) return nullptr;
+    game::InterfaceSettingsBoard::Links l;
+    l.title = title;
+    l.buttons = &buttons;
+    l.board = board;
+    l.settingBoard = scene.Find("SettingBoard");
+    l.handOddsLabel = scene.Find("TextHandOdds");
+    l.scaleLabel = scene.Find("TextScale");
+    l.contrastLabel = scene.Find("TextHighContrast");
+    l.captureLabel = scene.Find("TextKeys");
+    for (int i = 0; i < game::KeyBindings::kActionCount; ++i) {
+        const auto action = static_cast<game::HotKey>(i);
+        if (!game::KeyBindings::Rebindable(action)) continue;
+        if (engine::Node* key = scene.Find(std::string("Key") + game::KeyBindings::ActionName(action), "Access"))
+            l.keyButtons.push_back(key);
+    }
+    for (const char* name :
+         {"PokerBoard", "SettingBoard", "DetailSettingBoard", "InterfaceBoard", "MissionBoard", "WarningWindow",
+          "windowGameClear", "windowGameOver", "ActivePerkBoard", "TowerDataViewer"})
+        if (engine::Node* n = scene.Find(name)) l.scaledBoards.push_back(n);
+    auto& page = scene.CreateNode("InterfaceSettingsBoard").AddBehaviour<game::InterfaceSettingsBoard>(l);
+    buttons.SetAccessEvents([&page](const std::string& name) { page.Event(name); });
+    buttons.SetKeyCapture([&page] { return page.Capturing(); });
+    return &page;
+}
+
+void WriteInterfaceSettings(nlohmann::json& main, const game::InterfaceSettingsBoard& page,
+                            const game::TitleState* title) {
+    const game::InterfaceSettings s = title ? title->GetInterfaceSettings() : game::InterfaceSettings{};
+    nlohmann::json keys = nlohmann::json::object(), keyLists = nlohmann::json::object();
+    const game::KeyBindings& bound = game::KeyBindings::Current();
+    for (int i = 0; i < game::KeyBindings::kActionCount; ++i) {
+        const auto action = static_cast<game::HotKey>(i);
+        keys[game::KeyBindings::ActionName(action)] = bound.Describe(action);
+        keyLists[game::KeyBindings::ActionName(action)] = bound.KeysOf(action);
+    }
+    main["interface"] = {{"open", page.IsOpen()},
+                         {"handOdds", s.handOdds},
+                         {"scale", s.interfaceScale},
+                         {"highContrast", s.highContrast},
+                         {"capturing", page.CapturingAction()},
+                         {"keys", std::move(keys)},
+                         {"keyLists", std::move(keyLists)}};
+}
+
 }  // namespace
 
 void BuildInterfaceObjects(engine::Scene& scene, const SceneContext& context, game::GameManager& gm) {
@@ -189,6 +239,10 @@ void BuildInterfaceObjects(engine::Scene& scene, const SceneContext& context, ga
         marker->raycastTarget = false;
         scene.Find("UIManager")->AddBehaviour<game::UIMouseClick>(marker, res.Frames("mouse_click"));
     }
+
+    if (game::InterfaceSettingsBoard* page = WireInterfaceSettings(scene, *buttons, b.Title))
+        scene.AddStateSection(
+            "main", [page, title = b.Title](nlohmann::json& main) { WriteInterfaceSettings(main, *page, title); });
 
     WireNotices(scene, *scene.Find("UIManager"));
     WireSaveChoice(scene, gm);

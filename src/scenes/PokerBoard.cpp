@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "game/flow/GameManager.h"
 #include "game/interface/ButtonManager.h"
+#include "game/interface/HandOddsView.h"
 #include "game/interface/PokerInfo.h"
 #include "game/interface/UIManager.h"
 #include "game/poker/CardText.h"
@@ -15,6 +16,7 @@
 #include "game/poker/board/PokerGameViewer.h"
 #include "game/poker/board/PokerTextManager.h"
 #include "game/towers/UnitContent.h"
+#include "title/TitleState.h"
 
 namespace scenes {
 namespace {
@@ -58,7 +60,8 @@ std::string CheatHand(game::CardManager& cards, const std::vector<std::string>& 
 }
 
 void WriteHand(nlohmann::json& main, const game::CardManager& cards, const game::ButtonManager& buttons,
-               const game::PokerEffectManager& effects, const game::PokerInfo* info) {
+               const game::PokerEffectManager& effects, const game::PokerInfo* info,
+               const game::HandOddsView* oddsView) {
     main["pokerInfo"] = info && info->IsOpen();
     main["pokerActive"] = buttons.GetCheckPokerIsActive();
     main["pokerFolded"] = buttons.GetCheckPokerUIIsFold();
@@ -79,6 +82,14 @@ void WriteHand(nlohmann::json& main, const game::CardManager& cards, const game:
     main["borders"] = effects.GetBorderLevels();
     main["thunder"] = effects.GetThunderTier();
     main["addiction"] = cards.GetAddictionCheck();
+    const game::HandOdds& odds = cards.GetHandOdds();
+    nlohmann::json chances = nlohmann::json::array();
+    for (int i = 0; i < kHandful; ++i) chances.push_back(odds.Chance(i));
+    main["handOdds"] = std::move(chances);
+    main["handOddsBetter"] = odds.better;
+    main["handOddsDeck"] = odds.deckCards;
+    main["handOddsBest"] = odds.best;
+    main["handOddsShown"] = oddsView && oddsView->Shown();
 }
 
 }  // namespace
@@ -168,6 +179,11 @@ void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::Ga
     gm.SetCardManager(&cards);
     gm.SetUIManager(&ui);
 
+    engine::Node* titleNode = scene.Find("TitleState");
+    const game::TitleState* title = titleNode ? titleNode->GetBehaviour<game::TitleState>() : nullptr;
+    auto& oddsView = scene.CreateNode("HandOddsView")
+                         .AddBehaviour<game::HandOddsView>(cards, effects, title, FindSlots(scene, "Odds"));
+
     scene.AddCheat("hand", [&cards](const std::vector<std::string>& args) { return CheatHand(cards, args); });
     scene.AddStateSection(
         "main",
@@ -176,8 +192,8 @@ void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::Ga
             main["cardTurning"] = effects.IsCardTurning();
         },
         engine::Scene::StateDetail::Status);
-    scene.AddStateSection("main", [&cards, &buttons, &effects, info](nlohmann::json& main) {
-        WriteHand(main, cards, buttons, effects, info);
+    scene.AddStateSection("main", [&cards, &buttons, &effects, info, &oddsView](nlohmann::json& main) {
+        WriteHand(main, cards, buttons, effects, info, &oddsView);
     });
 }
 

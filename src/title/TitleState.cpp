@@ -7,6 +7,7 @@
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "game/common/KeyBindings.h"
 #include "game/flow/GameInfo.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameModes.h"
@@ -134,6 +135,11 @@ void TitleState::ApplyUserData(const UserData& u) {
     d.speed = u.gameSpeed;
     d.cameraShake = u.cameraShake;
     d.autoFlip = u.autoFlip;
+    KeyBindings keys;
+    for (const std::string& name : keys.Apply(u.interface.keys))
+        engine::Log::Warning("TitleState: the stored hot key " + name + " is not known; it keeps its default");
+    KeyBindings::Current() = keys;
+    d.user.interface.keys = keys.Changed();
     d.shard = u.shard;
     if (!u.hasShard)
         engine::Log::Line("TitleState: the user data has no shard count; shards stay " + std::to_string(GetShard()));
@@ -173,6 +179,7 @@ UserData TitleState::GatherUserData() const {
     u.gameSpeed = d.speed;
     u.cameraShake = d.cameraShake;
     u.autoFlip = d.autoFlip;
+    u.interface.keys = KeyBindings::Current().Changed();
     u.checkAlarm = true;
     u.hasShard = true;
     u.shard = GetShard();
@@ -414,6 +421,19 @@ void TitleState::SaveCameraShake(bool on) {
 void TitleState::SaveAutoFlip(bool on) {
     engine::Log::Line(std::string("save autoFlip ") + (on ? "True" : "False"));
     Data().autoFlip = on;
+    SaveUserData();
+}
+
+void TitleState::SaveInterfaceSettings(const InterfaceSettings& settings) {
+    Data().user.interface = settings;
+    KeyBindings keys;
+    keys.Apply(settings.keys);
+    KeyBindings::Current() = keys;
+    SaveUserData();
+}
+
+void TitleState::SaveKeyBindings() {
+    Data().user.interface.keys = KeyBindings::Current().Changed();
     SaveUserData();
 }
 

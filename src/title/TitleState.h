@@ -163,6 +163,12 @@ public:
     bool GetGameSpeed() const { return Data().speed; }
     bool GetCameraShake() const { return Data().cameraShake; }
     bool GetAutoFlip() const { return Data().autoFlip; }
+    // The interface settings (hand odds, interface scale, high contrast, hot keys); saving stores
+    // them with the user data and makes the hot keys the run's bindings.
+    const InterfaceSettings& GetInterfaceSettings() const { return Data().user.interface; }
+    void SaveInterfaceSettings(const InterfaceSettings& settings);
+    // The run's hot keys as they are now, stored with the user data.
+    void SaveKeyBindings();
     float GetSoundValue() const;
     float GetMusicValue() const;
     // Negative values leave that volume as it is.

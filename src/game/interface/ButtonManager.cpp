@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "game/common/KeyBindings.h"
 #include "game/flow/TimeControllerScripts.h"
 #include "game/interface/ButtonImage.h"
 #include "game/interface/UIManager.h"
@@ -35,7 +36,7 @@ void ButtonManager::Bind(engine::Node* control) {
 
 void ButtonManager::SetBoardLinks(const BoardLinks& newLinks) {
     boards = newLinks;
-    for (const char* tag : {"Setting", "Warning", "Mission", "ReinforceButton", "GameEnd"})
+    for (const char* tag : {"Setting", "Warning", "Mission", "ReinforceButton", "GameEnd", "Access"})
         for (engine::Node* n : GetScene().FindAllWithTag(tag)) Bind(n);
     Bind(GetScene().Find("ButtonSetting"));
     checkOption = boards.SettingBoard && boards.SettingBoard->ActiveSelf();
@@ -64,6 +65,8 @@ void ButtonManager::ButtonEvent() {
         MissionEvent(name);
     } else if (tag == "GameEnd") {
         EndBoardEvent(name);
+    } else if (tag == "Access") {
+        if (accessEvent) accessEvent(name);
     } else if (name == "ButtonBuildTower") {
         if (checkBuildTowerIsActive) StartHand();
     } else if (name == "ButtonSetting") {
@@ -310,33 +313,38 @@ void ButtonManager::Update() {
 
 void ButtonManager::HotKeys() {
     const engine::Input& in = GetEngine().input;
-    if (in.KeyDown("Escape")) {
+    const KeyBindings& keys = KeyBindings::Current();
+    // A key being bound on the settings board is not also a hot key.
+    if (keyCapture && keyCapture()) return;
+    if (keys.Pressed(in, HotKey::Settings)) {
         if (checkSetting)
             keyOption();
         else
             KeyDownEscape();
-    } else if (in.KeyDown("F1")) {
+    } else if (keys.Pressed(in, HotKey::Restart)) {
         HotKeyRestart();
-    } else if (in.KeyDown("F2")) {
-        // With the board closed, F2 opens it (pausing the game) at its detail page.
+    } else if (keys.Pressed(in, HotKey::DetailPage)) {
+        // With the board closed, this key opens it (pausing the game) at its detail page.
         if (!checkOption) KeyDownEscape();
         keyOption();
-    } else if (in.KeyDown("F3")) {
+    } else if (keys.Pressed(in, HotKey::ToTitle)) {
         StartMainGameFadeOut();
-    } else if (in.KeyDown("F4")) {
+    } else if (keys.Pressed(in, HotKey::Quit)) {
         ShowWarning("Setting", "exitinfo_key", 3);
-    } else if (in.KeyDown("Space") || in.KeyDown("P")) {
+    } else if (keys.Pressed(in, HotKey::Pause)) {
         // Over the settings board the game is already stopped; its own close gives it back.
         if (!checkOption && boards.gameSpeed) boards.gameSpeed->TogglePause();
-    } else if (in.KeyDown("Q")) {
+    } else if (keys.Pressed(in, HotKey::Missions)) {
         if (!checkOption) keyMission();
-    } else if (in.KeyDown("R")) {
+    } else if (keys.Pressed(in, HotKey::Reinforce)) {
         if (!checkOption) keyReinforce();
-    } else if (in.KeyDown("Tab")) {
+    } else if (keys.Pressed(in, HotKey::MissionTab)) {
         if (checkMission) keyTab();
     } else {
+        constexpr std::array<HotKey, PATTERNS> patterns{HotKey::ReinforceSpade, HotKey::ReinforceDiamond,
+                                                        HotKey::ReinforceHeart, HotKey::ReinforceClover};
         for (int j = 0; j < PATTERNS; ++j)
-            if (in.KeyDown(std::to_string(j + 1))) {
+            if (keys.Pressed(in, patterns[static_cast<size_t>(j)])) {
                 if (checkReinforce) keyReinforcePat(j);
                 break;
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -32,6 +33,7 @@ class UIManager;
 //                     notice, "1" to "3" choose a tab
 //   "GameEnd"         the end boards: "ButtonClearFold" and "ButtonOverFold" fold their windows;
 //                     "...NewGame", "...ToTitle" and "...Quit" are the ways on once a game has ended
+//   "Access"          the interface settings page (InterfaceSettingsBoard)
 //   any other tag     "ButtonBuildTower" deals a new hand, "ButtonSetting" opens the settings board
 class ButtonManager : public engine::Behaviour {
 public:
@@ -161,6 +163,11 @@ public:
     // The camera-shake toggle shows the hub's setting.
     void ShowCameraShake();
 
+    // While it answers true (a key is being bound on the settings board) no hot key acts.
+    void SetKeyCapture(std::function<bool()> capturing) { keyCapture = std::move(capturing); }
+    // The controls tagged "Access" (the interface settings page) are handed on by name.
+    void SetAccessEvents(std::function<void(const std::string&)> handler) { accessEvent = std::move(handler); }
+
     bool GetCheckOption() const { return checkOption; }
     bool GetCheckSetting() const { return checkSetting; }
     bool GetCheckMission() const { return checkMission; }
@@ -217,6 +224,8 @@ private:
     // The settings board paused the game (the clock was running when it opened).
     bool pausedBySettings = false;
     engine::Color tempColor{0, 0, 0, 0};
+    std::function<bool()> keyCapture;
+    std::function<void(const std::string&)> accessEvent;
 };
 
 }  // namespace game

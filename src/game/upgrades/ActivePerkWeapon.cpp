@@ -52,13 +52,14 @@ void ActivePerkWeapon::Update() {
         for (ActivePerkButton* b : activePerkButton)
             if (b) b->ShowReady(CanCast(b->perkValue));
     const engine::Input& input = GetEngine().input;
-    if (input.KeyDown("E")) {
+    const KeyBindings& keys = KeyBindings::Current();
+    if (keys.Pressed(input, HotKey::Spells)) {
         ViewActivePerkBoard();
         return;
     }
     if (!BoardCheck) return;
     for (int i = 0; i < kSlots; ++i)
-        if (input.KeyDown(kSlotKeys[static_cast<size_t>(i)])) {
+        if (keys.Pressed(input, kSlotKeys[static_cast<size_t>(i)])) {
             if (ActivePerkButton* b = activePerkButton[static_cast<size_t>(i)]) b->StartAcitvePerk();
             return;
         }

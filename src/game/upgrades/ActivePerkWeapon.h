@@ -6,6 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "game/common/KeyBindings.h"
 #include "game/towers/ManaPool.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ public:
     static constexpr int kMaxMana = 2000;
     static constexpr int kSlots = 5;
     static constexpr int kFlags = 11;
-    static constexpr std::array<const char*, kSlots> kSlotKeys{"A", "S", "D", "F", "G"};
+    static constexpr std::array<HotKey, kSlots> kSlotKeys{HotKey::Spell1, HotKey::Spell2, HotKey::Spell3,
+                                                          HotKey::Spell4, HotKey::Spell5};
     // Berserk answers only at this life or below.
     static constexpr int kBerserkLife = 10;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "InterfaceTestSupport.h"
+#include "game/common/KeyBindings.h"
 
 namespace {
 
@@ -141,6 +142,71 @@ TEST(HotKeys, TheFadeEndsOnTheTitleEvenWhilePaused) {
     EXPECT_LT(alpha, 1.0f);
     w.Frames(150);
     EXPECT_EQ(w.Scene().Name(), "title");
+}
+
+// The run's bindings go back to the defaults when a test that changed them ends.
+struct DefaultKeys {
+    DefaultKeys() { game::KeyBindings::Current().ResetToDefaults(); }
+    ~DefaultKeys() { game::KeyBindings::Current().ResetToDefaults(); }
+};
+
+TEST(HotKeys, ARebindMovesTheActionToItsNewKey) {
+    DefaultKeys reset;
+    ASSERT_TRUE(game::KeyBindings::Current().Bind(game::HotKey::Missions, "M"));
+    InterfaceWorld w;
+    w.Key("Q");
+    EXPECT_FALSE(w.Shown("MissionBoard"));
+    w.Key("M");
+    EXPECT_TRUE(w.Shown("MissionBoard"));
+}
+
+TEST(KeyBindings, BindingTakesTheKeyFromItsHolder) {
+    using game::HotKey;
+    struct BindCase {
+        HotKey action;
+        const char* key;
+        bool accepted;
+        const char* actionKeys;  // what the action shows afterwards
+        HotKey other;
+        const char* otherKeys;  // and another action touched by it
+    };
+    const std::vector<BindCase> cases = {
+        // A free key: only the action changes.
+        {HotKey::Missions, "M", true, "M", HotKey::Reinforce, "R"},
+        // A held key: its holder gets the old key in exchange, so no action is left without one.
+        {HotKey::Missions, "R", true, "R", HotKey::Reinforce, "Q"},
+        // One of two keys: the holder keeps its other key.
+        {HotKey::Missions, "P", true, "P", HotKey::Pause, "Space"},
+        // The settings key stays where the board can always be opened from.
+        {HotKey::Missions, "Escape", false, "Q", HotKey::Settings, "Escape"},
+        {HotKey::Settings, "M", false, "Escape", HotKey::Missions, "Q"},
+        {HotKey::Missions, "", false, "Q", HotKey::Reinforce, "R"},
+        {HotKey::Missions, "Q", true, "Q", HotKey::Reinforce, "R"},
+    };
+    for (const BindCase& c : cases) {
+        game::KeyBindings keys;
+        EXPECT_EQ(keys.Bind(c.action, c.key), c.accepted) << c.key;
+        EXPECT_EQ(keys.Describe(c.action), c.actionKeys) << c.key;
+        EXPECT_EQ(keys.Describe(c.other), c.otherKeys) << c.key;
+    }
+}
+
+TEST(KeyBindings, OnlyChangesAreStoredAndTheyComeBack) {
+    game::KeyBindings keys;
+    EXPECT_TRUE(keys.Changed().empty());
+    keys.Bind(game::HotKey::Missions, "R");
+    keys.Bind(game::HotKey::Pause, "K");
+    const auto stored = keys.Changed();
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Missions", "R"}, {"Reinforce", "Q"}, {"Pause", "K"}};
+    EXPECT_EQ(stored, expected);
+    game::KeyBindings again;
+    EXPECT_TRUE(again.Apply(stored).empty());
+    EXPECT_EQ(again, keys);
+    // Unknown actions, the settings key and an empty entry are skipped and named.
+    const std::vector<std::string> skipped = again.Apply({{"Dance", "X"}, {"Settings", "M"}, {"Quit", ""}});
+    EXPECT_EQ(skipped, (std::vector<std::string>{"Dance", "Settings", "Quit"}));
+    EXPECT_EQ(again, keys);
 }
 
 }  // namespace

@@ -62,6 +62,10 @@ UserData Played() {
     u.gameSpeed = true;
     u.cameraShake = false;
     u.autoFlip = true;
+    u.interface.handOdds = game::InterfaceSettings::kHandOddsAlways;
+    u.interface.interfaceScale = 125;
+    u.interface.highContrast = true;
+    u.interface.keys = {{"Missions", "M"}, {"Pause", "K P"}};
     u.userCode = "Ab3dE5gH9z";
     return u;
 }
@@ -213,6 +217,21 @@ TEST(DataFiles, AUserFileWithBadValuesRefusesOrClampsEachAndReadsTheRest) {
          [](const UserData& u) {
              EXPECT_FALSE(u.hasShard);
              EXPECT_EQ(u.shard, 0);
+         }},
+        {"a hand-odds setting there is not", swap("<HandOdds>1<", "<HandOdds>7<"), true,
+         [](const UserData& u) { EXPECT_EQ(u.interface.handOdds, game::InterfaceSettings::kHandOddsEasy); }},
+        {"an interface size past the largest", swap("<InterfaceScale>125<", "<InterfaceScale>400<"), true,
+         [](const UserData& u) { EXPECT_EQ(u.interface.interfaceScale, 150); }},
+        {"an interface size below the smallest", swap("<InterfaceScale>125<", "<InterfaceScale>10<"), true,
+         [](const UserData& u) { EXPECT_EQ(u.interface.interfaceScale, 75); }},
+        {"an older file without interface settings",
+         [](const std::string& t) {
+             return t.substr(0, t.find("<interfaceInfo>")) + t.substr(t.find("</interfaceInfo>") + 16);
+         },
+         false,
+         [](const UserData& u) {
+             EXPECT_EQ(u.interface, game::InterfaceSettings{});
+             EXPECT_TRUE(u.autoFlip);
          }},
         {"a newer file with more", swap("<P11>2</P11>", "<P11>2</P11><P12>4</P12>"), false,
          [](const UserData& u) {

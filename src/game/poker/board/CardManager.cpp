@@ -53,6 +53,7 @@ void CardManager::DeckInitialize() {
     cardChanger.IsChoiceInitialize();
     cardAdapter.GetCardImages().fill({});
     cardAdapter.DeckInitialize(HANDFUL);
+    ClearHandOdds();
     cardChanger.DeckChange(HANDFUL, true);
     cardChanger.IsSelectInitialize();
     WholeFlipAnimation();
@@ -63,6 +64,7 @@ void CardManager::ChangeCard(int cardOrder) {
 }
 
 void CardManager::RedrawDeck() {
+    ClearHandOdds();
     cardChanger.IsChoiceInitialize();
     cardChanger.IsSelectInitialize();
     cardChanger.DeckChange(HANDFUL, true);
@@ -83,11 +85,34 @@ void CardManager::CheckDeck() {
     cardAdapter.GetCardImages().fill({});
     cardChanger.IsSelectInitialize();
     cardChanger.IsChoiceInitialize();
+    ClearHandOdds();
     if (gm) gm->ReadyToBuildTowerSetFalse();
 }
 
 void CardManager::TempCheckDeck() {
     if (links.cardChecker) links.cardChecker->TempCheckDeck();
+    CountHandOdds();
+}
+
+void CardManager::CountHandOdds() {
+    if (!HasFullHand()) {
+        ClearHandOdds();
+        return;
+    }
+    std::array<CardId, HANDFUL> ids{};
+    for (int i = 0; i < HANDFUL; ++i) ids[i] = cardAdapter.GetMyDeck()[i]->Id();
+    std::array<bool, kCardIdCount> inDeck{};
+    for (const Card& card : cardAdapter.GetCardList()) inDeck[card.Id()] = !card.isChoice;
+    handOdds = ComputeHandOdds(ids, inDeck);
+    hasHandOdds = true;
+    ++handOddsVersion;
+}
+
+void CardManager::ClearHandOdds() {
+    if (!hasHandOdds) return;
+    handOdds = {};
+    hasHandOdds = false;
+    ++handOddsVersion;
 }
 
 bool CardManager::PlaceHand(const std::array<int, HANDFUL>& cardListOrders) {

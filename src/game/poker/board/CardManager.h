@@ -9,6 +9,7 @@
 #include "game/flow/HubFacades.h"
 #include "game/poker/CardAdapter.h"
 #include "game/poker/CardChanger.h"
+#include "game/poker/HandOdds.h"
 #include "game/poker/board/EngineRandomSource.h"
 
 namespace engine {
@@ -109,6 +110,13 @@ public:
     void SetIsFxukClear(bool check);
     void SwapCardSound(int skinValue);
 
+    // The exchange odds of the hand as it was last evaluated (at a card turn); none without a hand.
+    // Counted once per evaluation, never per frame.
+    const HandOdds& GetHandOdds() const { return handOdds; }
+    bool HasHandOdds() const { return hasHandOdds; }
+    // Rises with every new count, so a view redraws only when it changed.
+    int GetHandOddsVersion() const { return handOddsVersion; }
+
     CardAdapter& GetCardAdapter() { return cardAdapter; }
     CardChanger& GetCardChanger() { return cardChanger; }
     GameManager* GetGameManager() const { return links.gameManager; }
@@ -120,6 +128,11 @@ private:
     Links links;
     PokerBoardView* boardView = nullptr;
     std::array<std::string, HANDFUL> shownImages;
+    void CountHandOdds();
+    void ClearHandOdds();
+    HandOdds handOdds;
+    bool hasHandOdds = false;
+    int handOddsVersion = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "game/common/KeyBindings.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class ButtonManager;
+class TitleState;
+
+// The settings page for how the interface helps and is shown: the hand-odds helper, the size of
+// boards and texts, the high-contrast field and the hot keys. Its controls carry the tag "Access":
+//   "AccessSetting" (on the settings board) opens it, "AccessBack" returns to the settings board,
+//   "HandOdds" cycles easy mode only / always / never, "ScaleDown" and "ScaleUp" change the size by
+//   25 % steps from 75 % to 150 %, "HighContrast" toggles, "Key" + an action name waits for the next
+//   key and binds it, "KeyDefaults" puts every hot key back.
+// Every change is stored with the user data at once.
+class InterfaceSettingsBoard : public engine::Behaviour {
+public:
+    struct Links {
+        TitleState* title = nullptr;
+        ButtonManager* buttons = nullptr;
+        engine::Node* board = nullptr;
+        engine::Node* settingBoard = nullptr;
+        engine::Node* handOddsLabel = nullptr;
+        engine::Node* scaleLabel = nullptr;
+        engine::Node* contrastLabel = nullptr;
+        engine::Node* captureLabel = nullptr;
+        std::vector<engine::Node*> keyButtons;  // named "Key" + action name
+        // The boards that follow the interface size, each scaled about its own centre and never
+        // past the canvas's edges.
+        std::vector<engine::Node*> scaledBoards;
+    };
+
+    explicit InterfaceSettingsBoard(Links links);
+
+    void Start() override;
+    void Update() override;
+
+    void Event(const std::string& name);
+    bool IsOpen() const;
+    // Waiting for the key to bind (the action being bound), none otherwise.
+    bool Capturing() const { return capturing >= 0; }
+    std::string CapturingAction() const;
+
+    // The size a board of that rect gets at the interface scale: the setting, less where the
+    // board would leave the canvas.
+    static float BoardScale(int percent, engine::Vec2 centre, engine::Vec2 size);
+    // Applies the stored interface scale to the boards.
+    void ApplyScale();
+
+private:
+    void Open(bool open);
+    void Refresh();
+    void Save(const struct InterfaceSettings& settings);
+    std::string Text(const std::string& key) const;
+
+    Links links;
+    int capturing = -1;
+    int shownLocale = -1;
+    std::vector<engine::Vec2> baseScales;
+};
+
+}  // namespace game
