@@ -145,6 +145,11 @@ bool App::LoadContent(std::vector<std::string>& errors, std::vector<std::string>
     attempt([&] { content.spells = game::SpellContent::Load(dir + "/spells.json", content.board.waypoints.size()); });
     attempt([&] { content.units = game::UnitContent::Load(dir + "/units.json"); });
     attempt([&] { content.progress = game::ProgressContent::Load(dir + "/progress.json"); });
+    attempt([&] {
+        const game::ProgressLimits& limits = content.progress.title.limits;
+        content.shop = game::ShopContent::Load(dir + "/shop.json", content.units.skinUnit, limits.cardSkinCount,
+                                               limits.mapSkinCount);
+    });
     std::error_code ec;
     std::vector<fs::path> layoutFiles;
     for (const auto& entry : fs::directory_iterator(dir + "/layout", ec))

@@ -28,6 +28,9 @@ game::TitleState& BuildTitleState(engine::Scene& scene, const SceneContext& cont
     game::TitleContent title = context.content->progress.title;
     const game::UnitContent& units = context.content->units;
     title.limits.unitSkinsKnown = !units.skinUnit.empty();
+    title.goldCard = context.content->shop.goldCard;
+    title.goldArcher = context.content->shop.goldArcher;
+    title.goldUnit = context.content->shop.goldUnit;
     for (size_t value = 0; value < units.skinUnit.size(); ++value) {
         const int unit = units.skinUnit[value];
         if (unit >= 0 && unit < static_cast<int>(title.limits.unitSkinValues.size()))

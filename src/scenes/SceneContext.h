@@ -11,6 +11,7 @@
 #include "game/towers/UnitContent.h"
 #include "game/upgrades/SpellContent.h"
 #include "title/ProgressContent.h"
+#include "title/ShopContent.h"
 
 namespace platform {
 class AsyncFileWriter;
@@ -29,6 +30,7 @@ struct GameContent {
     game::SpellContent spells;
     game::UnitContent units;
     game::ProgressContent progress;
+    game::ShopContent shop;
     // By scene name: "mainGame.json" and "mainGame.poker.json" both belong to "mainGame", built
     // in file-name order.
     std::multimap<std::string, engine::Layout> layouts;

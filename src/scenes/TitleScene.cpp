@@ -18,6 +18,7 @@
 #include "scenes/InterfaceObjects.h"
 #include "scenes/SaveObjects.h"
 #include "scenes/UnitPageObjects.h"
+#include "scenes/ShopObjects.h"
 #include "title/DictManager.h"
 #include "title/MainmenuManager.h"
 #include "title/TitleButton.h"
@@ -333,6 +334,7 @@ void BuildTitleScene(engine::Scene& scene, const SceneContext& context) {
     managers.spell = unitPage.spells;
     auto& buttons = scene.CreateNode("TitleButton").AddBehaviour<game::TitleButton>(b, managers, saved);
     buttons.BindControls();
+    BuildShop(scene, context, title);
     scene.CreateNode("ObjectDetector").AddBehaviour<game::ObjectDetector>();
     BuildCloudPanel(scene, context, title, scene.Find("CloudBoard"));
 

@@ -106,7 +106,12 @@ void TitleState::EnsureLoaded() {
     ShopData shop = GatherShopData();
     GameSaveLoad::Load shopLoad = saveLoad.LoadShopData(shop);
     d.shopFileFound = shopLoad.outcome != GameSaveLoad::Outcome::Missing;
-    if (d.shopFileFound) ApplyShopData(shop);
+    bool rewardsApplied = false;
+    if (d.shopFileFound) {
+        ApplyShopData(shop);
+        // An older file's reward state becomes the looks it stands for, written at once.
+        if (shop.rewardState >= 0) rewardsApplied = SetRewardState(shop.rewardState);
+    }
     NoteDamage(shopLoad);
 
     OtherData other = d.other;
@@ -120,7 +125,7 @@ void TitleState::EnsureLoaded() {
     if (!d.userFileFound) ApplyToGameInfo();
     // Whatever was refused or restored is written back now, so the repaired file is the one on disk.
     if (userLoad.Damaged()) SaveUserData();
-    if (shopLoad.Damaged()) SaveShopData();
+    if (shopLoad.Damaged() || rewardsApplied) SaveShopData();
     if (otherLoad.Damaged()) SaveOtherData();
 }
 
@@ -167,6 +172,8 @@ void TitleState::ApplyShopData(const ShopData& s) {
     d.unitSkins = s.unitSkins;
     d.cardSkins = s.cardSkins;
     d.mapSkins = s.mapSkins;
+    d.shop.rewardState = -1;
+    ++d.skinChanges;
 }
 
 UserData TitleState::GatherUserData() const {
@@ -211,12 +218,8 @@ void TitleState::TitleStart() {
     if (!d.shopFileFound) {
         d.hasShopData = true;
         d.shopFileFound = true;
-        const int row = content.eventSkinRow;
-        const int slot = content.eventSkinSlot;
-        if (row >= 0 && row < static_cast<int>(d.unitSkins.size()) && slot > 0 &&
-            slot < static_cast<int>(d.unitSkins[0].size()))
-            d.unitSkins[static_cast<size_t>(row)][static_cast<size_t>(slot)] = content.eventSkinValue;
         SaveShopData();
+        SetEventUnitSkin();
     }
     // The gift is marked as given in the same breath: the other file is written whenever it
     // lacks either marker.
@@ -350,6 +353,111 @@ void TitleState::GainRedShard(int amount) {
 void TitleState::SetRedShard(int amount) {
     Data().redShard = amount;
     SaveShopData();
+}
+
+// ---- skins ------------------------------------------------------------------------------
+
+namespace {
+
+// The cell of a table, or nullptr outside it.
+int* SkinCell(TitleData& d, SkinTable table, int row, int slot) {
+    auto cell = [row, slot](auto& rows) -> int* {
+        if (row < 0 || row >= static_cast<int>(rows.size())) return nullptr;
+        auto& r = rows[static_cast<size_t>(row)];
+        if (slot < 0 || slot >= static_cast<int>(r.size())) return nullptr;
+        return &r[static_cast<size_t>(slot)];
+    };
+    switch (table) {
+        case SkinTable::Unit:
+            return cell(d.unitSkins);
+        case SkinTable::Card:
+            return cell(d.cardSkins);
+        case SkinTable::Map:
+            if (row != 0 || slot < 0 || slot >= static_cast<int>(d.mapSkins.size())) return nullptr;
+            return &d.mapSkins[static_cast<size_t>(slot)];
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int TitleState::GetSkin(SkinTable table, int row, int slot) const {
+    const int* cell = SkinCell(Data(), table, row, slot);
+    return cell ? *cell : -1;
+}
+
+bool TitleState::BuySkin(SkinTable table, int row, int slot, int value, int cost) {
+    TitleData& d = Data();
+    int* cell = SkinCell(d, table, row, slot);
+    if (!cell || slot == 0 || cost < 0 || d.redShard < cost) return false;
+    // Both changes are made before the one write that holds them.
+    d.redShard -= cost;
+    *cell = value;
+    ++d.skinChanges;
+    if (table == SkinTable::Card)
+        engine::Log::Line("PurchseCard:" + std::to_string(row) + " " + std::to_string(slot) + " " +
+                          std::to_string(value));
+    SaveShopData();
+    return true;
+}
+
+bool TitleState::EquipSkin(SkinTable table, int row, int slot) {
+    TitleData& d = Data();
+    int* cell = SkinCell(d, table, row, slot);
+    int* inUse = SkinCell(d, table, row, 0);
+    if (!cell || !inUse || slot == 0) return false;
+    *inUse = *cell;
+    ++d.skinChanges;
+    SaveShopData();
+    return true;
+}
+
+bool TitleState::GiveSkin(SkinTable table, int row, int slot, int value) {
+    TitleData& d = Data();
+    int* cell = SkinCell(d, table, row, slot);
+    if (!cell || slot == 0) return false;
+    *cell = value;
+    ++d.skinChanges;
+    SaveShopData();
+    return true;
+}
+
+void TitleState::SetEventUnitSkin() {
+    if (!GiveSkin(SkinTable::Unit, content.eventSkinRow, content.eventSkinSlot, content.eventSkinValue)) SaveShopData();
+}
+
+void TitleState::SetGoldReward(int reward) {
+    if (reward == 0) engine::Log::Line("SetGoldReward");
+    const ShopGift* gift = reward == 0   ? &content.goldCard
+                           : reward == 1 ? &content.goldArcher
+                           : reward == 2 ? &content.goldUnit
+                                         : nullptr;
+    if (!gift || gift->row < 0) return;
+    const SkinTable table = reward == 0 ? SkinTable::Card : SkinTable::Unit;
+    if (GetSkin(table, gift->row, gift->slot) == gift->value) return;
+    GiveSkin(table, gift->row, gift->slot, gift->value);
+}
+
+int TitleState::GetRewardState() const {
+    const ShopGift& card = content.goldCard;
+    const ShopGift& archer = content.goldArcher;
+    int state = 0;
+    if (card.row >= 0 && GetSkin(SkinTable::Card, card.row, card.slot) == card.value) state += 1;
+    if (archer.row >= 0 && GetSkin(SkinTable::Unit, archer.row, archer.slot) == archer.value) state += 2;
+    return state;
+}
+
+bool TitleState::SetRewardState(int state) {
+    TitleData& d = Data();
+    const int before = d.skinChanges;
+    if (state % 2 == 1 && !(GetRewardState() & 1)) SetGoldReward(0);
+    if (state >= 2) {
+        const ShopGift& archer = content.goldArcher;
+        if (!(GetRewardState() & 2)) SetGoldReward(1);
+        if (archer.row >= 0 && GetSkin(SkinTable::Unit, archer.row, 0) != archer.value)
+            EquipSkin(SkinTable::Unit, archer.row, archer.slot);
+    }
+    return d.skinChanges != before;
 }
 
 void TitleState::SetCheckGameModeTitle(int value) {

@@ -9,6 +9,7 @@
 #include "game/flow/SkinLists.h"
 #include "persistence/GameSaveLoad.h"
 #include "persistence/LastingData.h"
+#include "title/ShopContent.h"
 
 namespace engine {
 class FileStore;
@@ -44,6 +45,8 @@ struct TitleData {
     UnitSkinList unitSkins = ShopData::DefaultUnitSkins();
     CardSkinList cardSkins = ShopData::DefaultCardSkins();
     MapSkinList mapSkins{};
+    // Counts every change of the skin tables, so that what shows them can follow.
+    int skinChanges = 0;
 
     // The rest of each file as last read or written (achievements, history, the user code, the
     // notices seen, elements of newer versions).
@@ -77,7 +80,12 @@ struct TitleContent {
     int eventSkinRow = -1;
     int eventSkinSlot = 0;
     int eventSkinValue = 0;
+    // The looks the achievements give: the gold card back, the gold archer, the second gold unit.
+    ShopGift goldCard, goldArcher, goldUnit;
 };
+
+// The three skin tables: units (14 rows), cards (row 0 backs, row 1 faces) and maps (one row).
+enum class SkinTable { Unit = 0, Card = 1, Map = 2 };
 
 class GameManager;
 class FirebaseManager;
@@ -130,6 +138,37 @@ public:
     void GainRedShard(int amount) override;
     void SetRedShard(int amount);
     int GetRedShard() const { return Data().redShard; }
+
+    // ---- skins (bought and chosen on the title; the main game dresses its layers with column 0)
+    // The value of a slot (slot 0: the look in use; the map table has the one row 0); -1 outside.
+    int GetSkin(SkinTable table, int row, int slot) const;
+    // Pays `cost` red shards and writes the bought look into its slot, in one write of the shop
+    // file, so that a power cut leaves both or neither. Changes nothing and answers false when the
+    // red shards do not reach the cost, the cost is negative or the slot is outside the table.
+    bool BuySkin(SkinTable table, int row, int slot, int value, int cost);
+    // Puts the look of a slot in use (copies it into slot 0) and saves; false outside the table.
+    bool EquipSkin(SkinTable table, int row, int slot);
+    // Writes a look into its slot without payment (gifts) and saves; false outside the table.
+    bool GiveSkin(SkinTable table, int row, int slot, int value);
+    void PurchaseUnitSkin(int row, int slot, int value) { GiveSkin(SkinTable::Unit, row, slot, value); }
+    void PurchaseCardSkin(int row, int slot, int value) { GiveSkin(SkinTable::Card, row, slot, value); }
+    void PurchaseMapSkin(int slot, int value) { GiveSkin(SkinTable::Map, 0, slot, value); }
+    void SwapUnitSkin(int row, int slot) { EquipSkin(SkinTable::Unit, row, slot); }
+    void SwapCardSkin(int row, int slot) { EquipSkin(SkinTable::Card, row, slot); }
+    void SwapMapSkin(int slot) { EquipSkin(SkinTable::Map, 0, slot); }
+    const UnitSkinList& GetTowerSkinList() const { return Data().unitSkins; }
+    const CardSkinList& GetCardSkinList() const { return Data().cardSkins; }
+    const MapSkinList& GetMapSkinList() const { return Data().mapSkins; }
+    // The unit look given at the first title start (saves).
+    void SetEventUnitSkin();
+    // An achievement's look: 0 the gold card back, 1 the gold archer, 2 the second gold unit.
+    // Giving one again changes nothing.
+    void SetGoldReward(int reward);
+    // 1 when the gold card back is owned, plus 2 when the gold archer is.
+    int GetRewardState() const;
+    // The reward state older shop files carry: odd gives the gold card back, 2 or more the gold
+    // archer, in use. True when that changed the tables.
+    bool SetRewardState(int state);
 
     // ---- progress
     // Records the unlock value of a clear (the larger value wins) and unlocks the modes it opens.

@@ -23,6 +23,7 @@ void AddMainBoardArt(Registry& r);
 void AddSpellArt(Registry& r);
 void AddTitleArt(Registry& r);
 void AddPerkArt(Registry& r);
+void AddShopArt(Registry& r);
 void AddSounds(Registry& r);
 void AddMoreSounds(Registry& r);
 void AddMusic(Registry& r);
@@ -44,6 +45,7 @@ inline void AddEverything(Registry& r, const BoardInfo& board) {
     AddSpellArt(r);
     AddTitleArt(r);
     AddPerkArt(r);
+    AddShopArt(r);
     AddSounds(r);
     AddMoreSounds(r);
     AddMusic(r);

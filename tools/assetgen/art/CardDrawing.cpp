@@ -15,8 +15,38 @@ using namespace palette;
 const Colour kSkin = Colour::Hex("#f7d3b0");
 const Colour kInk = Colour::Hex("#2a2226");
 
-void Pip(Canvas& c, Suit suit, double cx, double cy, double size, bool flipped) {
-    Colour ink = SuitInk(suit);
+// The suit colours of a face look: the four-colour look gives every suit its own colour, the
+// dinosaur look earthy ones.
+Colour Ink(Suit suit, FaceStyle style) {
+    if (style == FaceStyle::FourColour) {
+        switch (suit) {
+            case Suit::Spade:
+                return Colour::Hex("#161616");
+            case Suit::Heart:
+                return Colour::Hex("#d4163a");
+            case Suit::Diamond:
+                return Colour::Hex("#1b5fd8");
+            case Suit::Club:
+                return Colour::Hex("#14913a");
+        }
+    }
+    if (style == FaceStyle::Dino) {
+        switch (suit) {
+            case Suit::Spade:
+                return Colour::Hex("#3b2716");
+            case Suit::Heart:
+                return Colour::Hex("#b8402a");
+            case Suit::Diamond:
+                return Colour::Hex("#c77a12");
+            case Suit::Club:
+                return Colour::Hex("#3d7a2a");
+        }
+    }
+    return SuitInk(suit);
+}
+
+void Pip(Canvas& c, Suit suit, double cx, double cy, double size, bool flipped, FaceStyle style = FaceStyle::Classic) {
+    Colour ink = Ink(suit, style);
     if (flipped) c.Push(Rotate(180, cx, cy));
     Glyphs::DrawSuit(
         c, suit, cx, cy, size,
@@ -25,13 +55,15 @@ void Pip(Canvas& c, Suit suit, double cx, double cy, double size, bool flipped) 
     if (flipped) c.Pop();
 }
 
-void CornerIndex(Canvas& c, int rank, Suit suit) {
+void CornerIndex(Canvas& c, int rank, Suit suit, FaceStyle style) {
     TextStyle st;
-    st.ink = SuitInk(suit);
+    st.ink = Ink(suit, style);
     st.weight = 0.18;
     st.outlineWidth = 0;
-    Glyphs::Draw(c, shapes::RankText(rank), 22, 11, 26, st, Align::Centre);
-    Glyphs::DrawSuit(c, suit, 22, 52, 19, SuitInk(suit));
+    // The four-colour look reads from across the table: a bigger index.
+    const bool big = style == FaceStyle::FourColour;
+    Glyphs::Draw(c, shapes::RankText(rank), big ? 26 : 22, big ? 9 : 11, big ? 36 : 26, st, Align::Centre);
+    Glyphs::DrawSuit(c, suit, big ? 26 : 22, big ? 62 : 52, big ? 24 : 19, Ink(suit, style));
 }
 
 // Pip layouts for the number cards, in card pixels; pips below the middle are turned over.
@@ -102,9 +134,9 @@ void Cap(Canvas& c, double cx, double cy, const Colour& colour) {
 }
 
 // One half of a court card: the figure's bust inside the upper half of the frame.
-void CourtHalf(Canvas& c, int rank, Suit suit) {
+void CourtHalf(Canvas& c, int rank, Suit suit, FaceStyle style) {
     const double cx = 80, headY = 66;
-    Colour robe = SuitInk(suit);
+    Colour robe = Ink(suit, style);
     Colour hair = rank == 12 ? Colour::Hex("#e0a340") : Colour::Hex("#6b3f22");
     // Queen's hair falls behind the shoulders.
     if (rank == 12) {
@@ -188,12 +220,12 @@ void CourtHalf(Canvas& c, int rank, Suit suit) {
     if (rank == 12) Tiara(c, cx, headY - 6);
     if (rank == 11) Cap(c, cx, headY - 4, robe.Shade(-0.1));
     // The suit the figure holds up.
-    Pip(c, suit, 111, 47, 19, false);
+    Pip(c, suit, 111, 47, 19, false, style);
 }
 
-void CourtFace(Canvas& c, int rank, Suit suit) {
+void CourtFace(Canvas& c, int rank, Suit suit, FaceStyle style) {
     const double x0 = 36, y0 = 28, x1 = 124, y1 = 196;
-    Colour ink = SuitInk(suit);
+    Colour ink = Ink(suit, style);
     c.RoundRect(
         x0, y0, x1 - x0, y1 - y0, 6,
         FillStroke(c.Linear(0, y0, 0, y1,
@@ -202,17 +234,17 @@ void CourtFace(Canvas& c, int rank, Suit suit) {
     // The figure is designed small and enlarged about the card centre.
     const std::string grow = Translate(80, 112) + " " + Scale(1.1) + " " + Translate(-80, -112);
     c.Push(grow);
-    CourtHalf(c, rank, suit);
+    CourtHalf(c, rank, suit, style);
     c.Pop();
     c.Push(Rotate(180, 80, 112) + " " + grow);
-    CourtHalf(c, rank, suit);
+    CourtHalf(c, rank, suit, style);
     c.Pop();
     c.Line(x0 + 2, 112, x1 - 2, 112, Stroke(kGold, 2));
     c.RoundRect(x0 + 3, y0 + 3, x1 - x0 - 6, y1 - y0 - 6, 4, Stroke(kGold.WithAlpha(0.8), 1.2));
 }
 
-void AceFace(Canvas& c, Suit suit) {
-    Colour ink = SuitInk(suit);
+void AceFace(Canvas& c, Suit suit, FaceStyle style) {
+    Colour ink = Ink(suit, style);
     c.Circle(80, 112, 50, Fill(c.Glow(80, 112, 50, ink.Mix(kCream, 0.6), 0.5)));
     c.Circle(80, 112, 44, Stroke(kGold, 2));
     c.Circle(80, 112, 40, Stroke(kGold.WithAlpha(0.5), 1).Dash("2 4"));
@@ -224,6 +256,98 @@ void AceFace(Canvas& c, Suit suit) {
                      c.Linear(0, 80, 0, 146, {{0, ink.Shade(0.3)}, {0.55, ink}, {1, ink.Shade(-0.2)}}),
                      Colour::Hex("#fffdf7"), 2.5);
     c.Ellipse(70, 96, 7, 4, Fill(Colour{1, 1, 1, 0.4}));
+}
+
+// A three-toed footprint, the dinosaur look's mark.
+void Footprint(Canvas& c, double cx, double cy, double size, const Colour& colour) {
+    c.Ellipse(cx, cy + size * 0.25, size * 0.32, size * 0.28, Fill(colour));
+    for (int k = -1; k <= 1; ++k) {
+        c.Push(Rotate(k * 28, cx, cy + size * 0.2));
+        c.Ellipse(cx, cy - size * 0.28, size * 0.12, size * 0.3, Fill(colour));
+        c.Pop();
+    }
+}
+
+// A dinosaur of the court cards standing in the card's middle: a tyrant lizard for the king, a
+// long neck for the queen and a three-horn for the jack, each wearing its rank's headwear.
+void DinoFigure(Canvas& c, int rank, Suit suit) {
+    const Colour body = Ink(suit, FaceStyle::Dino);
+    const Colour belly = body.Mix(kCream, 0.55);
+    const Style skin = FillStroke(c.Linear(0, 70, 0, 190, {{0, body.Shade(0.25)}, {1, body.Shade(-0.15)}}), kInk, 1.6);
+    // Tail, body and legs, shared by the three.
+    PathBuilder tail;
+    tail.MoveTo(70, 150).QuadTo(40, 160, 30, 186).QuadTo(52, 170, 78, 166).Close();
+    c.Path(tail.Str(), skin);
+    c.Ellipse(84, 150, 30, 24, skin);
+    c.Ellipse(88, 156, 17, 12, Fill(belly));
+    c.RoundRect(68, 162, 12, 26, 5, skin);
+    c.RoundRect(92, 162, 12, 26, 5, skin);
+    double headX = 108, headY = 104;
+    if (rank == 13) {
+        // Upright, big jaw, small arms.
+        PathBuilder neck;
+        neck.MoveTo(94, 136).QuadTo(104, 118, 104, 108).LineTo(116, 110).QuadTo(114, 128, 106, 142).Close();
+        c.Path(neck.Str(), skin);
+        c.RoundRect(96, 92, 36, 24, 10, skin);
+        c.Path(PathBuilder().MoveTo(100, 108).LineTo(130, 108).Str(), Stroke(kInk, 1.4));
+        for (double x : {106.0, 113.0, 120.0, 127.0}) c.Polygon({{x, 108}, {x + 2.5, 112}, {x + 5, 108}}, Fill(kCream));
+        c.Line(100, 132, 110, 138, Stroke(kInk, 3));
+        headX = 110;
+        headY = 96;
+    } else if (rank == 12) {
+        // A long neck rising to a small head.
+        PathBuilder neck;
+        neck.MoveTo(96, 140).QuadTo(112, 100, 108, 70).LineTo(118, 70).QuadTo(124, 104, 108, 146).Close();
+        c.Path(neck.Str(), skin);
+        c.Ellipse(118, 68, 14, 9, skin);
+        headX = 116;
+        headY = 66;
+    } else {
+        // A frill and three horns.
+        c.Ellipse(104, 128, 20, 22, FillStroke(belly, kInk, 1.4));
+        c.RoundRect(98, 120, 32, 22, 9, skin);
+        for (const Point& h : std::vector<Point>{{104, 121}, {116, 121}, {128, 131}})
+            c.Polygon({{h.x - 3, h.y}, {h.x + 3, h.y}, {h.x + 5, h.y - 12}}, FillStroke(kCream, kInk, 1));
+        headX = 112;
+        headY = 124;
+    }
+    // Back plates and the eye.
+    for (int k = 0; k < 4; ++k) {
+        const double x = 64 + k * 10, y = 128 - (k == 1 || k == 2 ? 4 : 0);
+        c.Polygon({{x - 5, y + 4}, {x, y - 7}, {x + 5, y + 4}}, FillStroke(belly, kInk, 1));
+    }
+    c.Circle(headX + 4, headY - 1, 2.6, Fill(Colour::Hex("#fffdf0")));
+    c.Circle(headX + 4.6, headY - 1, 1.4, Fill(kInk));
+    if (rank == 13) Crown(c, headX + 2, headY - 6);
+    if (rank == 12) Tiara(c, headX, headY - 4);
+    if (rank == 11) Cap(c, headX + 2, headY - 6, body.Shade(-0.2));
+    Pip(c, suit, 52, 60, 26, false, FaceStyle::Dino);
+}
+
+void DinoCourtFace(Canvas& c, int rank, Suit suit) {
+    const double x0 = 30, y0 = 30, x1 = 130, y1 = 194;
+    c.RoundRect(x0, y0, x1 - x0, y1 - y0, 8,
+                FillStroke(c.Linear(0, y0, 0, y1,
+                                    {{0, Colour::Hex("#cfe8f0")},
+                                     {0.68, Colour::Hex("#e9f4e0")},
+                                     {0.7, Colour::Hex("#b9d48a")},
+                                     {1, Colour::Hex("#8fb862")}}),
+                           Colour::Hex("#6b4a24"), 1.6));
+    // A volcano far behind.
+    c.Polygon({{96, 146}, {112, 112}, {120, 112}, {134, 146}}, Fill(Colour::Hex("#9a7a5a").WithAlpha(0.6)));
+    DinoFigure(c, rank, suit);
+}
+
+// The ace hatches: its suit on an egg with a crack.
+void DinoAceFace(Canvas& c, Suit suit) {
+    const Colour ink = Ink(suit, FaceStyle::Dino);
+    c.Ellipse(80, 116, 42, 54,
+              FillStroke(c.Radial(68, 96, 60, {{0, Colour::Hex("#fffaf0")}, {1, Colour::Hex("#e8d6b0")}}),
+                         Colour::Hex("#6b4a24"), 2));
+    for (const Point& p : std::vector<Point>{{62, 90}, {96, 84}, {70, 150}, {100, 140}, {88, 160}})
+        c.Circle(p.x, p.y, 3.5, Fill(ink.Mix(kCream, 0.6)));
+    c.Polyline({{44, 104}, {54, 98}, {60, 106}, {70, 96}, {78, 104}}, Stroke(Colour::Hex("#6b4a24"), 1.6));
+    Glyphs::DrawSuit(c, suit, 80, 122, 50, ink, Colour::Hex("#fffdf7"), 2);
 }
 
 // A small diamond lattice inside the given box, only where it fits.
@@ -342,21 +466,39 @@ void CardSilhouette(Canvas& c, const Style& s) {
     c.RoundRect(1, 1, kWidth - 2, kHeight - 2, kCorner, s);
 }
 
-void DrawFace(Canvas& c, int rank, Suit suit) {
-    CardSilhouette(c, Fill(c.Linear(0, 0, 0, kHeight, {{0, Colour::Hex("#fffefa")}, {1, Colour::Hex("#f4ecdc")}})));
-    c.RoundRect(5, 5, kWidth - 10, kHeight - 10, kCorner - 4, Stroke(SuitInk(suit).WithAlpha(0.18), 1.2));
-    CardSilhouette(c, Stroke(Colour::Hex("#3a3034"), 2));
-    CornerIndex(c, rank, suit);
+void DrawFace(Canvas& c, int rank, Suit suit, FaceStyle style) {
+    if (style == FaceStyle::Dino) {
+        CardSilhouette(c, Fill(c.Linear(0, 0, 0, kHeight, {{0, Colour::Hex("#f6e7c4")}, {1, Colour::Hex("#e4c994")}})));
+        Footprint(c, 132, 196, 22, Colour::Hex("#8a6a3a").WithAlpha(0.22));
+        Footprint(c, 28, 28, 22, Colour::Hex("#8a6a3a").WithAlpha(0.22));
+        c.RoundRect(5, 5, kWidth - 10, kHeight - 10, kCorner - 4, Stroke(Colour::Hex("#8a6a3a").WithAlpha(0.5), 2));
+        CardSilhouette(c, Stroke(Colour::Hex("#4a3218"), 2.4));
+    } else if (style == FaceStyle::FourColour) {
+        CardSilhouette(c, Fill(Colour::Hex("#ffffff")));
+        c.RoundRect(5, 5, kWidth - 10, kHeight - 10, kCorner - 4, Stroke(Ink(suit, style).WithAlpha(0.55), 2.2));
+        CardSilhouette(c, Stroke(Colour::Hex("#20242c"), 2));
+    } else {
+        CardSilhouette(c, Fill(c.Linear(0, 0, 0, kHeight, {{0, Colour::Hex("#fffefa")}, {1, Colour::Hex("#f4ecdc")}})));
+        c.RoundRect(5, 5, kWidth - 10, kHeight - 10, kCorner - 4, Stroke(SuitInk(suit).WithAlpha(0.18), 1.2));
+        CardSilhouette(c, Stroke(Colour::Hex("#3a3034"), 2));
+    }
+    CornerIndex(c, rank, suit, style);
     c.Push(Rotate(180, kWidth / 2.0, kHeight / 2.0));
-    CornerIndex(c, rank, suit);
+    CornerIndex(c, rank, suit, style);
     c.Pop();
     if (rank == 14) {
-        AceFace(c, suit);
+        if (style == FaceStyle::Dino)
+            DinoAceFace(c, suit);
+        else
+            AceFace(c, suit, style);
     } else if (rank >= 11) {
-        CourtFace(c, rank, suit);
+        if (style == FaceStyle::Dino)
+            DinoCourtFace(c, rank, suit);
+        else
+            CourtFace(c, rank, suit, style);
     } else {
         bool big = rank <= 8;
-        for (const Point& p : PipLayout(rank)) Pip(c, suit, p.x, p.y, big ? 30 : 27, p.y > 112.5);
+        for (const Point& p : PipLayout(rank)) Pip(c, suit, p.x, p.y, big ? 30 : 27, p.y > 112.5, style);
     }
 }
 

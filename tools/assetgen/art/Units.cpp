@@ -1337,6 +1337,8 @@ void AddUnitArt(Registry& r) {
         return roster.front();
     };
     for (const UnitLook& u : roster) Register(r, u, find);
+    // The shop's picture of every look, on one small page of the title.
+    for (const UnitLook& u : roster) r.Add("shop/unit/" + u.name, [u] { return DrawPortrait(u); });
     // Portraits by hand rank: the base look of each unit.
     static const char* kBase[14] = {"infantry", "priest",          "archer",       "mage",          "assassin",
                                     "knight",   "warlock",         "elementalist", "machinegunner", "knightcommander",

@@ -79,6 +79,8 @@ std::string Generator::PageGroup(const std::string& path) {
     if (path == "title/background") return "0 title background";
     if (starts("title/maker_logo")) return "0 title logo";
     if (starts("title/") || starts("dict/")) return "0 title menus";
+    // The shop's pictures of every look, shown only when the shop is open.
+    if (starts("shop/")) return "0 title shop";
     if (starts("loading/")) return "0 loading";
     // Big interface pictures that only some moments show (a board opened, a reinforcement, a life
     // lost) are kept apart, so the interface every game shows (digits, icons, bars, buttons, the

@@ -12,13 +12,16 @@
 namespace game {
 
 CardManager::CardManager(engine::Random& engineRandom) : random(engineRandom), cardChanger(cardAdapter, random) {
-    // One face picture per card for now; the three face skins share it.
-    std::vector<std::string> faces;
+    // The three face looks, each in a folder of its own so that a game loads only the one in use.
+    std::vector<std::string> simple, origin, dino;
     for (Card& card : cardAdapter.GetCardList()) {
-        card.cardImage = "cards/face/" + CardToString(card);
-        faces.push_back(card.cardImage);
+        const std::string name = CardToString(card);
+        card.cardImage = "cards/face/" + name;
+        simple.push_back(card.cardImage);
+        origin.push_back("cards/face_origin/" + name);
+        dino.push_back("cards/face_dino/" + name);
     }
-    cardAdapter.SetCardSkins(faces, faces, faces);
+    cardAdapter.SetCardSkins(simple, origin, dino);
     auto log = [](std::string_view line) { engine::Log::Line(std::string(line)); };
     cardAdapter.SetLog(log);
     cardChanger.SetLog(log);
