@@ -339,7 +339,7 @@ int App::RunHeadless() {
         // Nobody watches: the bars and digits are brought up to date only when the player looks.
         engine->presentEveryFrame = false;
         AutoPlayer player(driver, std::move(centres));
-        std::cout << Dump(player.Play(options.mode)) << std::endl;
+        std::cout << Dump(player.Play(options.mode, options.career)) << std::endl;
         return 0;
     }
     if (options.script.empty()) return 0;

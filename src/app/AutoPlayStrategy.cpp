@@ -57,6 +57,16 @@ int AutoPlayStrategy::ReinforcePattern(const std::array<int, 4>& unitsByPattern,
     return best;
 }
 
+std::vector<int> AutoPlayStrategy::PerkOrder() const {
+    return {3, 3, 3, 2, 2, 11, 0, 4, 6, 6, 6, 1, 10, 7, 9, 8, 5, 0, 1, 11, 5, 0, 1, 7, 8, 8, 9, 9, 10, 10, 4, 4};
+}
+
+std::array<int, 5> AutoPlayStrategy::Loadout(int access) const {
+    if (access >= 2) return {4, 2, 5, 9, 1};
+    if (access == 1) return {4, 2, 5, 1, 0};
+    return {};
+}
+
 int AutoPlayStrategy::SpellToCast(const std::array<SpellView, 5>& spells, int mana, int enemiesLeft) const {
     if (enemiesLeft < spellCrowd) return -1;
     for (int i = 0; i < 5; ++i) {

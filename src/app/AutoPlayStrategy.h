@@ -53,8 +53,17 @@ public:
     // The pattern to reinforce next (0 Spade .. 3 Clover), the one most units on the board share
     // among those not at their last level, or -1 when its next level is not worth the gold yet.
     int ReinforcePattern(const std::array<int, 4>& unitsByPattern, const std::array<int, 4>& prices, int gold) const;
-    // The spells the player takes into a game: crowd control first, then damage.
-    std::array<int, 5> Loadout() const { return {4, 2, 5, 9, 1}; }
+    // The shards a player has spent on perks by each stage of a career: none yet, about half
+    // of the perk levels, every one of them.
+    std::array<int, 3> careerShards{0, 11000, 1000000};
+    // The perk levels in the order the player buys them, one perk number per purchase: the
+    // cheap lasting help first (starting gold, life), then the first spells, the hand perks,
+    // one level of reinforcement (more levels change nothing), mission gold, the unit drills,
+    // and the dear levels last.
+    std::vector<int> PerkOrder() const;
+    // The spells the player takes into a game from those the access level opens (0 none, 1
+    // spells 1 to 5, 2 all): crowd control first, then damage; never Execution, which costs life.
+    std::array<int, 5> Loadout(int access) const;
     // The slot to cast now, or -1.
     int SpellToCast(const std::array<SpellView, 5>& spells, int mana, int enemiesLeft) const;
     // Which slots are worth keeping.

@@ -1,5 +1,6 @@
 #include "app/AutoPlayer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -171,15 +172,32 @@ json AutoPlayer::WaitForScore() {
     return main;
 }
 
-json AutoPlayer::Play(int mode) {
+json AutoPlayer::VisitTitle(int career) {
+    Command("scene title");
+    Command("frames 30");
+    const int stage = std::clamp(career, 0, static_cast<int>(strategy.careerShards.size()) - 1);
+    Command("cheat shards " + std::to_string(strategy.careerShards[static_cast<size_t>(stage)]));
+    Command("tap ButtonUnit");
+    // A purchase the shards no longer cover is refused and changes nothing.
+    for (int perk : strategy.PerkOrder()) Command("tap perk" + std::to_string(perk));
+    json title = driver.State(Detail::Summary).value("title", json::object());
+    const int access = title.contains("spellBoard") ? title["spellBoard"].value("access", 0) : 0;
+    Command("tap SpellSetting");
+    // The first tap shows a spell, the second equips it.
+    for (int spell : strategy.Loadout(access))
+        if (spell > 0)
+            for (int tap = 0; tap < 2; ++tap) Command("tap " + std::to_string(spell) + " Spell");
+    Command("tap Fold Spell");
+    title = driver.State(Detail::Summary).value("title", json::object());
+    return json{{"perks", title.value("perks", json::array())}, {"loadout", title.value("spells", json::array())}};
+}
+
+json AutoPlayer::Play(int mode, int career) {
     auto wallStart = std::chrono::steady_clock::now();
+    json bought = career > 0 ? VisitTitle(career) : json{{"perks", json::array()}, {"loadout", json::array()}};
     Command("cheat mode " + std::to_string(mode));
     Command("scene mainGame");
     Command("frames 30");
-    // The spells a player would take from the title's loadout (the last slot is fixed from mode 10).
-    std::array<int, 5> loadout = strategy.Loadout();
-    for (int slot = 0; slot < (mode >= 10 ? 4 : 5); ++slot)
-        Command("cheat spell " + std::to_string(slot) + " " + std::to_string(loadout[slot]));
     double start = Seconds();
     std::string result = "stuck";
     json main;
@@ -241,6 +259,9 @@ json AutoPlayer::Play(int mode) {
     double game = Seconds() - start;
     return json{{"result", result},
                 {"mode", mode},
+                {"career", career},
+                {"perks", bought["perks"]},
+                {"loadout", bought["loadout"]},
                 {"wave", main.contains("wave") ? main["wave"].value("current", 0) : 0},
                 {"hp", Number(main, "hp")},
                 {"gold", Number(main, "gold")},

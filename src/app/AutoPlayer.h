@@ -23,7 +23,10 @@ public:
     // hands, reinforcements, spells, gameSeconds, wallSeconds and a timeline of gold, mana and life
     // at the start of each wave. hp is the life at the end: a clear comes when the last wave has
     // taken all the life left, so a clear reports 0.
-    nlohmann::json Play(int mode);
+    // `career`: 0 a new player (no perks, so no spells), 1 one who has bought about half of the
+    // perk levels, 2 one who has them all; the perks and the loadout are chosen on the title's
+    // Units page through its own controls before the game starts.
+    nlohmann::json Play(int mode, int career = 0);
 
 private:
     nlohmann::json Command(const std::string& line);
@@ -38,6 +41,9 @@ private:
     bool StartHand(const nlohmann::json& main);
     // Buys reinforcement for the pattern most units share while the gold allows.
     void Reinforce(const nlohmann::json& game);
+    // Buys the career's perks and equips its spells on the title; returns the perk levels and the
+    // loadout bought.
+    nlohmann::json VisitTitle(int career);
     // Casts one ready spell when the wave is crowded.
     void CastSpell(const nlohmann::json& main);
 

@@ -37,6 +37,14 @@ std::string SetMode(AppOptions& o, const std::string& v) {
     return "";
 }
 
+std::string SetCareer(AppOptions& o, const std::string& v) {
+    std::optional<int> stage = engine::ParseInt(v);
+    if (!stage || *stage < 0 || *stage > 2)
+        return "--career needs a stage from 0 to 2 (no perks, half, all), not \"" + v + "\"";
+    o.career = *stage;
+    return "";
+}
+
 constexpr OptionSpec Switch(const char* name, bool AppOptions::*flag, const char* help) {
     return {name, nullptr, nullptr, help, flag};
 }
@@ -55,6 +63,8 @@ constexpr std::array kOptions{
     Parsed("--seed", "N", SetSeed, "seed the game's random draws with N, for a reproducible run"),
     Switch("--autoplay", &AppOptions::autoplay, "play one whole game headless with the automatic player"),
     Parsed("--mode", "M", SetMode, "the mode the automatic player plays (0 easy, 1 hard, 2 hell, 3-12 trials)"),
+    Parsed("--career", "STAGE", SetCareer,
+           "the automatic player's perks and spells: 0 none yet, 1 half of them, 2 all"),
     Switch("--continue", &AppOptions::continueGame, "start the main game continuing the saved game"),
     Text("--scene", "NAME", &AppOptions::startScene, "start in scene NAME (opening, title, mainGame, tutorial)"),
     Parsed("--size", "WIDTHxHEIGHT", SetSize, "the window's size in pixels (default 1280x720)"),

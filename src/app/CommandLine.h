@@ -17,6 +17,8 @@ struct AppOptions {
     bool exitAfterFirstFrame = false;  // start-up measurements
     bool verbose = false;              // every log line on the terminal, not only warnings and errors
     int mode = 0;
+    // The automatic player's career stage: 0 no perks yet, 1 half of them, 2 all.
+    int career = 0;
     // The window's size in pixels (and the size a headless run draws its screenshots at).
     int width = 1280;
     int height = 720;

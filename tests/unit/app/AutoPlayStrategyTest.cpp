@@ -64,6 +64,50 @@ TEST(AutoPlayStrategy, ReinforcesTheCommonestPatternAndCastsIntoCrowds) {
     EXPECT_EQ(s.SpellToCast(spells, 50, 10), -1);
 }
 
+TEST(AutoPlayStrategy, BuysPerksAsACareerGoesOnAndTakesOnlyOpenSpells) {
+    AutoPlayStrategy s;
+    // The prices of the perk levels as the content sets them.
+    const std::vector<std::vector<int>> costs{{900, 900, 900}, {900, 900, 900}, {300, 500},      {100, 200, 500},
+                                              {500, 500, 500}, {500, 900},      {100, 300, 500}, {600, 900},
+                                              {900, 900, 900}, {500, 500, 500}, {300, 500, 700}, {1500, 2500}};
+    // Taps the order with a stage's shards as the perk board would answer them.
+    auto buy = [&](int shards) {
+        std::array<int, 12> levels{};
+        for (int perk : s.PerkOrder()) {
+            const auto& c = costs[static_cast<size_t>(perk)];
+            int& level = levels[static_cast<size_t>(perk)];
+            if (level < static_cast<int>(c.size()) && shards >= c[static_cast<size_t>(level)])
+                shards -= c[static_cast<size_t>(level)], ++level;
+        }
+        return levels;
+    };
+    const std::array<int, 12> none = buy(s.careerShards[0]), half = buy(s.careerShards[1]),
+                              all = buy(s.careerShards[2]);
+    EXPECT_EQ(none, (std::array<int, 12>{}));
+    int halfLevels = 0, allLevels = 0, levelCount = 0;
+    for (size_t i = 0; i < costs.size(); ++i) {
+        EXPECT_EQ(all[i], static_cast<int>(costs[i].size())) << "perk " << i << " is not bought whole";
+        halfLevels += half[i];
+        allLevels += all[i];
+        levelCount += static_cast<int>(costs[i].size());
+    }
+    EXPECT_EQ(allLevels, levelCount);
+    EXPECT_GE(halfLevels * 3, levelCount) << "half a career buys too little";
+    EXPECT_LE(halfLevels * 3, levelCount * 2) << "half a career buys too much";
+    EXPECT_EQ(half[11], 1) << "half a career opens the first spells";
+    // The loadout holds only spells the access level opens, none twice, and never Execution.
+    for (int access = 0; access <= 2; ++access) {
+        std::array<int, 5> loadout = s.Loadout(access);
+        const int highest = access == 0 ? 0 : access == 1 ? 5 : 10;
+        for (size_t i = 0; i < loadout.size(); ++i) {
+            EXPECT_LE(loadout[i], highest) << "access " << access;
+            if (loadout[i] == 0) continue;
+            EXPECT_NE(loadout[i], 3) << "access " << access;
+            for (size_t j = 0; j < i; ++j) EXPECT_NE(loadout[i], loadout[j]) << "access " << access;
+        }
+    }
+}
+
 TEST(AutoPlayStrategy, FillsTheMiddleOfTheBoardFirst) {
     AutoPlayStrategy s;
     std::vector<int> order = s.TileOrder({{3.0f, 1.0f}, {0.1f, 0.0f}, {-1.0f, -1.0f}, {0.5f, 0.2f}});

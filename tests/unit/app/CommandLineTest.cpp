@@ -45,8 +45,9 @@ TEST(CommandLine, ABadWindowSizeIsRefusedWithItsText) {
 // Every option the help lists is one the parser takes, with its argument; without the argument
 // the error names the option.
 TEST(CommandLine, EveryListedOptionIsUnderstood) {
-    const std::map<std::string, std::string> sample = {
-        {"FILE", "-"}, {"N", "7"}, {"M", "2"}, {"NAME", "title"}, {"WIDTHxHEIGHT", "800x600"}, {"DIR", "/tmp"}};
+    const std::map<std::string, std::string> sample = {{"FILE", "-"},  {"N", "7"},        {"M", "2"},
+                                                       {"STAGE", "1"}, {"NAME", "title"}, {"WIDTHxHEIGHT", "800x600"},
+                                                       {"DIR", "/tmp"}};
     for (const app::OptionSpec& spec : app::Options()) {
         std::vector<std::string> args{spec.name};
         if (spec.argument) {
@@ -94,6 +95,8 @@ TEST(CommandLine, OptionsSetWhatTheySay) {
         {{"--mode", "13"}, "--mode needs a game mode from 0 to 12, not \"13\""},
         {{"--mode", "-1"}, "--mode needs a game mode from 0 to 12, not \"-1\""},
         {{"--mode", " 3"}, "--mode needs a game mode from 0 to 12, not \" 3\""},
+        {{"--career", "3"}, "--career needs a stage from 0 to 2 (no perks, half, all), not \"3\""},
+        {{"--career", "all"}, "--career needs a stage from 0 to 2 (no perks, half, all), not \"all\""},
         {{"--seed", "-1"}, "--seed needs a number, not \"-1\""},
         {{"--seed", "+5"}, "--seed needs a number, not \"+5\""},
         // An empty folder name would silently mean the default folder.
