@@ -31,7 +31,8 @@ void BuildBanner(engine::Scene& scene, const engine::Resources& res, game::WaveS
         return &n;
     };
     engine::Node* banner = image("ObjectRound", nullptr, kBannerAt, {520.0f, 150.0f}, nullptr);
-    banner->sortOrder = 40;
+    // Under every board: the banner is news of the field, not a board of its own.
+    banner->sortOrder = 19;
     engine::Node* number = image("RoundNum", banner, {0.0f, 0.0f}, {420.0f, 130.0f}, "ui/wave_banner/wave");
     engine::Node* tens = image("RoundTens", number, {120.0f, 0.0f}, {70.0f, 100.0f}, nullptr);
     engine::Node* units = image("RoundUnits", number, {190.0f, 0.0f}, {70.0f, 100.0f}, nullptr);

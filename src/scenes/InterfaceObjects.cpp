@@ -138,6 +138,12 @@ void WriteBoards(nlohmann::json& main, const engine::Scene& scene, const game::B
         {"soundSlider", sliderValue("SoundSlider")},
         {"musicSlider", sliderValue("MusicSlider")},
         {"clickMarker", Shown(scene, "UIMouseClick")},
+        {"waveBanner", Shown(scene, "ObjectRound")},
+        {"redrawCount",
+         [&scene] {
+             engine::Node* count = scene.Find("RedrawCount");
+             return count && count->label && count->ActiveInHierarchy() ? count->label->text : std::string();
+         }()},
         {"cameraShake", ui.GetCameraShake()},
         {"saveWarning", Shown(scene, "SaveWarningBoard")},
         {"saveChoice", Shown(scene, "SaveChoiceBoard")},

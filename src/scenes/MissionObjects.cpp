@@ -34,6 +34,7 @@ void WireCategory(const engine::Scene& scene, game::MissionCategory& category, c
     category.SetNodes(Numbered(scene, prefix + "Text", category.Max()),
                       Numbered(scene, prefix + "Gold", category.Max()),
                       Numbered(scene, prefix + "Check", category.Max()));
+    category.SetProgressNodes(Numbered(scene, prefix + "Progress", category.Max()));
 }
 
 // The tab k shows its board; the tab controls show the chosen one bright.
@@ -106,6 +107,12 @@ nlohmann::json Revealed(const game::MissionHidden& hidden) {
     return out;
 }
 
+nlohmann::json Progress(const game::MissionCategory& category, const game::MissionView& view) {
+    nlohmann::json out = nlohmann::json::array();
+    for (int i = 0; i < category.Max(); ++i) out.push_back(category.ProgressText(i, view));
+    return out;
+}
+
 nlohmann::json Golds(const game::MissionCategory& category) {
     nlohmann::json out = nlohmann::json::array();
     for (int i = 0; i < category.Max(); ++i) out.push_back(category.Gold(i));
@@ -118,6 +125,7 @@ void WriteMissions(nlohmann::json& main, const engine::Scene& scene, const game:
     nlohmann::json waiting = nlohmann::json::array();
     for (const game::MissionPair& p : board.textMissionPair) waiting.push_back({{"type", p.type}, {"name", p.name}});
     engine::Node* missionBoard = scene.Find("MissionBoard");
+    const game::MissionView view = m.TakeView();
     int tab = 0;
     for (int k = 0; k < kTabs; ++k)
         if (engine::Node* b = scene.Find(kTabBoards[k]); b && b->ActiveSelf()) tab = k;
@@ -130,6 +138,7 @@ void WriteMissions(nlohmann::json& main, const engine::Scene& scene, const game:
         {"luckyPacked", board.GetLucky()},
         {"luckyText", board.luckyText},
         {"gold", {{"normal", Golds(m.Normal())}, {"hard", Golds(m.Hard())}, {"hidden", Golds(m.Hidden())}}},
+        {"progress", {{"normal", Progress(m.Normal(), view)}, {"hard", Progress(m.Hard(), view)}}},
         {"tower", board.tower},
         {"bonusNum", board.bonusNum},
         {"pattern", board.numOfPattern},

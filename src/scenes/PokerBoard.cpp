@@ -159,14 +159,15 @@ void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::Ga
     bl.unfoldPicture = res.First("ui/unfold");
     bl.RerollButtons = rerolls;
     bl.RedrawButton = scene.Find("Redraw", "Poker");
+    bl.RedrawCount = scene.Find("RedrawCount");
     bl.AutoFlipButton = scene.Find("AutoFlip", "Poker");
     bl.PokerText = pokerText;
     bl.BuildTowerButton = scene.Find("ButtonBuildTower");
     bl.pokerGameViewer = viewer;
     buttons.SetLinks(bl);
 
-    // The "?" control and its table of hand ranks and units. The table covers the cards and closes
-    // when touched.
+    // The "?" control and its table of hand ranks and units. The table lies above the cards and
+    // closes when touched, by its own close control, by the "?" again and by Escape.
     game::PokerInfo* info = nullptr;
     if (engine::Node* table = scene.Find("PokerInfoBoard")) {
         info = &scene.CreateNode("PokerInfoControl").AddBehaviour<game::PokerInfo>(table, board);
@@ -174,6 +175,9 @@ void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::Ga
         for (size_t i = 0; engine::Node* part = table->Child(i); ++i) part->raycastTarget = false;
         if (engine::Node* open = scene.Find("PokerInfo", "PokerInfo"); open && open->button)
             open->button->onClick = [info](engine::Node&) { info->Toggle(); };
+        if (engine::Node* close = scene.Find("PokerInfoClose", "PokerInfo"); close && close->button)
+            close->button->onClick = [info](engine::Node&) { info->Close(); };
+        buttons.SetPokerInfo(info);
     }
 
     gm.SetCardManager(&cards);

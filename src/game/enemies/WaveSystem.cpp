@@ -145,6 +145,11 @@ engine::Routine WaveSystem::WaveBanner() {
     if (!objectRound) co_return;
     int i = currentWaveIndex;
     int part = BannerPart(i);
+    // A mission notice (the lucky picks at the start) is read first; the banner follows it.
+    if (GameManager* gm = GM; gm && gm->IsMissionNoticeShown()) {
+        auto noticeGone = engine::WaitUntil([gm] { return !gm->IsMissionNoticeShown(); });
+        co_await noticeGone;
+    }
     objectRound->SetActive(true);
     for (int c = 0; c < 3; ++c)
         if (roundChild[static_cast<size_t>(c)]) roundChild[static_cast<size_t>(c)]->SetActive(c == part);

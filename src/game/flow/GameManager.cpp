@@ -450,6 +450,7 @@ int GameManager::CurrentNumOfTower() const {
 
 void GameManager::OnTowerPanel(engine::Node* tower) {
     ClearSelection();
+    if (links.uiManager) links.uiManager->CloseReinforceBoard();
     if (links.towerManager) links.towerManager->OnTowerPanel(tower);
 }
 
@@ -714,6 +715,10 @@ void GameManager::SetHighScore(int score) {
 
 bool GameManager::GetAddictionCheck() const {
     return links.cardManager && links.cardManager->GetAddictionCheck();
+}
+
+bool GameManager::IsMissionNoticeShown() const {
+    return links.missionManager && links.missionManager->IsAlarmShown();
 }
 
 void GameManager::SkipAlarm() {

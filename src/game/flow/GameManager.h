@@ -191,6 +191,7 @@ public:
     void SetHighScore(int score);
     bool GetAddictionCheck() const;
     void SkipAlarm();
+    bool IsMissionNoticeShown() const;
     // Passed to the score boards of both end boards, the game-over board first.
     void AddMissionScore(const std::string& type, int score);
     // Shows the fold control and the ways on of the clear board (1) or of the game-over board (0).

@@ -115,6 +115,8 @@ public:
     virtual void CheckAllMission() = 0;
     virtual void CheckMissionCheckers() = 0;
     virtual void SkipAlarm() = 0;
+    // A mission notice is on its way in, shown or on its way out.
+    virtual bool IsAlarmShown() const = 0;
     virtual int GetLucky() const = 0;
     virtual void SetLoadLucky(int n) = 0;
     virtual std::array<int, 3> GetMissionChecker() = 0;
@@ -166,6 +168,8 @@ public:
     virtual bool GetCheckPokerIsActive() const = 0;
     virtual void ActiveBuildTowerButton(bool active) = 0;
     virtual void SetCheckAutoFlipIsActive(bool active) = 0;
+    // A unit's panel opens where the reinforce board lies: the board closes first.
+    virtual void CloseReinforceBoard() = 0;
 
 protected:
     ~InterfaceFacade() = default;

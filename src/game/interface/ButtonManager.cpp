@@ -8,6 +8,7 @@
 #include "game/common/KeyBindings.h"
 #include "game/flow/TimeControllerScripts.h"
 #include "game/interface/ButtonImage.h"
+#include "game/interface/PokerInfo.h"
 #include "game/interface/UIManager.h"
 #include "game/poker/CardChanger.h"
 #include "game/poker/board/PokerGameViewer.h"
@@ -85,6 +86,7 @@ void ButtonManager::ReinforceEvent(engine::Node& control) {
 void ButtonManager::SetReinforceBoard(bool open) {
     checkReinforce = open;
     if (links.uiManager) {
+        if (open) links.uiManager->OffTowerPanel();
         links.uiManager->PlaySound("ReinforceBoard");
         links.uiManager->SetReinforceCheck(open);
     }
@@ -317,7 +319,9 @@ void ButtonManager::HotKeys() {
     // A key being bound on the settings board is not also a hot key.
     if (keyCapture && keyCapture()) return;
     if (keys.Pressed(in, HotKey::Settings)) {
-        if (checkSetting)
+        if (pokerInfo && pokerInfo->IsOpen() && !checkOption)
+            pokerInfo->Close();
+        else if (checkSetting)
             keyOption();
         else
             KeyDownEscape();
@@ -404,6 +408,7 @@ void ButtonManager::StartHand() {
     ui->PlaySound("PokerMusic");
     ShowPriceDisplays(true);
     if (redrawAvailableCount == 0) ShowImage(links.RedrawButton, false);
+    ShowRedrawCount();
     ShowImage(links.AutoFlipButton, checkAutoFlipIsActive);
 }
 
@@ -456,6 +461,14 @@ void ButtonManager::RedrawHand() {
     for (int i = 0; i < HANDFUL; ++i) ui->PrintSymbolBlink(i);
     ++redrawCheckCount;
     if (redrawCheckCount == redrawAvailableCount) ShowImage(links.RedrawButton, false);
+    ShowRedrawCount();
+}
+
+void ButtonManager::ShowRedrawCount() {
+    engine::Node* count = links.RedrawCount;
+    if (!count) return;
+    const int left = std::max(0, redrawAvailableCount - redrawCheckCount);
+    count->MakeLabel().text = std::to_string(left);
 }
 
 void ButtonManager::FoldBoard() {
@@ -501,6 +514,7 @@ void ButtonManager::PlayHand() {
         redrawCheckCount = 0;
         ShowImage(links.RedrawButton, true);
     }
+    ShowRedrawCount();
     ui->StartWave();
     // Saved with the wave running and the unit being summoned, so a game left in the summon's
     // short wait continues with that unit and that wave.
@@ -552,6 +566,7 @@ void ButtonManager::OnGame() {
 void ButtonManager::SetRedrawAvailable(int count) {
     redrawAvailableCount = count < 0 ? 0 : count;
     ShowImage(links.RedrawButton, redrawCheckCount < redrawAvailableCount);
+    ShowRedrawCount();
 }
 
 void ButtonManager::SetCheckAutoFlipIsActive(bool active) {

@@ -16,6 +16,7 @@ class Node;
 namespace game {
 
 class PokerGameViewer;
+class PokerInfo;
 class TimeControllerScripts;
 class TitleState;
 class UIManager;
@@ -50,6 +51,8 @@ public:
         const engine::Frame* unfoldPicture = nullptr;  // the board is folded: bring it back
         std::array<engine::Node*, HANDFUL> RerollButtons{};
         engine::Node* RedrawButton = nullptr;
+        // How many redraws this hand has left, shown on the redraw control.
+        engine::Node* RedrawCount = nullptr;
         engine::Node* AutoFlipButton = nullptr;
         engine::Node* PokerText = nullptr;
         engine::Node* QuestionButton = nullptr;
@@ -87,6 +90,8 @@ public:
 
     ButtonManager() = default;
     void SetLinks(const Links& newLinks);
+    // The "?" table, which Escape closes before anything else.
+    void SetPokerInfo(PokerInfo* info) { pokerInfo = info; }
     // Binds every control of those boards to ButtonEvent.
     void SetBoardLinks(const BoardLinks& newLinks);
     const BoardLinks& GetBoardLinks() const { return boards; }
@@ -154,6 +159,9 @@ public:
     // Shows the next mission tab.
     void keyTab();
     void keyReinforce();
+    void CloseReinforceBoard() {
+        if (checkReinforce) SetReinforceBoard(false);
+    }
     // A purchase with reinforce button j (0 Spade, 1 Diamond, 2 Heart, 3 Clover).
     void keyReinforcePat(int j);
     // The confirmation window with the localised text of the table and key.
@@ -199,8 +207,11 @@ private:
     static void ShowImage(engine::Node* control, bool on);
     void ShowPriceDisplays(bool show);
 
+    void ShowRedrawCount();
+
     Links links;
     BoardLinks boards;
+    PokerInfo* pokerInfo = nullptr;
 
     bool checkPokerUIIsFold = false;
     bool checkPokerIsActive = false;

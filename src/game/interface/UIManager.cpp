@@ -82,6 +82,14 @@ void UIManager::FoldButtonSetActive(bool active) {
 void UIManager::SetCheckAutoFlipIsActive(bool active) {
     if (links.buttonManager) links.buttonManager->SetCheckAutoFlipIsActive(active);
 }
+void UIManager::CloseReinforceBoard() {
+    if (links.buttonManager) links.buttonManager->CloseReinforceBoard();
+}
+
+void UIManager::OffTowerPanel() {
+    if (links.GM) links.GM->OffTowerPanel();
+}
+
 void UIManager::RefreshRerollButtons() {
     if (links.buttonManager) links.buttonManager->RefreshRerollButtons();
 }

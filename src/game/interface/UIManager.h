@@ -55,6 +55,9 @@ public:
     void LoadPokerIsActive(bool active);
     void FoldButtonSetActive(bool active);
     void SetCheckAutoFlipIsActive(bool active) override;
+    void CloseReinforceBoard() override;
+    // The reinforce board opens where a unit's panel lies: the panel closes first.
+    void OffTowerPanel();
     void RefreshRerollButtons() override;
 
     // To the poker texts.

@@ -66,4 +66,25 @@ engine::Node* MissionCategory::GoldNode(int i) const {
     return i >= 0 && i < static_cast<int>(textGold.size()) ? textGold[static_cast<size_t>(i)] : nullptr;
 }
 
+MissionProgress MissionCategory::Progress(int, const MissionView&) const {
+    return {};
+}
+
+std::string MissionCategory::ProgressText(int i, const MissionView& view) const {
+    if (!InRange(i) || IsCleared(i)) return {};
+    const MissionProgress p = Progress(i, view);
+    if (p.need <= 0) return {};
+    return std::to_string(p.have) + "/" + std::to_string(p.need);
+}
+
+void MissionCategory::RefreshProgress(const MissionView& view) {
+    for (size_t i = 0; i < textProgress.size(); ++i) {
+        engine::Node* node = textProgress[i];
+        if (!node || !node->label) continue;
+        std::string text = ProgressText(static_cast<int>(i), view);
+        node->SetActive(!text.empty());
+        if (node->label->text != text) node->label->text = std::move(text);
+    }
+}
+
 }  // namespace game

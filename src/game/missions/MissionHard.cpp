@@ -32,6 +32,41 @@ bool MissionHard::Condition(int i, const MissionView& v) const {
     }
 }
 
+MissionProgress MissionHard::Progress(int i, const MissionView& v) const {
+    const auto& u = v.towerCol;
+    MissionProgress p;
+    switch (i) {
+        case Bonus3:
+            for (int n : v.numCol) p.Add(n, 3);
+            break;
+        case UpAndDown:
+            for (int k : {5, 7, 8}) p.Add(u[static_cast<size_t>(k)], 3);
+            break;
+        case Fanatic:
+            p.Add(u[10], 4);
+            p.Add(u[1], 1);
+            break;
+        case Flush5:
+            p.Add(u[9], 5);
+            break;
+        case FullHouse6:
+            p.Add(u[6], 6);
+            break;
+        case Straight7:
+            p.Add(u[5], 7);
+            break;
+        case Elementalist5:
+            p.Add(u[7], 5);
+            break;
+        case BonusMission:
+            if (v.bonusTower >= 0 && v.bonusTower < 14) p.Add(u[static_cast<size_t>(v.bonusTower)], 3);
+            break;
+        default:
+            break;
+    }
+    return p;
+}
+
 std::string MissionHard::TypeKey(int i) const {
     return i == BonusMission ? "bonus" : "hard";
 }

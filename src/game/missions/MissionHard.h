@@ -14,6 +14,7 @@ public:
     MissionHard();
 
     bool Condition(int i, const MissionView& view) const override;
+    MissionProgress Progress(int i, const MissionView& view) const override;
     std::string TypeKey(int i) const override;
     std::string NameTable(int i) const override;
     std::string NameKey(int i) const override;

@@ -41,6 +41,14 @@ void MissionManager::Start() {
 
 void MissionManager::Update() {
     UpdateAllText();
+    // The progress is read only while the board is there to show it.
+    if (engine::Node* board = progressBoard.Get(GetScene()); board && board->ActiveInHierarchy()) RefreshProgress();
+}
+
+void MissionManager::RefreshProgress() {
+    const MissionView view = TakeView();
+    missionNormal.RefreshProgress(view);
+    missionHard.RefreshProgress(view);
 }
 
 // ---- counters and the check cycle ------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Scene.h"
 #include "game/flow/HubFacades.h"
 #include "game/missions/MissionAlarm.h"
 #include "game/missions/MissionBoard.h"
@@ -45,6 +46,7 @@ public:
     void MissionAlarmMovement();
     void StartNextMissionAlarm();
     void SkipAlarm() override;
+    bool IsAlarmShown() const override { return missionAlarm.checkMissionMove; }
 
     // The lucky choice.
     int GetLucky() const override { return missionBoard.GetLucky(); }
@@ -90,6 +92,8 @@ public:
 
     // The counters and values the missions read now.
     MissionView TakeView() const;
+    // Each normal and hard mission's progress on the mission board.
+    void RefreshProgress();
 
     MissionBoard& Board() { return missionBoard; }
     const MissionBoard& Board() const { return missionBoard; }
@@ -104,6 +108,7 @@ public:
 
 private:
     std::array<int, 3> shownLuck{-1, -1, -1};
+    engine::NodeHandle progressBoard{"MissionBoard"};
     int shownLocale = -1;
     engine::Routine LuckyMission();
     engine::Routine AlarmMovement();

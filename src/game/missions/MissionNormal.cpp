@@ -80,6 +80,71 @@ bool MissionNormal::Condition(int i, const MissionView& v) const {
     }
 }
 
+MissionProgress MissionNormal::Progress(int i, const MissionView& v) const {
+    const auto& u = v.towerCol;
+    const auto& c = v.numCol;
+    MissionProgress p;
+    auto units = [&](std::initializer_list<int> indices, int wanted) {
+        for (int k : indices) p.Add(u[static_cast<size_t>(k)], wanted);
+    };
+    switch (i) {
+        case Collector1:
+            units({0, 2, 3, 4, 5, 6}, 1);
+            break;
+        case Collector2:
+            for (int n : c) p.Add(n, 1);
+            break;
+        case Collector3:
+            units({0, 2, 3, 4, 5, 6, 9, 10}, 1);
+            break;
+        case JackPot:
+            p.Add(c[7 - 6], 3);
+            break;
+        case MSLife:
+            p.Add(u[1], 1);
+            for (int top : v.topCol) p.Add(top, 1);
+            break;
+        case TripleTriple:
+            p.Add(u[4], 3);
+            break;
+        case ACE:
+            p.Add(c[14 - 6], 10);
+            break;
+        case InfantryDivision:
+            p.Add(u[0], 5);
+            break;
+        case WalkingMagician:
+            units({3, 6, 7}, 2);
+            break;
+        case FreeCompany:
+            units({2, 4, 8}, 2);
+            break;
+        case SlantedReligiosity:
+            p.Add(u[1], 2);
+            p.Add(u[10], 1);
+            break;
+        case Training: {
+            int best = 0;
+            for (int amount : v.reinforce) best = amount > best ? amount : best;
+            p.Add(best, kTrainingLevel);
+            break;
+        }
+        case Survivor:
+            p.Add(v.currentWave, kSurvivorWave);
+            break;
+        case TimeMission1:
+            if (v.bonusPattern >= 0 && v.bonusPattern <= 3)
+                p.Add(v.patternCol[static_cast<size_t>(v.bonusPattern)], v.bonusPattern == kHeart ? 2 : 3);
+            break;
+        case TimeMission2:
+            if (v.bonusNum >= 0) p.Add(At(c, v.bonusNum), 3);
+            break;
+        default:
+            break;
+    }
+    return p;
+}
+
 std::string MissionNormal::TypeKey(int i) const {
     return i >= TimeMission1 ? "time" : "normal";
 }

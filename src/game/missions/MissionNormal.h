@@ -33,6 +33,7 @@ public:
     MissionNormal();
 
     bool Condition(int i, const MissionView& view) const override;
+    MissionProgress Progress(int i, const MissionView& view) const override;
     bool Evaluated(int i, const MissionView& view) const override;
     std::string TypeKey(int i) const override;
     std::string NameTable(int i) const override;

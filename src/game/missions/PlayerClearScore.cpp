@@ -27,12 +27,16 @@ std::string Count(int n) {
 PlayerClearScore::Tally PlayerClearScore::WeightedTally(int score, int killCount, int t) {
     Tally out;
     out.total = t;
-    if (score == kClearScore) {
-        out.total = 2700;
-        return out;
-    }
-    if (score == kClearScoreEasy) {
-        out.total = 1080;
+    // A clear credits every round of its mode in full; the rows show those counts, not "x0".
+    if (score == kClearScore || score == kClearScoreEasy) {
+        const size_t rounds = score == kClearScore ? 4 : 2;
+        out.total = score == kClearScore ? 2700 : 1080;
+        for (size_t row = 0; row < 4; ++row) {
+            if (row < rounds)
+                out.counts[row] = Count(kRoundShare);
+            else
+                out.hide[row] = true;
+        }
         return out;
     }
     if (score < 0 || score >= 40) return out;

@@ -39,9 +39,10 @@ TEST(ClearScore, WeightedMonsterTally) {
         {39, 0, 0, 2700, {S("x270"), S("x270"), S("x270"), S("x270")}, {false, false, false, false}},
         // A tally already on the board is added to.
         {0, 5, 100, 105, {S("x105"), {}, {}, {}}, {false, true, true, true}},
-        // Clears set the tally; other values of 40 or more leave it and every label alone.
-        {80000, 7, 3, 2700, {{}, {}, {}, {}}, {false, false, false, false}},
-        {40000, 7, 3, 1080, {{}, {}, {}, {}}, {false, false, false, false}},
+        // Clears set the tally and credit every round of the mode in full; other values of 40 or
+        // more leave it and every label alone.
+        {80000, 7, 3, 2700, {S("x270"), S("x270"), S("x270"), S("x270")}, {false, false, false, false}},
+        {40000, 7, 3, 1080, {S("x270"), S("x270"), {}, {}}, {false, false, true, true}},
         {40, 7, 3, 3, {{}, {}, {}, {}}, {false, false, false, false}},
         {-1, 7, 3, 3, {{}, {}, {}, {}}, {false, false, false, false}},
     };

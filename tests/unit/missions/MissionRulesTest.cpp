@@ -217,6 +217,65 @@ TEST(MissionConditions, HardMissions) {
                      });
 }
 
+// The board's progress counts the steps a condition asks for: complete exactly when the condition
+// holds, for every normal and hard mission over a spread of collections.
+TEST(MissionProgress, CompleteExactlyWhenTheConditionHolds) {
+    MissionView lucky;
+    lucky.bonusPattern = 2;
+    lucky.bonusNum = 1;
+    lucky.bonusTower = 4;
+    std::vector<MissionView> views{Placed({}, lucky), Placed(Many({{0, 5}, {1, 2}, {10, 1}, {4, 3}}, 7), lucky),
+                                   Placed(EveryNumber(2, 3), lucky),
+                                   Placed(Many({{3, 2}, {6, 6}, {7, 5}, {5, 7}, {8, 3}, {9, 5}}, 14), lucky),
+                                   Placed({{1, 11}, {0, 12}, {0, 13}, {0, 14}, {10, 9}, {10, 9}, {10, 9}}, lucky)};
+    MissionView trained = lucky;
+    trained.reinforce = {0, 20, 0, 0};
+    trained.currentWave = 20;
+    views.push_back(trained);
+    auto check = [&views](const game::MissionCategory& category, const char* name) {
+        for (int i = 0; i < category.Max(); ++i)
+            for (size_t k = 0; k < views.size(); ++k) {
+                const game::MissionProgress p = category.Progress(i, views[k]);
+                if (p.need == 0) continue;
+                EXPECT_LE(p.have, p.need) << name << " " << i << " view " << k;
+                EXPECT_EQ(p.have == p.need, category.Condition(i, views[k])) << name << " " << i << " view " << k;
+            }
+    };
+    check(game::MissionNormal{}, "normal");
+    check(game::MissionHard{}, "hard");
+}
+
+TEST(MissionProgress, TheBoardShowsStepsAndNothingForSingleEventsOrClearedMissions) {
+    using N = game::MissionNormal;
+    using H = game::MissionHard;
+    MissionView almost;
+    almost.reinforce = {19, 3, 0, 0};
+    MissionView addicted;
+    addicted.addiction = true;
+    struct Case {
+        const char* what;
+        const game::MissionCategory& category;
+        int mission;
+        MissionView view;
+        const char* shown;
+    };
+    game::MissionNormal normal;
+    game::MissionHard hard;
+    game::MissionNormal cleared;
+    cleared.SetCleared(N::InfantryDivision);
+    const Case cases[] = {
+        {"five of six units", normal, N::Collector1, Placed(Many({{0, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}})), "5/6"},
+        {"extra units count once", normal, N::SlantedReligiosity, Placed(Many({{1, 5}})), "2/3"},
+        {"the best pattern's level", normal, N::Training, almost, "19/20"},
+        {"nothing placed", hard, H::Straight7, Placed({}), "0/7"},
+        {"three of each number", hard, H::Bonus3, Placed(EveryNumber(2, 2)), "18/27"},
+        {"a single event", normal, N::Addiction, addicted, ""},
+        {"no lucky unit yet", hard, H::BonusMission, Placed(Many({{0, 3}})), ""},
+        {"cleared", cleared, N::InfantryDivision, Placed(Many({{0, 2}})), ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.category.ProgressText(c.mission, c.view), c.shown) << c.what;
+}
+
 TEST(MissionConditions, HiddenMissions) {
     using X = game::MissionHidden;
     MissionView oneLife;

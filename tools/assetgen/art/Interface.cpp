@@ -150,15 +150,16 @@ Canvas DrawUnfold() {
         });
 }
 
-// Fold: a fan of face-down cards with a cross badge.
+// Fold: the same fan of cards with a downward arrow badge, on a calm blue: the board is put away
+// and kept, not thrown away.
 Canvas DrawFold() {
     return DrawActionButton(
-        240, 96, Colour::Hex("#e0524a"), Colour::Hex("#6b1a1a"), [](Canvas& c, double cx, double cy) {
-            DrawCardFanWithBadge(c, cx, cy, 16, Colour::Hex("#2f4f9a"), Colour::Hex("#f2c14e"));
+        240, 96, Colour::Hex("#4a86c8"), Colour::Hex("#1a3a6b"), [](Canvas& c, double cx, double cy) {
+            DrawCardFanWithBadge(c, cx, cy, 22, Colour::Hex("#fff8ea"), Colour::Hex("#2f4f9a"));
             double bx = cx + 20, by = cy + 10;
-            PathBuilder x;
-            x.MoveTo(bx - 6, by - 6).LineTo(bx + 6, by + 6).MoveTo(bx + 6, by - 6).LineTo(bx - 6, by + 6);
-            c.Path(x.Str(), Stroke(Colour::Hex("#d9362e"), 4.5));
+            PathBuilder down;
+            down.MoveTo(bx, by - 7).LineTo(bx, by + 6).MoveTo(bx - 6, by).LineTo(bx, by + 7).LineTo(bx + 6, by);
+            c.Path(down.Str(), Stroke(Colour::Hex("#2f6fb8"), 4));
         });
 }
 
