@@ -54,6 +54,7 @@ private:
 inline scenes::GameContent LoadGameContent(const std::string& dir) {
     scenes::GameContent content;
     content.board = game::BoardContent::Load(dir + "/board.json");
+    content.mapSkins = game::MapSkinContent::Load(dir + "/mapskins.json");
     content.enemies = game::EnemyContent::Load(dir);
     content.spells = game::SpellContent::Load(dir + "/spells.json", content.board.waypoints.size());
     content.units = game::UnitContent::Load(dir + "/units.json");

@@ -141,6 +141,7 @@ bool App::LoadContent(std::vector<std::string>& errors, std::vector<std::string>
         }
     };
     attempt([&] { content.board = game::BoardContent::Load(dir + "/board.json"); });
+    attempt([&] { content.mapSkins = game::MapSkinContent::Load(dir + "/mapskins.json"); });
     attempt([&] { content.enemies = game::EnemyContent::Load(dir); });
     attempt([&] { content.spells = game::SpellContent::Load(dir + "/spells.json", content.board.waypoints.size()); });
     attempt([&] { content.units = game::UnitContent::Load(dir + "/units.json"); });

@@ -57,6 +57,11 @@ private:
                 errors.push_back(file + ": " + where + ": no sound named \"" + name + "\" among the generated sounds");
             return;
         }
+        if (key == "music") {
+            if (resources.MusicFile(name).empty())
+                errors.push_back(file + ": " + where + ": no music named \"" + name + "\" among the generated music");
+            return;
+        }
         if (key == "animation") {
             const std::string stem = Lower(name);
             Picture("unit/Tower/" + stem + "/" + stem + "_idle", where, name);

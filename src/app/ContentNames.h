@@ -17,6 +17,7 @@ namespace app {
 //             "visuals"; a unit's "animation" names the frames under unit/Tower/<name>/, of
 //             which "<name>_idle" must exist
 //   sounds:   the entries of every list whose name ends in "Clips" ("" is no sound)
+//   music:    fields "music"
 std::vector<std::string> CheckAssetNames(const std::string& contentDir, const engine::Resources& resources);
 
 }  // namespace app

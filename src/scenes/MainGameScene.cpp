@@ -26,6 +26,7 @@
 #include "scenes/CommonObjects.h"
 #include "scenes/EnemyObjects.h"
 #include "scenes/InterfaceObjects.h"
+#include "scenes/MapObjects.h"
 #include "scenes/MissionObjects.h"
 #include "scenes/PokerBoard.h"
 #include "scenes/SaveObjects.h"
@@ -229,6 +230,7 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
         objects.gameSpeed = &speed->AddBehaviour<game::TimeControllerScripts>(&gm, pictures, controls);
     }
     scene.CreateNode("ObjectDetector").AddBehaviour<game::ObjectDetector>(&gm);
+    BuildMapObjects(scene, context, gm);
     // Applies the stored settings when the scene begins, after the hub has set the game speed.
     objects.titleState = &BuildTitleState(scene, context);
 

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Layout.h"
 #include "game/board/BoardContent.h"
+#include "game/board/MapSkinContent.h"
 #include "game/enemies/EnemyContent.h"
 #include "game/towers/UnitContent.h"
 #include "game/upgrades/SpellContent.h"
@@ -26,6 +27,7 @@ namespace scenes {
 // The authored content every scene builder reads, loaded once when the program starts.
 struct GameContent {
     game::BoardContent board;
+    game::MapSkinContent mapSkins;
     game::EnemyContent enemies;
     game::SpellContent spells;
     game::UnitContent units;

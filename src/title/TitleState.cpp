@@ -672,6 +672,16 @@ void TitleState::AddStateAndCheats() {
     };
     scene.AddCheat("shards", amount("usage: cheat shards N (N 0 or more)", &TitleState::SetShard));
     scene.AddCheat("redshards", amount("usage: cheat redshards N (N 0 or more)", &TitleState::SetRedShard));
+    // Equips a map look as the shop would (stored, so the next main game is dressed in it).
+    scene.AddCheat("mapskin", [this](const Args& args) -> std::string {
+        const char* usage = "usage: cheat mapskin N (a map skin that exists: 0 or more, below the count of looks)";
+        std::optional<int> n = args.size() == 1 ? SaveFile::ParseInt(args[0]) : std::nullopt;
+        const int count = content.limits.mapSkinCount;
+        if (!n || *n < 0 || (count > 0 && *n >= count)) return usage;
+        Data().mapSkins[0] = *n;
+        SaveShopData();
+        return {};
+    });
     scene.AddCheat("loadout", [this](const Args& args) -> std::string {
         const char* usage = "usage: cheat loadout S S S S S (spell numbers, 0 for an empty slot)";
         if (args.size() != TitleData::kSpellSlots) return usage;

@@ -9,6 +9,7 @@ namespace assetgen {
 // a new theme file gets one line here.
 void AddBoardArt(Registry& r, const BoardInfo& board);
 void AddTileArt(Registry& r, const BoardInfo& board);
+void AddMapDecorArt(Registry& r);
 void AddEffectArt(Registry& r);
 void AddCardArt(Registry& r);
 void AddCardEffectArt(Registry& r);
@@ -31,6 +32,7 @@ void AddMusic(Registry& r);
 inline void AddEverything(Registry& r, const BoardInfo& board) {
     AddBoardArt(r, board);
     AddTileArt(r, board);
+    AddMapDecorArt(r);
     AddEffectArt(r);
     AddCardArt(r);
     AddCardEffectArt(r);

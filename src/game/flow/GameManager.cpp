@@ -73,6 +73,7 @@ void GameManager::ResolveLinks() {
     Resolve(links.titleState, scene, "TitleState");
     Resolve(links.mainCamera, scene, "Main Camera");
     Resolve(links.achieveManager, scene, "AchieveManager");
+    Resolve(links.mapManager, scene, "MapManager");
 }
 
 void GameManager::Start() {
@@ -195,7 +196,11 @@ void GameManager::HandOutSkins() {
     // The unit skins go to the tower layer and the card skins to the card layer when they take them.
     if (links.enemyManager) links.enemyManager->SwapPortalSkin(mapSkinList[0]);
     if (links.towerManager) links.towerManager->SetTowerSkinList(unitSkinList);
-    SwapGameSound(mapSkinList[0]);
+    // The map dresses the board and switches the music itself; without one the music still follows.
+    if (links.mapManager)
+        links.mapManager->SwapMapSkin(mapSkinList[0]);
+    else
+        SwapGameSound(mapSkinList[0]);
     if (links.cardManager) links.cardManager->SetCardSkinList(cardSkinList);
 }
 

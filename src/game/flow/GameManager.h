@@ -42,6 +42,7 @@ public:
         AchievementFacade* achieveManager = nullptr;
         CardFacade* cardManager = nullptr;
         InterfaceFacade* uiManager = nullptr;
+        MapFacade* mapManager = nullptr;
     };
     GameManager() = default;
     explicit GameManager(Links links) : links(links) {}

@@ -56,6 +56,15 @@ protected:
     ~CameraFacade() = default;
 };
 
+// The board's dress: the map skin's picture, decorations, trial flag and music.
+class MapFacade {
+public:
+    virtual void SwapMapSkin(int value) = 0;
+
+protected:
+    ~MapFacade() = default;
+};
+
 class TowerFacade {
 public:
     virtual void SpawnTowerOnTile(int tileIndex, int resultIndex, int resultNum) = 0;

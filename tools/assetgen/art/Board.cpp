@@ -649,16 +649,22 @@ std::vector<Placed> Scatter(FreeSpace& space, const MapSkin& s, Prng& rng) {
     return out;
 }
 
-// The sea along the top of the beach, surf along the sand.
+// The sea along the top of the beach, its surf just above the top road, so that every screen
+// shape sees a strip of it under the top bar (the fish jump there).
+constexpr double kShoreY = 258;
+
 void Sea(Canvas& c) {
+    auto shoreAt = [](int i) { return kShoreY + 6 * std::sin(i * 1.3); };
     PathBuilder shore;
-    shore.MoveTo(0, 0).LineTo(kWidth, 0).LineTo(kWidth, 44);
-    for (int i = 32; i >= 0; --i) shore.LineTo(i * 50.0, 44 + 8 * std::sin(i * 1.3));
+    shore.MoveTo(0, 0).LineTo(kWidth, 0).LineTo(kWidth, shoreAt(32));
+    for (int i = 32; i >= 0; --i) shore.LineTo(i * 50.0, shoreAt(i));
     shore.Close();
-    c.Path(shore.Str(), Fill(c.Linear(0, 0, 0, 50, {{0, Colour::Hex("#1d8fc4")}, {1, Colour::Hex("#5fd0e6")}})));
+    c.Path(shore.Str(),
+           Fill(c.Linear(0, 0, 0, kShoreY + 6,
+                         {{0, Colour::Hex("#0f6fa8")}, {0.75, Colour::Hex("#1d8fc4")}, {1, Colour::Hex("#5fd0e6")}})));
     PathBuilder foam;
     for (int i = 0; i <= 32; ++i) {
-        double x = i * 50.0, y = 44 + 8 * std::sin(i * 1.3);
+        double x = i * 50.0, y = shoreAt(i);
         if (i == 0)
             foam.MoveTo(x, y);
         else
@@ -666,6 +672,12 @@ void Sea(Canvas& c) {
     }
     c.Path(foam.Str(), Stroke(Colour{1, 1, 1, 0.85}, 5));
     c.Path(foam.Str(), Stroke(Colour{1, 1, 1, 0.3}, 12));
+    // Glints on the water.
+    Prng rng("map1 sea");
+    for (int i = 0; i < 60; ++i) {
+        double x = rng.Range(0, kWidth), y = rng.Range(20, kShoreY - 16), w = rng.Range(8, 20);
+        c.Line(x, y, x + w, y, Stroke(Colour{1, 1, 1, rng.Range(0.25, 0.5)}, 2).Cap("round"));
+    }
 }
 
 void NightSky(Canvas& c, Prng& rng) {
@@ -703,7 +715,8 @@ Canvas DrawMap(const BoardInfo& board, int skin) {
     Portal(c, space.portal, skin);
     Gate(c, space.goal, skin);
     if (skin == 1)  // the sea is not sand
-        for (int x = 0; x <= kWidth; x += 40) space.Take({static_cast<double>(x), 10}, 48);
+        for (int x = 0; x <= kWidth; x += 40)
+            for (double y = 10; y < kShoreY + 20; y += 40) space.Take({static_cast<double>(x), y}, 48);
     for (const Placed& d : Scatter(space, s, rng)) DrawDecor(c, d, s, skin);
     if (skin == 2) Fireflies(c, space, rng);
     return c;

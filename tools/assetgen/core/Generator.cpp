@@ -99,6 +99,9 @@ std::string Generator::PageGroup(const std::string& path) {
         return group;
     }
     if (starts("map/")) return "1 " + path;  // one map a game
+    // One map skin's decorations a game ("Map/Summer/..."); the backgrounds go with the board.
+    if (starts("Map/Background/")) return "1 board";
+    if (starts("Map/")) return "1 " + folder(2);
     // One card set a game; each frame tier is shown only on hands of its rank.
     if (starts("cards/border/")) return "1 " + path;
     if (starts("cards/")) return "1 " + folder(2);
