@@ -151,6 +151,7 @@ bool App::LoadContent(std::vector<std::string>& errors, std::vector<std::string>
         content.shop = game::ShopContent::Load(dir + "/shop.json", content.units.skinUnit, limits.cardSkinCount,
                                                limits.mapSkinCount);
     });
+    attempt([&] { content.achievements = game::AchievementContent::Load(dir + "/achievements.json"); });
     std::error_code ec;
     std::vector<fs::path> layoutFiles;
     for (const auto& entry : fs::directory_iterator(dir + "/layout", ec))

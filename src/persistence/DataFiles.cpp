@@ -134,13 +134,18 @@ public:
         return f;
     }
 
-    // A count that may not be negative: refused when it is.
-    void Count(const std::string& name, int& into, bool required = false) {
+    // A count that may not be negative: refused when it is; one above `cap` is read as the cap.
+    void Count(const std::string& name, int& into, bool required = false, int cap = -1) {
         if (std::optional<int> n = Int(name, required)) {
-            if (*n < 0)
+            if (*n < 0) {
                 Problem(name, std::to_string(*n) + " is negative; kept " + std::to_string(into));
-            else
+            } else if (cap >= 0 && *n > cap) {
+                Problem(name,
+                        std::to_string(*n) + " is above " + std::to_string(cap) + "; read as " + std::to_string(cap));
+                into = cap;
+            } else {
                 into = *n;
+            }
         }
     }
 
@@ -266,16 +271,8 @@ CardSkinList ShopData::DefaultCardSkins() {
 
 // ---- the user file ------------------------------------------------------------------------
 
-namespace {
-
-struct HistoryField {
-    const char* name;
-    bool HistoryRecord::*flag;
-    int HistoryRecord::*count;
-};
-
 // In the order of the file.
-const std::array<HistoryField, 21> kHistory{{
+const std::array<HistoryField, HistoryRecord::kFields> kHistory{{
     {"S1", &HistoryRecord::S1, nullptr},
     {"S3", nullptr, &HistoryRecord::S3},
     {"A0", &HistoryRecord::A0, nullptr},
@@ -298,6 +295,18 @@ const std::array<HistoryField, 21> kHistory{{
     {"killBoss", nullptr, &HistoryRecord::killBoss},
     {"killMonster", nullptr, &HistoryRecord::killMonster},
 }};
+
+const std::array<HistoryField, HistoryRecord::kFields>& HistoryRecord::Fields() {
+    return kHistory;
+}
+
+const HistoryField* HistoryRecord::Find(std::string_view name) {
+    for (const HistoryField& f : kHistory)
+        if (name == f.name) return &f;
+    return nullptr;
+}
+
+namespace {
 
 const std::array<const char*, UserData::kModes> kScoreNames{
     "NormalScore", "HardScore",   "HellScore",   "Trial1Score", "Trial2Score", "Trial3Score", "Trial4Score",
@@ -379,12 +388,12 @@ DataFileRead UserDataFile::Read(std::string_view text, UserData& d, const Progre
     GroupReader board(root.child("achieveBoardInfo"), result);
     if (board) {
         d.hasShard = board.Text("Shard", false).has_value();
-        board.Count("Shard", d.shard);
+        board.Count("Shard", d.shard, false, HistoryRecord::kMaxCount);
         for (const HistoryField& f : kHistory) {
             if (f.flag)
                 board.Flag(f.name, d.history.*f.flag, true);
             else
-                board.Count(f.name, d.history.*f.count, true);
+                board.Count(f.name, d.history.*f.count, true, HistoryRecord::kMaxCount);
         }
         board.Keep(kept);
     }

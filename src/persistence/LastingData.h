@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <string_view>
 #include <vector>
 
 #include "game/flow/SkinLists.h"
@@ -18,14 +19,30 @@ struct KeptElement {
     bool operator==(const KeptElement&) const = default;
 };
 
+struct HistoryField;
+
 // The history board: one-time feats (flags) and running counts, by their element names.
 struct HistoryRecord {
+    static constexpr int kFields = 21;
+    // Counters stop here: more than any career reaches, and far from overflowing.
+    static constexpr int kMaxCount = 1000000000;
     bool S1 = false;
     int S3 = 0;
     bool A0 = false, A1 = false, A3 = false, A5 = false, B1 = false, B5 = false, D4 = false;
     bool Goblin = false, Slime = false, Orc = false, Skeleton = false;
     int hell = 0, summon = 0, failed = 0, achieve = 0, hard = 0, easy = 0, killBoss = 0, killMonster = 0;
     bool operator==(const HistoryRecord&) const = default;
+
+    // Every element in the order of the file, and one by name (nullptr for an unknown name).
+    static const std::array<HistoryField, kFields>& Fields();
+    static const HistoryField* Find(std::string_view name);
+};
+
+// One element of the history: a flag or a counter of the record.
+struct HistoryField {
+    const char* name;
+    bool HistoryRecord::*flag;
+    int HistoryRecord::*count;
 };
 
 // How the interface helps and is shown: the hand-odds helper, the size of boards and texts, the

@@ -23,6 +23,7 @@
 #include "game/missions/MissionManager.h"
 #include "game/towers/TowerManager.h"
 #include "persistence/PlayerSaveLoad.h"
+#include "scenes/AchievementObjects.h"
 #include "scenes/CommonObjects.h"
 #include "scenes/EnemyObjects.h"
 #include "scenes/InterfaceObjects.h"
@@ -32,7 +33,6 @@
 #include "scenes/SaveObjects.h"
 #include "scenes/TowerObjects.h"
 #include "scenes/UpgradeObjects.h"
-#include "title/AchievementManager.h"
 #include "title/TitleState.h"
 
 namespace scenes {
@@ -218,7 +218,6 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
     objects.waveSystem = enemies.GetNode().GetBehaviour<game::WaveSystem>();
     game::TowerManager& towers = BuildTowerObjects(scene, context, gm, common.soundManager);
     scene.CreateNode("MissionManager").AddBehaviour<game::MissionManager>();
-    scene.CreateNode("AchieveManager").AddBehaviour<game::AchievementManager>();
 
     if (engine::Node* speed = scene.Find("ButtonGameSpeed")) {
         const engine::Resources& res = context.engine->resources;
@@ -233,6 +232,7 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
     BuildMapObjects(scene, context, gm);
     // Applies the stored settings when the scene begins, after the hub has set the game speed.
     objects.titleState = &BuildTitleState(scene, context);
+    BuildAchievementObjects(scene, context, objects.titleState);
 
     BuildPokerBoard(scene, context, gm);
     BuildMissionObjects(scene, context, gm);

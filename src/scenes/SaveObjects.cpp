@@ -26,6 +26,7 @@ game::SaveWriter MakeSaveWriter(const SceneContext& context) {
 
 game::TitleState& BuildTitleState(engine::Scene& scene, const SceneContext& context) {
     game::TitleContent title = context.content->progress.title;
+    title.achievements = &context.content->achievements;
     const game::UnitContent& units = context.content->units;
     title.limits.unitSkinsKnown = !units.skinUnit.empty();
     title.goldCard = context.content->shop.goldCard;

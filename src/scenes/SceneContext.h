@@ -11,6 +11,7 @@
 #include "game/enemies/EnemyContent.h"
 #include "game/towers/UnitContent.h"
 #include "game/upgrades/SpellContent.h"
+#include "title/AchievementContent.h"
 #include "title/ProgressContent.h"
 #include "title/ShopContent.h"
 
@@ -33,6 +34,7 @@ struct GameContent {
     game::UnitContent units;
     game::ProgressContent progress;
     game::ShopContent shop;
+    game::AchievementContent achievements;
     // By scene name: "mainGame.json" and "mainGame.poker.json" both belong to "mainGame", built
     // in file-name order.
     std::multimap<std::string, engine::Layout> layouts;

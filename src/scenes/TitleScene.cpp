@@ -12,6 +12,7 @@
 #include "game/poker/DeckResult.h"
 #include "game/towers/TowerTypes.h"
 #include "persistence/PlayerSaveLoad.h"
+#include "scenes/AchievementObjects.h"
 #include "scenes/CloudPanelObjects.h"
 #include "scenes/CommonObjects.h"
 #include "scenes/FrontScenes.h"
@@ -169,16 +170,16 @@ game::DictManager::Links DictLinks(engine::Scene& scene, const engine::Resources
     return d;
 }
 
-// The high score of every mode on the history board, a line each.
+// The high score of every mode on the history board's left half, a line each.
 void AddHighScoreLines(engine::Scene& scene) {
     engine::Node* board = scene.Find("HistoryBoard");
     if (!board) return;
     for (int m = 0; m < game::kModeCount; ++m) {
         const float y = -330.0f + 58.0f * static_cast<float>(m);
         const std::string n = std::to_string(m);
-        MakeLabel(scene, "TextModeName" + n, board, {-180, y}, {480, 52}, "Title", "modename" + n + "_key", 32,
+        MakeLabel(scene, "TextModeName" + n, board, {-510, y}, {480, 52}, "Title", "modename" + n + "_key", 32,
                   engine::TextAlign::Left);
-        MakeLabel(scene, "TextHighScore" + n, board, {250, y}, {300, 52}, "", "", 34, engine::TextAlign::Right,
+        MakeLabel(scene, "TextHighScore" + n, board, {-80, y}, {300, 52}, "", "", 34, engine::TextAlign::Right,
                   {1.0f, 0.88f, 0.45f, 1});
     }
 }
@@ -337,6 +338,7 @@ void BuildTitleScene(engine::Scene& scene, const SceneContext& context) {
     BuildShop(scene, context, title);
     scene.CreateNode("ObjectDetector").AddBehaviour<game::ObjectDetector>();
     BuildCloudPanel(scene, context, title, scene.Find("CloudBoard"));
+    BuildAchievementObjects(scene, context, &title);
 
     AddTitleState(scene, menu, buttons, dict, flow);
     scene.AddCheat("unlock", [&title, &menu](const std::vector<std::string>& args) -> std::string {

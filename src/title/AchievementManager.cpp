@@ -3,16 +3,263 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "title/TitleState.h"
 
 namespace game {
 
-void AchievementManager::SetElement(const std::string& achieve) {
-    engine::Log::Line("Achieve: " + achieve);
-    reported.push_back(achieve);
+namespace {
+
+// When the title pays the history rewards and checks the trial clears, after it starts.
+constexpr double kHistoryRewardDelay = 0.1;
+constexpr double kTrialCheckDelay = 0.2;
+// How long one notice stays, in real seconds.
+constexpr double kNoticeSeconds = 3.0;
+// A picture of something not yet reached is drawn dim.
+constexpr engine::Color kNotReached{0.2f, 0.2f, 0.2f, 1.0f};
+
+// History labels 0..7, in board order.
+constexpr const char* kHistoryElements[AchievementManager::kHistoryLabels] = {
+    "killMonster", "killBoss", "easy", "hard", "hell", "summon", "S3", "failed"};
+
+const AchievementContent& NoContent() {
+    static const AchievementContent none;
+    return none;
 }
 
-int AchievementManager::Count(const std::string& achieve) const {
-    return static_cast<int>(std::count(reported.begin(), reported.end(), achieve));
+void Tint(engine::Node* node, bool reached) {
+    if (node) node->color = reached ? engine::Color::White() : kNotReached;
+}
+
+void SetText(engine::Node* node, const std::string& text) {
+    if (node && node->label) node->label->text = text;
+}
+
+const engine::Frame* At(const engine::FrameSequence* frames, int i) {
+    return frames && i >= 0 && i < static_cast<int>(frames->size()) ? (*frames)[static_cast<size_t>(i)] : nullptr;
+}
+
+}  // namespace
+
+AchievementManager::AchievementManager() : AchievementManager(nullptr, nullptr, Links{}) {}
+
+AchievementManager::AchievementManager(TitleState* title, const AchievementContent* content, Links links)
+    : title(title),
+      content(content ? content : &NoContent()),
+      links(links),
+      board(TitleState::Data().user),
+      achieve(TitleState::Data().user, *this->content),
+      achieve2(TitleState::Data().user, *this->content) {}
+
+void AchievementManager::Start() {
+    if (links.notice) links.notice->SetActive(false);
+    achieve.SetAchieveCountText();
+    // Whatever the game recorded and did not yet write goes with the scene.
+    GetScene().AddLeaveHook([this] {
+        if (unsaved) SaveUserData();
+    });
+    if (GetCurrentScene() != "title") return;
+    SetCountText();
+    SetHistoryBoard();
+    StartRoutine("HistoryRewards", [](AchievementManager& self) -> engine::Routine {
+        co_await engine::WaitGame(kHistoryRewardDelay);
+        self.CheckHistoryRewards();
+    }(*this));
+    StartRoutine("TrialAchievements", [](AchievementManager& self) -> engine::Routine {
+        co_await engine::WaitGame(kTrialCheckDelay);
+        self.CheckTrialAchievements();
+    }(*this));
+}
+
+void AchievementManager::Update() {
+    if (links.achieveProgressText) SetText(links.achieveProgressText, std::to_string(GetAchieveCount()) + "/25");
+}
+
+bool AchievementManager::Recording() const {
+    return GetCurrentScene() != "tutorial";
+}
+
+// Kills and summons come often in the middle of play; the game's save points carry them.
+bool AchievementManager::WaitsForSave(const std::string& name) {
+    return name == "killMonster" || name == "killBoss" || name == "summon" || name == "S3";
+}
+
+int AchievementManager::Count(const std::string& name) const {
+    const HistoryField* f = HistoryRecord::Find(name);
+    return f ? reports[static_cast<size_t>(f - HistoryRecord::Fields().data())] : 0;
+}
+
+void AchievementManager::SetElement(const std::string& name) {
+    if (const HistoryField* f = HistoryRecord::Find(name))
+        ++reports[static_cast<size_t>(f - HistoryRecord::Fields().data())];
+    if (!Recording() || !board.SetElement(name)) return;
+    unsaved = true;
+    const std::vector<int> reached = achieve.CheckAchievement();
+    if (!reached.empty())
+        Reach(reached);
+    else if (!WaitsForSave(name))
+        SaveUserData();
+}
+
+void AchievementManager::SavePoint() {
+    if (unsaved) SaveUserData();
+}
+
+void AchievementManager::SetElement(const std::string& name, int count) {
+    board.SetElement(name, count);
+    achieve.SetAchieveCountText();
+    SetHistoryBoard();
+}
+
+void AchievementManager::SetElement(const std::string& name, bool flag) {
+    board.SetElement(name, flag);
+}
+
+void AchievementManager::CheckAchievement() {
+    const std::vector<int> reached = achieve.CheckAchievement();
+    if (!reached.empty())
+        Reach(reached);
+    else
+        SaveUserData();
+}
+
+void AchievementManager::Reach(const std::vector<int>& reached) {
+    int shards = 0;
+    for (int i : reached) {
+        shards += achieve.Shards(i);
+        engine::Log::Line("Achieve: reached " + std::to_string(i));
+        Notify(Text("reached_key") + " " + Text("name" + std::to_string(i)) + "  +" +
+                   std::to_string(achieve.Shards(i)) + " " + Text("shards_key"),
+               At(links.icons, i));
+    }
+    Pay(shards);
+    SetCountText();
+}
+
+void AchievementManager::Pay(int shards) {
+    // The marks of what is paid are in the record already: they go to the file with the shards.
+    if (shards > 0 && title) {
+        unsaved = false;
+        title->GainShard(shards);
+    } else {
+        SaveUserData();
+    }
+}
+
+void AchievementManager::Payouts(const std::vector<AchievementPayout>& payouts, const char* rowKey) {
+    int shards = 0;
+    for (const AchievementPayout& p : payouts) {
+        if (p.goldReward >= 0 && title) title->SetGoldReward(p.goldReward);
+        shards += p.shards;
+        if (!p.first) continue;
+        const std::string what = p.goldReward >= 0 ? Text("goldreward" + std::to_string(p.goldReward) + "_key")
+                                                   : "+" + std::to_string(p.shards) + " " + Text("shards_key");
+        engine::Log::Line(std::string("Achieve: reward ") + rowKey + " " + std::to_string(p.row));
+        Notify(Text(rowKey) + "  " + what, At(links.rewardIcons, p.goldReward >= 0 ? 1 + p.goldReward : 0));
+    }
+    Pay(shards);
+}
+
+void AchievementManager::CheckHistoryRewards() {
+    const std::vector<AchievementPayout> due = board.CheckRewards(GetAchieveCount(), content->historyRewards);
+    if (!due.empty()) Payouts(due, "historyreward_key");
+    SetCountText();
+}
+
+void AchievementManager::CheckTrialAchievements() {
+    const std::vector<int> reached = achieve2.CheckAchievement(GetGameModeChecker());
+    int shards = 0;
+    for (int i : reached) {
+        shards += achieve2.Shards(i);
+        engine::Log::Line("Achieve: trial " + std::to_string(i));
+        Notify(Text("reached_key") + " " + Text("trialname" + std::to_string(i)) + "  +" +
+                   std::to_string(achieve2.Shards(i)) + " " + Text("shards_key"),
+               At(links.trialIcons, i));
+    }
+    if (!reached.empty()) Pay(shards);
+    const std::vector<AchievementPayout> due = achieve2.CheckRewards();
+    if (!due.empty()) Payouts(due, "trialreward_key");
+    SetCountText();
+}
+
+// ---- drawing ------------------------------------------------------------------------------
+
+void AchievementManager::SetCountText() {
+    const UserData& u = TitleState::Data().user;
+    for (int i = 0; i < Achievement::MAX_ACHIEVE; ++i) {
+        Tint(links.achieveImage[static_cast<size_t>(i)], u.achieveChecker[static_cast<size_t>(i)]);
+        SetText(links.achieveCountText[static_cast<size_t>(i)], achieve.CountText(i));
+    }
+    for (int i = 0; i < Achievement2::MAX_ACHIEVE; ++i) {
+        const bool reached = u.achieveChecker2[static_cast<size_t>(i)];
+        Tint(links.achieveImage2[static_cast<size_t>(i)], reached);
+        SetText(links.achieveCountText2[static_cast<size_t>(i)], reached ? "(1/1)" : "(0/1)");
+    }
+    SetText(links.achieveProgressText,
+            std::to_string(GetAchieveCount()) + "/" + std::to_string(Achievement::MAX_ACHIEVE));
+    SetText(links.achieveProgressText2,
+            std::to_string(GetAchieveCount2()) + "/" + std::to_string(Achievement2::MAX_ACHIEVE));
+    const int reached = GetAchieveCount(), reached2 = GetAchieveCount2();
+    for (size_t r = 0; r < links.rewardBox.size() && r < content->historyRewards.size(); ++r) {
+        Tint(links.rewardBox[r], reached >= content->historyRewards[r].reached);
+        if (links.rewardMark[r]) links.rewardMark[r]->SetActive(u.rewardChecker[r]);
+    }
+    for (size_t r = 0; r < links.rewardBox2.size() && r < content->trialRewards.size(); ++r) {
+        Tint(links.rewardBox2[r], reached2 >= content->trialRewards[r].reached);
+        if (links.rewardMark2[r]) links.rewardMark2[r]->SetActive(u.rewardChecker2[r]);
+    }
+}
+
+void AchievementManager::SetHistoryBoard() {
+    for (int i = 0; i < kHistoryLabels; ++i)
+        SetText(links.textHistory[static_cast<size_t>(i)], std::to_string(board.GetElementI(kHistoryElements[i])));
+}
+
+// ---- notices ------------------------------------------------------------------------------
+
+void AchievementManager::Notify(const std::string& text, const engine::Frame* icon) {
+    shownNotices.push_back(text);
+    if (!links.notice) return;
+    pendingNotices.push_back({text, icon});
+    if (!showing) ShowNotices();
+}
+
+void AchievementManager::ShowNotices() {
+    showing = true;
+    StartRoutine("Notice", [](AchievementManager& self) -> engine::Routine {
+        while (!self.pendingNotices.empty()) {
+            const Notice n = self.pendingNotices.front();
+            self.pendingNotices.pop_front();
+            SetText(self.links.noticeText, n.text);
+            if (self.links.noticeIcon) {
+                self.links.noticeIcon->frame = n.icon;
+                self.links.noticeIcon->SetActive(n.icon != nullptr);
+            }
+            self.links.notice->SetActive(true);
+            co_await engine::WaitReal(kNoticeSeconds);
+        }
+        self.links.notice->SetActive(false);
+        self.showing = false;
+    }(*this));
+}
+
+std::string AchievementManager::Text(const std::string& key) const {
+    return title ? title->UpdateString("Achieve", key) : key;
+}
+
+void AchievementManager::SaveUserData() {
+    unsaved = false;
+    if (title) title->SaveUserData();
+}
+
+std::string AchievementManager::GetCurrentScene() const {
+    return GetScene().Name();
+}
+
+int AchievementManager::GetGameModeChecker() const {
+    return title ? title->GetGameModeChecker() : 1;
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "persistence/FirebaseManager.h"
 #include "persistence/SaveFile.h"
 #include "title/PerkManager.h"
+#include "title/Achievement.h"
 #include "title/TitleArcher.h"
 #include "title/TitleSceneFlow.h"
 
@@ -146,8 +147,13 @@ void TitleState::ApplyUserData(const UserData& u) {
     KeyBindings::Current() = keys;
     d.user.interface.keys = keys.Changed();
     d.shard = u.shard;
-    if (!u.hasShard)
-        engine::Log::Line("TitleState: the user data has no shard count; shards stay " + std::to_string(GetShard()));
+    if (!u.hasShard && content.achievements) {
+        // The shards of every achievement reached, as they were paid.
+        d.user.shard = d.shard = Achievement(d.user, *content.achievements).SetInitShardData();
+        d.user.hasShard = true;
+        engine::Log::Line("TitleState: the user data has no shard count; the achievements give " +
+                          std::to_string(d.shard));
+    }
     ApplyToGameInfo();
     if (u.tutorial) SetTutorialCheck(true);
     LoadPerks();

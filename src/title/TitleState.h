@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class FileStore;
 namespace game {
 
 class GameInfo;
+struct AchievementContent;
 
 // What the title keeps for the player between scenes and runs: permanent perk levels, the spell
 // loadout, unlock progress, high scores, settings, red shards and skins (shards, volumes and the
@@ -76,6 +78,8 @@ struct TitleContent {
     ProgressLimits limits;
     // Red shards of the one-time event gift (first title start, or an older other-data file).
     int eventRedShards = 0;
+    // What the achievements pay (a user file without a shard count is given theirs again).
+    const AchievementContent* achievements = nullptr;
     // The unit skin given at the first title start: row, slot and the value written there.
     int eventSkinRow = -1;
     int eventSkinSlot = 0;

@@ -25,6 +25,7 @@ void AddSpellArt(Registry& r);
 void AddTitleArt(Registry& r);
 void AddPerkArt(Registry& r);
 void AddShopArt(Registry& r);
+void AddAchievementArt(Registry& r);
 void AddSounds(Registry& r);
 void AddMoreSounds(Registry& r);
 void AddMusic(Registry& r);
@@ -48,6 +49,7 @@ inline void AddEverything(Registry& r, const BoardInfo& board) {
     AddTitleArt(r);
     AddPerkArt(r);
     AddShopArt(r);
+    AddAchievementArt(r);
     AddSounds(r);
     AddMoreSounds(r);
     AddMusic(r);

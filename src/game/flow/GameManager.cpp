@@ -549,6 +549,7 @@ bool GameManager::CanSave() const {
 void GameManager::SaveData(int gold, int hp, int currentWave, bool pokerIsActive, int mana) {
     if (!CanSave()) return;
     if (links.playerSaveLoad) links.playerSaveLoad->SaveData(gold, hp, currentWave, pokerIsActive, mana);
+    if (links.achieveManager) links.achieveManager->SavePoint();
 }
 
 std::vector<towerPair> GameManager::GetSavedTowerInfo() const {

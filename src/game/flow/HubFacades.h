@@ -243,6 +243,8 @@ protected:
 class AchievementFacade {
 public:
     virtual void SetElement(const std::string& achieve) = 0;
+    // The game has just been saved: the history recorded since is written with it.
+    virtual void SavePoint() {}
 
 protected:
     ~AchievementFacade() = default;

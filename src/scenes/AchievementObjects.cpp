@@ -1,0 +1,233 @@
+#include "scenes/AchievementObjects.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/Parse.h"
+#include "engine/Scene.h"
+#include "scenes/CanvasNodes.h"
+#include "title/AchievementManager.h"
+#include "title/TitleState.h"
+
+namespace scenes {
+namespace {
+
+constexpr engine::Color kGold{1.0f, 0.85f, 0.4f, 1.0f};
+constexpr int kColumns = 5;
+constexpr int kRows = 5;
+constexpr int kTrialRows = 2;
+// The part of the first page the 25 achievements take; the reward row has the rest.
+constexpr float kGridShare = 0.8f;
+constexpr float kTrialGridShare = 0.6f;
+
+std::string Num(int i) {
+    return std::to_string(i);
+}
+
+// A cell's centre in a grid of `columns` x `rows` over a box of `size` whose top is `top`.
+engine::Vec2 GridCell(int index, int columns, int rows, engine::Vec2 size, float top) {
+    const float w = size.x / static_cast<float>(columns), h = size.y / static_cast<float>(rows);
+    return {-size.x / 2 + w * (static_cast<float>(index % columns) + 0.5f),
+            top + h * (static_cast<float>(index / columns) + 0.5f)};
+}
+
+// A reward box: what it pays (a picture and a line) and its threshold, with the mark of being paid.
+void RewardBox(engine::Scene& scene, const engine::Resources& res, engine::Node* page, const std::string& name,
+               engine::Vec2 at, engine::Vec2 size, const game::AchievementReward& reward, const std::string& goal,
+               engine::Node*& box, engine::Node*& mark) {
+    box = &MakeCanvasPicture(scene, name, page, at, size, res.First("title/achieve/box"));
+    const engine::FrameSequence& icons = res.Frames("title/achieve/reward");
+    const int iconIndex = reward.goldReward >= 0 ? 1 + reward.goldReward : 0;
+    const float icon = size.y * 0.55f;
+    MakeCanvasPicture(scene, name + "Icon", box, {-size.x / 2 + icon * 0.75f, 0}, {icon, icon},
+                      iconIndex < static_cast<int>(icons.size()) ? icons[static_cast<size_t>(iconIndex)] : nullptr);
+    const float textX = icon * 0.75f - icon * 0.1f;
+    MakeCanvasLabel(scene, name + "Goal", box, {textX, -size.y * 0.22f}, {size.x - icon * 1.6f, size.y * 0.4f}, "", "",
+                    size.y * 0.24f, engine::TextAlign::Centre, kGold)
+        .label->text = goal;
+    engine::Node& what = MakeCanvasLabel(
+        scene, name + "Pays", box, {textX, size.y * 0.2f}, {size.x - icon * 1.6f, size.y * 0.45f}, "Achieve",
+        reward.goldReward >= 0 ? "goldshort" + Num(reward.goldReward) + "_key" : "", size.y * 0.2f);
+    if (reward.goldReward < 0) what.label->text = "+" + Num(reward.shards);
+    const float check = size.y * 0.42f;
+    mark = &MakeCanvasPicture(scene, name + "Paid", box, {size.x / 2 - check * 0.55f, -size.y / 2 + check * 0.55f},
+                              {check, check}, res.First("title/achieve/check"));
+    mark->sortOrder = box->sortOrder + 2;
+}
+
+void FillFirstPage(engine::Scene& scene, const SceneContext& context, engine::Node* page,
+                   game::AchievementManager::Links& l) {
+    const engine::Resources& res = context.engine->resources;
+    const game::AchievementContent& content = context.content->achievements;
+    const engine::Vec2 grid{page->size.x, page->size.y * kGridShare};
+    const float top = -page->size.y / 2;
+    const engine::Vec2 cell{grid.x / kColumns - 10, grid.y / kRows - 8};
+    const engine::FrameSequence& icons = res.Frames("title/achieve/icon");
+    for (int i = 0; i < game::Achievement::MAX_ACHIEVE && i < static_cast<int>(content.achievements.size()); ++i) {
+        const std::string n = Num(i);
+        engine::Node& box = MakeCanvasPicture(scene, "Achieve" + n, page, GridCell(i, kColumns, kRows, grid, top), cell,
+                                              res.First("title/achieve/cell"));
+        const float icon = cell.y - 16;
+        l.achieveImage[static_cast<size_t>(i)] =
+            &MakeCanvasPicture(scene, "AchieveImage" + n, &box, {-cell.x / 2 + icon / 2 + 8, 0}, {icon, icon},
+                               i < static_cast<int>(icons.size()) ? icons[static_cast<size_t>(i)] : nullptr);
+        const float textW = cell.x - icon - 24, textX = -cell.x / 2 + icon + 16 + textW / 2;
+        MakeCanvasLabel(scene, "AchieveName" + n, &box, {textX, -cell.y * 0.17f}, {textW, cell.y * 0.6f}, "Achieve",
+                        "name" + n, 20, engine::TextAlign::Left);
+        l.achieveCountText[static_cast<size_t>(i)] =
+            &MakeCanvasLabel(scene, "AchieveCount" + n, &box, {textX - textW * 0.2f, cell.y * 0.32f},
+                             {textW * 0.6f, cell.y * 0.32f}, "", "", 19, engine::TextAlign::Left, kGold);
+        MakeCanvasLabel(scene, "AchieveShard" + n, &box, {textX + textW * 0.3f, cell.y * 0.32f},
+                        {textW * 0.4f, cell.y * 0.32f}, "", "", 19, engine::TextAlign::Right, {0.6f, 0.85f, 1.0f, 1})
+            .label->text = "+" + Num(content.achievements[static_cast<size_t>(i)].shards);
+    }
+    const float rowTop = top + grid.y;
+    const float rowH = page->size.y - grid.y;
+    const size_t rewards = content.historyRewards.size();
+    for (size_t r = 0; r < rewards && r < l.rewardBox.size(); ++r) {
+        const float w = page->size.x / static_cast<float>(rewards);
+        RewardBox(scene, res, page, "HistoryReward" + Num(static_cast<int>(r)),
+                  {-page->size.x / 2 + w * (static_cast<float>(r) + 0.5f), rowTop + rowH / 2}, {w - 10, rowH - 12},
+                  content.historyRewards[r], Num(content.historyRewards[r].reached) + "/25", l.rewardBox[r],
+                  l.rewardMark[r]);
+    }
+}
+
+void FillSecondPage(engine::Scene& scene, const SceneContext& context, engine::Node* page,
+                    game::AchievementManager::Links& l) {
+    const engine::Resources& res = context.engine->resources;
+    const game::AchievementContent& content = context.content->achievements;
+    const engine::Vec2 grid{page->size.x, page->size.y * kTrialGridShare};
+    const float top = -page->size.y / 2;
+    const engine::Vec2 cell{grid.x / kColumns - 10, grid.y / kTrialRows - 10};
+    const engine::FrameSequence& icons = res.Frames("title/achieve/trial");
+    for (int i = 0; i < game::Achievement2::MAX_ACHIEVE && i < static_cast<int>(content.trials.size()); ++i) {
+        const std::string n = Num(i);
+        engine::Node& box = MakeCanvasPicture(scene, "Trial" + n, page, GridCell(i, kColumns, kTrialRows, grid, top),
+                                              cell, res.First("title/achieve/cell"));
+        const float icon = cell.y - 20;
+        l.achieveImage2[static_cast<size_t>(i)] =
+            &MakeCanvasPicture(scene, "TrialImage" + n, &box, {-cell.x / 2 + icon / 2 + 10, 0}, {icon, icon},
+                               i < static_cast<int>(icons.size()) ? icons[static_cast<size_t>(i)] : nullptr);
+        const float textW = cell.x - icon - 28, textX = -cell.x / 2 + icon + 20 + textW / 2;
+        MakeCanvasLabel(scene, "TrialName" + n, &box, {textX, -cell.y * 0.18f}, {textW, cell.y * 0.5f}, "Achieve",
+                        "trialname" + n, 24, engine::TextAlign::Left);
+        l.achieveCountText2[static_cast<size_t>(i)] =
+            &MakeCanvasLabel(scene, "TrialCount" + n, &box, {textX - textW * 0.2f, cell.y * 0.25f},
+                             {textW * 0.6f, cell.y * 0.3f}, "", "", 22, engine::TextAlign::Left, kGold);
+        MakeCanvasLabel(scene, "TrialShard" + n, &box, {textX + textW * 0.3f, cell.y * 0.25f},
+                        {textW * 0.4f, cell.y * 0.3f}, "", "", 22, engine::TextAlign::Right, {0.6f, 0.85f, 1.0f, 1})
+            .label->text = "+" + Num(content.trials[static_cast<size_t>(i)].shards);
+    }
+    const float rowTop = top + grid.y;
+    const float rowH = page->size.y - grid.y;
+    const size_t rewards = content.trialRewards.size();
+    for (size_t r = 0; r < rewards && r < l.rewardBox2.size(); ++r) {
+        const float w = page->size.x / 3;
+        RewardBox(scene, res, page, "TrialReward" + Num(static_cast<int>(r)),
+                  {(static_cast<float>(r) - 0.5f) * w * 1.1f, rowTop + rowH * 0.55f}, {w, rowH * 0.7f},
+                  content.trialRewards[r], Num(content.trialRewards[r].reached) + "/10", l.rewardBox2[r],
+                  l.rewardMark2[r]);
+    }
+}
+
+// The history's counters on the history board, beside the high scores.
+void FillHistoryBoard(engine::Scene& scene, engine::Node* board, game::AchievementManager::Links& l) {
+    constexpr float kLeft = 190, kTitle = -410, kTop = -320, kLine = 74;
+    MakeCanvasLabel(scene, "HistoryCountsTitle", board, {kLeft + 200, kTitle}, {620, 80}, "Achieve", "history_title",
+                    50, engine::TextAlign::Centre, kGold);
+    for (int i = 0; i < game::AchievementManager::kHistoryLabels; ++i) {
+        const float y = kTop + kLine * static_cast<float>(i);
+        MakeCanvasLabel(scene, "HistoryName" + Num(i), board, {kLeft + 140, y}, {400, 60}, "Achieve",
+                        "history" + Num(i), 28, engine::TextAlign::Left);
+        l.textHistory[static_cast<size_t>(i)] =
+            &MakeCanvasLabel(scene, "TextHistory" + Num(i), board, {kLeft + 450, y}, {200, 60}, "", "", 30,
+                             engine::TextAlign::Right, kGold);
+    }
+}
+
+// The notice of an achievement reached, over everything at the top of the screen.
+void MakeNotice(engine::Scene& scene, const engine::Resources& res, game::AchievementManager::Links& l) {
+    engine::Node& notice =
+        MakeCanvasPicture(scene, "AchieveNotice", nullptr, {960, 170}, {1100, 120}, res.First("ui/panel"));
+    notice.sortOrder = 95;
+    l.notice = &notice;
+    l.noticeIcon = &MakeCanvasPicture(scene, "AchieveNoticeIcon", &notice, {-480, 0}, {92, 92}, nullptr);
+    l.noticeText =
+        &MakeCanvasLabel(scene, "AchieveNoticeText", &notice, {60, 0}, {940, 100}, "", "", 32, engine::TextAlign::Left);
+    notice.SetActive(false);
+}
+
+void AddStateAndCheats(engine::Scene& scene, game::AchievementManager& manager) {
+    const std::string section = scene.Name() == "title" ? "title" : "main";
+    scene.AddStateSection(section, [&manager](nlohmann::json& s) {
+        const game::UserData& u = game::TitleState::Data().user;
+        nlohmann::json history = nlohmann::json::object();
+        for (const game::HistoryField& f : game::HistoryRecord::Fields()) {
+            if (f.flag)
+                history[f.name] = u.history.*f.flag;
+            else
+                history[f.name] = u.history.*f.count;
+        }
+        std::vector<std::string> counts;
+        for (int i = 0; i < game::Achievement::MAX_ACHIEVE; ++i) counts.push_back(manager.CountText(i));
+        s["achievements"] = {{"reached", u.achieveChecker},
+                             {"count", manager.GetAchieveCount()},
+                             {"progress", counts},
+                             {"trials", u.achieveChecker2},
+                             {"trialCount", manager.GetAchieveCount2()},
+                             {"rewards", u.rewardChecker},
+                             {"trialRewards", u.rewardChecker2},
+                             {"history", std::move(history)},
+                             {"unsaved", manager.Unsaved()},
+                             {"notices", manager.Notices()}};
+    });
+    scene.AddCheat("history", [&manager](const std::vector<std::string>& args) -> std::string {
+        const char* usage =
+            "usage: cheat history NAME [VALUE] (an element of the history; VALUE a count or True/False)";
+        if (args.empty() || args.size() > 2) return usage;
+        const game::HistoryField* f = game::HistoryRecord::Find(args[0]);
+        if (!f) return usage;
+        if (args.size() == 1) {
+            manager.SetElement(args[0]);
+            return {};
+        }
+        if (f->flag) {
+            if (args[1] != "True" && args[1] != "False") return usage;
+            manager.SetElement(args[0], args[1] == "True");
+        } else {
+            std::optional<int> n = engine::ParseInt(args[1]);
+            if (!n || *n < 0) return usage;
+            manager.SetElement(args[0], *n);
+        }
+        manager.SaveUserData();
+        return {};
+    });
+}
+
+}  // namespace
+
+game::AchievementManager& BuildAchievementObjects(engine::Scene& scene, const SceneContext& context,
+                                                  game::TitleState* title) {
+    const engine::Resources& res = context.engine->resources;
+    game::AchievementManager::Links l;
+    l.icons = &res.Frames("title/achieve/icon");
+    l.trialIcons = &res.Frames("title/achieve/trial");
+    l.rewardIcons = &res.Frames("title/achieve/reward");
+    MakeNotice(scene, res, l);
+    if (scene.Name() == "title") {
+        if (engine::Node* page = scene.Find("Achieve1")) FillFirstPage(scene, context, page, l);
+        if (engine::Node* page = scene.Find("Achieve2")) FillSecondPage(scene, context, page, l);
+        l.achieveProgressText = scene.Find("TextAchieveProgress");
+        l.achieveProgressText2 = scene.Find("TextTrialProgress");
+        if (engine::Node* board = scene.Find("HistoryBoard")) FillHistoryBoard(scene, board, l);
+    }
+    auto& manager = scene.CreateNode("AchieveManager")
+                        .AddBehaviour<game::AchievementManager>(title, &context.content->achievements, l);
+    AddStateAndCheats(scene, manager);
+    return manager;
+}
+
+}  // namespace scenes

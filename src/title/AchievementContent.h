@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+// One of the records page's achievements: reached when the history counter `element` is at least
+// `goal` (or, for the element "achieved", when that many of the others are reached), or when the
+// history flag `element` is set. `goal` is also what the page shows as the target.
+struct AchievementRule {
+    std::string element;
+    bool flag = false;
+    int goal = 1;
+    int shards = 0;
+};
+
+// A trial-clear achievement: reached once `mode` has been cleared.
+struct TrialAchievementRule {
+    int mode = 0;
+    int shards = 0;
+};
+
+// Paid once when at least `reached` achievements of its page are reached: shards, or the gold
+// look `goldReward` of the shop (0 card back, 1 archer, 2 second unit; -1 for none).
+struct AchievementReward {
+    int reached = 0;
+    int shards = 0;
+    int goldReward = -1;
+};
+
+// "achievements.json".
+struct AchievementContent {
+    static constexpr const char* kAchievedElement = "achieved";
+    static constexpr int kAchievements = 25;
+    static constexpr int kTrials = 10;
+    static constexpr int kHistoryRewards = 9;
+    static constexpr int kTrialRewards = 2;
+
+    std::vector<AchievementRule> achievements;
+    std::vector<TrialAchievementRule> trials;
+    std::vector<AchievementReward> historyRewards;
+    std::vector<AchievementReward> trialRewards;
+
+    // Throws engine::ContentError naming the field.
+    static AchievementContent Load(const std::string& path);
+};
+
+}  // namespace game
