@@ -13,8 +13,8 @@
 #include "game/flow/GameModes.h"
 #include "persistence/FirebaseManager.h"
 #include "persistence/SaveFile.h"
-#include "title/PerkManager.h"
 #include "title/Achievement.h"
+#include "title/PerkManager.h"
 #include "title/TitleArcher.h"
 #include "title/TitleSceneFlow.h"
 
