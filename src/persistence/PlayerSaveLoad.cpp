@@ -53,6 +53,7 @@ SaveGame PlayerSaveLoad::Gather(int gold, int hp, int currentWave, bool pokerIsA
     if (GameManager* gm = const_cast<PlayerSaveLoad*>(this)->Hub()) {
         g.gameMode = gm->GetGameMode();
         g.towerInfo = gm->GetSavedTowerInfo();
+        g.unitRecords = gm->GetUnitRecords();
         g.waveIsPlaying = gm->GetWaveRunning();
         g.reinforceAmount = gm->GetReinforceAmount();
         g.tilePosition = gm->GetCurrentTileIndex();
@@ -286,6 +287,7 @@ void PlayerSaveLoad::Apply(const SaveGame& g) {
     gm->SetLoadLucky(g.lucky);
     gm->SetReinforceAmount(reinforceAmount);
     if (pokerActiveLoad) gm->SpawnLoadTower(gm->GetTileTransform(g.tilePosition), cardLevel, cardTopNum);
+    gm->LoadUnitRecords(g.unitRecords);
     gm->LoadPlayerTower(towerLoadInfo);
     gm->LoadPlayerStat(goldLoad, hpLoad, std::max(waveLoad, 0));
     gm->GainMana(manaLoad);

@@ -135,6 +135,17 @@ std::string SaveFile::Write(const SaveGame& g) {
         AddIndexed(towers, "towerPattern", i, t.pattern);
         AddIndexed(towers, "towerNum", i, t.num);
     }
+    for (size_t i = 0; i < g.towerInfo.size(); ++i) {
+        for (const UnitRecord& r : g.unitRecords) {
+            if (r.tile != g.towerInfo[i].pos) continue;
+            const std::string n = std::to_string(i);
+            towers.append_child(("towerDealt" + n).c_str())
+                .append_child(pugi::node_pcdata)
+                .set_value(std::to_string(r.damageDealt).c_str());
+            AddIndexed(towers, "towerKills", i, r.kills);
+            break;
+        }
+    }
 
     pugi::xml_node poker = root.append_child("PokerInfo");
     AddNumber(poker, "tilePosition", g.tilePosition);
@@ -201,6 +212,31 @@ SaveFile::ReadResult SaveFile::Read(std::string_view text) {
                 t.pattern = Number(towers, "towerPattern" + n);
                 t.num = Number(towers, "towerNum" + n);
                 g.towerInfo.push_back(t);
+            }
+            // The records are optional: a file of an older version has none, and its units start
+            // with an empty record.
+            for (int i = 0; i < count; ++i) {
+                const std::string n = std::to_string(i);
+                pugi::xml_node dealt = towers.child(("towerDealt" + n).c_str());
+                pugi::xml_node kills = towers.child(("towerKills" + n).c_str());
+                if (!dealt && !kills) continue;
+                UnitRecord r;
+                r.tile = g.towerInfo[static_cast<size_t>(i)].pos;
+                if (dealt) {
+                    const std::string text = dealt.text().get();
+                    long long v = -1;
+                    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+                    if (ec != std::errc() || end != text.data() + text.size() || v < 0)
+                        throw ReadError(PathOf(towers, "towerDealt" + n) + ": \"" + text + "\" is no damage dealt");
+                    r.damageDealt = v;
+                }
+                if (kills) {
+                    r.kills = Number(towers, "towerKills" + n);
+                    if (r.kills < 0)
+                        throw ReadError(PathOf(towers, "towerKills" + n) + ": " + std::to_string(r.kills) +
+                                        " is no number of kills");
+                }
+                g.unitRecords.push_back(r);
             }
         }
         for (pugi::xml_node poker : root.children("PokerInfo")) {

@@ -23,6 +23,9 @@ struct SaveGame {
     // bought) and the placed units in list order.
     std::array<int, 4> reinforceAmount{-1, -1, -1, -1};
     std::vector<towerPair> towerInfo;
+    // Each placed unit's record (damage dealt, kills), by its tile; written after the units, and
+    // absent from files of older versions.
+    std::vector<UnitRecord> unitRecords;
     // PokerInfo: the pending hand's tile and its evaluated result.
     int tilePosition = -1;
     int cardRank = 0;

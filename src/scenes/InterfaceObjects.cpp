@@ -17,6 +17,7 @@
 #include "game/interface/SliderView.h"
 #include "game/interface/UIManager.h"
 #include "game/interface/UIMouseClick.h"
+#include "game/interface/UnitRecordChart.h"
 #include "persistence/PlayerSaveLoad.h"
 #include "title/TitleState.h"
 
@@ -188,6 +189,26 @@ game::InterfaceSettingsBoard* WireInterfaceSettings(engine::Scene& scene, game::
     return &page;
 }
 
+// The units' chart beside the end boards.
+game::UnitRecordChart* WireUnitChart(engine::Scene& scene, const game::GameManager& gm, const Board& b) {
+    engine::Node* chart = scene.Find("UnitChart");
+    if (!chart) return nullptr;
+    game::UnitRecordChart::Links l;
+    l.hub = &gm;
+    l.chart = chart;
+    l.windowGameOver = b.windowGameOver;
+    l.windowGameClear = b.windowGameClear;
+    for (int i = 1;; ++i) {
+        const std::string r = "UnitChartRow" + std::to_string(i);
+        engine::Node* root = scene.Find(r);
+        if (!root) break;
+        l.rows.push_back({root, scene.Find(r + "Face"), scene.Find(r + "Suit"), scene.Find(r + "Name"),
+                          scene.Find(r + "Numbers"), scene.Find(r + "Bar")});
+        if (engine::Node* track = scene.Find(r + "Track")) l.barWidth = track->size.x;
+    }
+    return &scene.CreateNode("UnitRecordChart").AddBehaviour<game::UnitRecordChart>(l);
+}
+
 void WriteInterfaceSettings(nlohmann::json& main, const game::InterfaceSettingsBoard& page,
                             const game::TitleState* title) {
     const game::InterfaceSettings s = title ? title->GetInterfaceSettings() : game::InterfaceSettings{};
@@ -249,6 +270,17 @@ void BuildInterfaceObjects(engine::Scene& scene, const SceneContext& context, ga
     if (game::InterfaceSettingsBoard* page = WireInterfaceSettings(scene, *buttons, b.Title))
         scene.AddStateSection(
             "main", [page, title = b.Title](nlohmann::json& main) { WriteInterfaceSettings(main, *page, title); });
+
+    if (game::UnitRecordChart* chart = WireUnitChart(scene, gm, b))
+        scene.AddStateSection("main", [chart](nlohmann::json& main) {
+            nlohmann::json rows = nlohmann::json::array();
+            for (const game::UnitRecordChart::Entry& e : chart->Shown())
+                rows.push_back({{"tile", e.record.tile},
+                                {"index", e.unitIndex},
+                                {"damageDealt", e.record.damageDealt},
+                                {"kills", e.record.kills}});
+            main["unitChart"] = std::move(rows);
+        });
 
     WireNotices(scene, *scene.Find("UIManager"));
     WireSaveChoice(scene, gm);

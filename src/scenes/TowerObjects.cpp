@@ -79,6 +79,8 @@ void BuildPanel(engine::Scene& scene, const engine::Resources& res, const engine
     parts.textSkillDamage = &Text(scene, "TextSkillDamage", &panel, {90, 90}, {200, 84}, 30);
     parts.textRange = &Text(scene, "TextRange", &panel, {90, 180}, {200, 40}, 30);
     parts.textRate = &Text(scene, "TextRate", &panel, {90, 240}, {200, 40}, 30);
+    parts.textRecord = &Text(scene, "TextRecord", &panel, {0, 292}, {410, 40}, 26, engine::TextAlign::Centre);
+    parts.textRecord->label->color = {1.0f, 0.88f, 0.45f, 1.0f};
     auto& viewer = panel.AddBehaviour<game::TowerDataViewer>(&manager, parts);
     for (int i = 0; i < 4; ++i) viewer.spritesPattern[static_cast<size_t>(i)] = res.First(kPatternPictures[i]);
     for (int n = 6; n <= 14; ++n)
@@ -137,7 +139,9 @@ void AddTowerStateAndCheats(engine::Scene& scene, game::TowerManager& towers) {
                                  {"facing", t.GetNode().scale.x < 0.0f ? "left" : "right"},
                                  {"bound", t.bindCount > 0},
                                  {"silenced", t.silenceCount > 0},
-                                 {"buffed", t.checkBuff}});
+                                 {"buffed", t.checkBuff},
+                                 {"damageDealt", static_cast<long long>(t.damageDealt)},
+                                 {"kills", t.kills}});
             }
             main["units"] = std::move(units);
             main["projectiles"] = towers.GetScene().FindAllWithTag("Projectile").size();

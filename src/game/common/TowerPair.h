@@ -11,4 +11,12 @@ struct towerPair {
     bool operator==(const towerPair&) const = default;
 };
 
+// One unit's record, by the tile it stands on: the health its hits took and the enemies it finished.
+struct UnitRecord {
+    int tile = -1;
+    long long damageDealt = 0;
+    int kills = 0;
+    bool operator==(const UnitRecord&) const = default;
+};
+
 }  // namespace game

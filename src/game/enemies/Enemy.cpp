@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "game/common/DamageSource.h"
 #include "game/enemies/EnemyAnimator.h"
 #include "game/enemies/EnemyHP.h"
 #include "game/enemies/EnemyManager.h"
@@ -247,6 +248,8 @@ engine::Routine Enemy::SlowEnemy(float reduce) {
 }
 
 void Enemy::TakeDotDamageAdapter(int damage, int count) {
+    // The lingering damage counts for the unit that applied it last.
+    dotSource = DamageSource::Current();
     if (dotDamageCount > 0) {
         dotDamageCount = count;
         ++dotOverlabCount;
@@ -260,7 +263,10 @@ void Enemy::TakeDotDamageAdapter(int damage, int count) {
 
 engine::Routine Enemy::DotDamage(int damage) {
     while (dotDamageCount > 0) {
-        if (enemyHP) enemyHP->TakeDotDamage(static_cast<float>(damage + dotOverlabCount * (damage / 2)));
+        if (enemyHP) {
+            DamageSource::Scope source(dotSource);
+            enemyHP->TakeDotDamage(static_cast<float>(damage + dotOverlabCount * (damage / 2)));
+        }
         --dotDamageCount;
         co_await engine::WaitGame(kDotTickSeconds);
     }

@@ -117,6 +117,7 @@ private:
     void Walk();
     engine::Routine SpawnAlpha(bool crease);
     engine::Routine SlowEnemy(float reduce);
+    int dotSource = -1;
     engine::Routine DotDamage(int damage);
     engine::Routine Split();
     engine::Routine SwapAnimation(float seconds);

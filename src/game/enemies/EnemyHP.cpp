@@ -1,9 +1,11 @@
 #include "game/enemies/EnemyHP.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "game/common/DamageSource.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyManager.h"
 
@@ -87,11 +89,12 @@ void EnemyHP::TakeDotDamage(float damage) {
 
 void EnemyHP::StartDamageDelay(float damage) {
     if (isDie) return;
-    StartRoutine("TakeDamageDelay", TakeDamageDelay(damage));
+    StartRoutine("TakeDamageDelay", TakeDamageDelay(damage, DamageSource::Current()));
 }
 
-engine::Routine EnemyHP::TakeDamageDelay(float damage) {
+engine::Routine EnemyHP::TakeDamageDelay(float damage, int source) {
     co_await engine::WaitGame(delay);
+    DamageSource::Scope scope(source);
     // A delayed hit already on its way lands even on a body that died meanwhile; death itself is
     // declared once.
     HitFlash();
@@ -99,7 +102,13 @@ engine::Routine EnemyHP::TakeDamageDelay(float damage) {
 }
 
 void EnemyHP::Subtract(float amount) {
+    const float before = currentHP;
     currentHP -= amount;
+    const int source = DamageSource::Current();
+    if (source != DamageSource::kNone) {
+        const float dealt = before - std::max(currentHP, 0.0f);
+        if (enemyManager && dealt > 0.0f) enemyManager->ReportDamage(source, dealt, false);
+    }
     AfterDamage();
 }
 
@@ -177,6 +186,9 @@ void EnemyHP::AfterDamage() {
     }
     if (!isDie) {
         isDie = true;
+        // The kill counts for the unit whose hit finished it (none for a spell).
+        if (enemyManager && DamageSource::Current() != DamageSource::kNone)
+            enemyManager->ReportDamage(DamageSource::Current(), 0.0f, true);
         if (enemy) enemy->OnDie(EnemyDestroyType::Kill);
     }
 }

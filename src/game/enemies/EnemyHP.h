@@ -70,7 +70,7 @@ private:
     void HitFlash();
     engine::Routine HitAnimation();
     engine::Routine TakeArmorBreak(float armorBreak);
-    engine::Routine TakeDamageDelay(float damage);
+    engine::Routine TakeDamageDelay(float damage, int source);
     engine::Routine ReadGameMode();
 
     Enemy* enemy = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,12 @@ public:
     // What each kind is worth and the bosses' skill thresholds and revivals (content/enemies.json).
     std::vector<EnemyKindRules> kindRules;
     BossRules bossRules;
+    // A unit's hit took health (dealt) or made a kill; the unit side keeps the records.
+    using DamageListener = std::function<void(int source, float dealt, bool kill)>;
+    void SetDamageListener(DamageListener listener) { damageListener = std::move(listener); }
+    void ReportDamage(int source, float dealt, bool kill) const {
+        if (damageListener) damageListener(source, dealt, kill);
+    }
     bool CheckGolemDie = false;
     engine::Vec2 transformGolem;
     int moveCountGolem = 0;
@@ -138,6 +145,7 @@ private:
     engine::Routine MergeGolem(engine::Vec2 at, int moveCount);
 
     GameManager* GM;
+    DamageListener damageListener;
     EnemyAdapter* enemyAdapter = nullptr;
     EnemySpawner* enemySpawner = nullptr;
     WaveSystem* waveSystem = nullptr;

@@ -552,6 +552,14 @@ void GameManager::SaveData(int gold, int hp, int currentWave, bool pokerIsActive
     if (links.achieveManager) links.achieveManager->SavePoint();
 }
 
+std::vector<UnitRecord> GameManager::GetUnitRecords() const {
+    return links.towerManager ? links.towerManager->GetUnitRecords() : std::vector<UnitRecord>{};
+}
+
+void GameManager::LoadUnitRecords(const std::vector<UnitRecord>& records) {
+    if (links.towerManager) links.towerManager->LoadUnitRecords(records);
+}
+
 std::vector<towerPair> GameManager::GetSavedTowerInfo() const {
     std::vector<towerPair> board = GetTowerInfo();
     if (links.towerManager) {

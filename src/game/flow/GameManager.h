@@ -127,6 +127,8 @@ public:
     bool CanSave() const;
     // The saved board: the units standing, then those whose summon has begun.
     std::vector<towerPair> GetSavedTowerInfo() const;
+    std::vector<UnitRecord> GetUnitRecords() const;
+    void LoadUnitRecords(const std::vector<UnitRecord>& records);
     // The wave at the current index has started and is not yet cleared.
     bool GetWaveRunning() const { return gamePlaying && !waveCleared; }
     // A continued game is being put back (its units are still being summoned).

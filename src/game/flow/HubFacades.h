@@ -88,6 +88,10 @@ public:
     virtual void GainMana(int mana) = 0;
     virtual int GetCurrentMana() const = 0;
     virtual void SetActivePerkButton(int index, int value) = 0;
+    // The units' records of damage dealt and kills, and those of a restored game, which the units
+    // take over as they stand again.
+    virtual std::vector<UnitRecord> GetUnitRecords() const { return {}; }
+    virtual void LoadUnitRecords(const std::vector<UnitRecord>& /*records*/) {}
 
 protected:
     ~TowerFacade() = default;

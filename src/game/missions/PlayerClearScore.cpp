@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "game/flow/GameManager.h"
@@ -92,16 +93,23 @@ void PlayerClearScore::SetRoundClearScore(int score, int killCount) {
 }
 
 void PlayerClearScore::SetGameModeText(int mode) {
-    std::string text;
+    // The mode line comes from the string table and follows a change of language.
+    std::string key;
     if (mode == 0)
-        text = "Game Mode: EASY";
+        key = "ScoreModeEasy";
     else if (mode == 1)
-        text = "Game Mode: HARD";
+        key = "ScoreModeHard";
     else if (mode == 2)
-        text = "Game Mode: HELL";
+        key = "ScoreModeHell";
     else if (mode >= 3 && mode <= kLastTrialMode)
-        text = "Game Mode: TRIAL Lv." + std::to_string(mode - 2);
-    if (!text.empty()) SetText(labels.TextGameMode, text);
+        key = "ScoreModeTrial" + std::to_string(mode - 2);
+    if (!key.empty() && labels.TextGameMode && labels.TextGameMode->label) {
+        engine::Label& label = *labels.TextGameMode->label;
+        const engine::StringTables* strings = GetEngine().services.strings;
+        label.table = "etc";
+        label.key = key;
+        label.text = strings ? strings->Get(label.table, key) : key;
+    }
     if (mode == 0)
         for (size_t row = 2; row < 4; ++row)
             if (labels.Round[row]) labels.Round[row]->SetActive(false);

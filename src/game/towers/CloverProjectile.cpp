@@ -1,5 +1,7 @@
 #include "game/towers/CloverProjectile.h"
 
+#include "game/common/DamageSource.h"
+
 #include "engine/Engine.h"
 #include "game/towers/TowerManager.h"
 
@@ -83,6 +85,7 @@ void CloverProjectile::Update() {
 }
 
 void CloverProjectile::OnTriggerEnter(engine::Node& other) {
+    DamageSource::Scope scope(source);
     if (onHit || !IsOwnTarget(other) || !towerManager) return;
     MarkHit();
     PlaceOn(other);
@@ -99,6 +102,7 @@ void CloverProjectile::OnTriggerEnter(engine::Node& other) {
 }
 
 void CloverProjectile::AttackToTargetInProjRange(int dmg) {
+    DamageSource::Scope scope(source);
     int n = towerManager->GetEnemyListCount();
     if (engine::Node* target = Target()) PlaceOn(*target);
     engine::Vec2 at = GetNode().WorldPosition();

@@ -1,5 +1,7 @@
 #include "game/towers/DiamondProjectile.h"
 
+#include "game/common/DamageSource.h"
+
 #include "engine/Engine.h"
 #include "game/towers/TowerManager.h"
 
@@ -60,6 +62,7 @@ void DiamondProjectile::Update() {
 }
 
 void DiamondProjectile::OnTriggerEnter(engine::Node& other) {
+    DamageSource::Scope scope(source);
     if (onHit || IsVisualOnly() || !IsOwnTarget(other) || !towerManager) return;
     MarkHit();
     towerManager->StealGold(perkDiamond);
@@ -85,6 +88,7 @@ engine::Routine DiamondProjectile::SwordStorm() {
 }
 
 void DiamondProjectile::StormPulse() {
+    DamageSource::Scope scope(source);
     engine::Vec2 at = GetNode().WorldPosition();
     int n = towerManager->GetEnemyListCount();
     for (int i = 0; i < n; ++i) {

@@ -1,5 +1,7 @@
 #include "game/towers/HeartProjectile.h"
 
+#include "game/common/DamageSource.h"
+
 #include "engine/Engine.h"
 #include "game/towers/TowerManager.h"
 
@@ -25,6 +27,7 @@ void HeartProjectile::Update() {
 }
 
 void HeartProjectile::OnTriggerEnter(engine::Node& other) {
+    DamageSource::Scope scope(source);
     if (onHit || !IsOwnTarget(other) || !towerManager) return;
     MarkHit();
     FireTrigger("atkTrigger");
@@ -41,6 +44,7 @@ void HeartProjectile::OnTriggerEnter(engine::Node& other) {
 }
 
 void HeartProjectile::SlowAround(float reduceSpeed, float damageDelay) {
+    DamageSource::Scope scope(source);
     engine::Vec2 at = GetNode().WorldPosition();
     int n = towerManager->GetEnemyListCount();
     for (int i = 0; i < n; ++i) {

@@ -38,6 +38,8 @@ public:
     double RemovalIn() const { return removeAt - age; }
 
     int damage = 0;
+    // The tile of the unit that fired it, whose record its hits go to.
+    int source = -1;
     bool stop = false;
     bool onHit = false;
     ProjectileType projectileType = ProjectileType::Infantry;

@@ -1,5 +1,7 @@
 #include "game/towers/SpadeProjectile.h"
 
+#include "game/common/DamageSource.h"
+
 #include "engine/Node.h"
 #include "game/towers/TowerManager.h"
 
@@ -39,6 +41,7 @@ void SpadeProjectile::Update() {
 }
 
 void SpadeProjectile::OnTriggerEnter(engine::Node& other) {
+    DamageSource::Scope scope(source);
     if (onHit || !IsOwnTarget(other)) return;
     MarkHit();
     FaceTowards(other);

@@ -139,6 +139,13 @@ void TowerDataViewer::UpdateTowerData() {
         SetText(parts.textRange, std::to_string(numTowerRange));
     }
     SetText(parts.textRate, Plain(t->Rate()));
+    SetText(parts.textRecord, Record(GetEngine().services.strings, t->damageDealt, t->kills));
+}
+
+std::string TowerDataViewer::Record(const engine::StringTables* strings, double damageDealt, int kills) {
+    auto text = [strings](const char* key) { return strings ? strings->Get("etc", key) : std::string(key); };
+    return text("UnitDealt") + " " + std::to_string(static_cast<long long>(damageDealt)) + "   " + text("UnitKills") +
+           " " + std::to_string(kills);
 }
 
 void TowerDataViewer::Update() {

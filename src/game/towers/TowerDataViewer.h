@@ -11,6 +11,7 @@
 
 namespace engine {
 class Node;
+class StringTables;
 }
 
 namespace game {
@@ -32,9 +33,13 @@ public:
         engine::Node* textRate = nullptr;
         engine::Node* textTowerName = nullptr;
         engine::Node* textDeckName = nullptr;
+        // The unit's record: damage dealt and kills.
+        engine::Node* textRecord = nullptr;
     };
     // The range level shown for a range (10 for any unlisted range, shown as "Inf").
     static int RangeLevel(float attackRange);
+    // "Dealt 12345  Kills 67" in the player's language.
+    static std::string Record(const engine::StringTables* strings, double damageDealt, int kills);
     // A number as plain decimals without trailing zeros.
     static std::string Plain(float value);
 

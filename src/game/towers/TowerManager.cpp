@@ -45,6 +45,21 @@ void TowerManager::Awake() {
     spriteSR = GetEngine().resources.Frames("unit/Tower/swordmaster/swordmaster_skl_proj");
 }
 
+void TowerManager::Start() {
+    if (EnemyManager* m = Enemies())
+        m->SetDamageListener([this](int tile, float dealt, bool kill) { RecordDamage(tile, dealt, kill); });
+}
+
+void TowerManager::RecordDamage(int tile, float dealt, bool kill) {
+    for (int i = 0; i < GetTowerListLength(); ++i) {
+        TowerWeapon* t = GetTower(i);
+        if (!t || t->tileIndex != tile) continue;
+        t->damageDealt += dealt;
+        if (kill) ++t->kills;
+        return;
+    }
+}
+
 // ---- summoning -----------------------------------------------------------------------------
 
 void TowerManager::SpawnTower(Tile* tileTransform, int resultIndex, int resultNum) {
@@ -151,7 +166,30 @@ int TowerManager::GetTowerListLength() const {
 }
 
 void TowerManager::addTowerInAdapter(TowerWeapon* clone) {
-    if (towerAdapter) towerAdapter->AddTower(clone);
+    if (!towerAdapter) return;
+    towerAdapter->AddTower(clone);
+    // A unit of a restored game takes its record back.
+    for (auto it = pendingRecords.begin(); clone && it != pendingRecords.end(); ++it)
+        if (it->tile == clone->tileIndex) {
+            clone->damageDealt = static_cast<double>(it->damageDealt);
+            clone->kills = it->kills;
+            pendingRecords.erase(it);
+            break;
+        }
+}
+
+std::vector<UnitRecord> TowerManager::GetUnitRecords() const {
+    std::vector<UnitRecord> records;
+    for (int i = 0; i < GetTowerListLength(); ++i)
+        if (const TowerWeapon* t = GetTower(i))
+            records.push_back({t->tileIndex, static_cast<long long>(t->damageDealt), t->kills});
+    // Records of a restored game whose units are still being summoned stay until they stand.
+    records.insert(records.end(), pendingRecords.begin(), pendingRecords.end());
+    return records;
+}
+
+void TowerManager::LoadUnitRecords(const std::vector<UnitRecord>& records) {
+    pendingRecords = records;
 }
 
 // ---- panels --------------------------------------------------------------------------------

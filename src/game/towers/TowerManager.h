@@ -44,6 +44,11 @@ public:
     explicit TowerManager(GameManager* gm = nullptr, const UnitContent* content = nullptr);
 
     void Awake() override;
+    void Start() override;
+    // A hit of the unit on that tile took health, or finished an enemy: its record grows.
+    std::vector<UnitRecord> GetUnitRecords() const override;
+    void LoadUnitRecords(const std::vector<UnitRecord>& records) override;
+    void RecordDamage(int tile, float dealt, bool kill);
 
     // ---- summoning (the spawner does the work)
     void SpawnTower(Tile* tileTransform, int resultIndex, int resultNum);
@@ -212,6 +217,7 @@ private:
     bool reinforceDiscount = false;
     int currentMana = 0;
     ManaPool* activePerkWeapon = nullptr;
+    std::vector<UnitRecord> pendingRecords;
 };
 
 }  // namespace game

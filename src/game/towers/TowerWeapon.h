@@ -141,6 +141,9 @@ public:
     // The tile the unit stands on (-1 when made without one) and its place in the roster.
     int tileIndex = -1;
     int unitIndex = -1;
+    // The unit's record: health its hits took from enemies, and the enemies it finished.
+    double damageDealt = 0.0;
+    int kills = 0;
     std::array<bool, 4> perk{};
     int perkSpade = 0;
     int perkClover = 0;

@@ -1,6 +1,7 @@
 // The Clover units' attack routines: Mage, Warlock, Elementalist and Emperor.
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "game/common/DamageSource.h"
 #include "game/towers/TowerManager.h"
 #include "game/towers/TowerWeapon.h"
 
@@ -106,6 +107,7 @@ engine::Routine TowerWeapon::Emperor() {
         co_await engine::WaitGame(Timing("pauseHold"));
         Play(sklCast[1]);
         if (towerManager) {
+            DamageSource::Scope scope(tileIndex);
             towerManager->TakeDamageAllEnemy(static_cast<float>(skillDamage));
             towerManager->ResumeAllEnemy();
         }

@@ -40,13 +40,16 @@ engine::Node& TowerWeapon::MakeProjectile(const ProjectileTemplate& t, engine::V
 void TowerWeapon::Spade(const ProjectileTemplate& t, engine::Vec2 point, ProjectileType kind, int damage, int perkLevel,
                         uint32_t target) {
     engine::Node& p = MakeProjectile(t, point);
-    p.AddBehaviour<SpadeProjectile>(towerManager).Setup(GetScene().FindById(target), damage, kind, perkLevel);
+    auto& s = p.AddBehaviour<SpadeProjectile>(towerManager);
+    s.source = tileIndex;
+    s.Setup(GetScene().FindById(target), damage, kind, perkLevel);
 }
 
 void TowerWeapon::Diamond(const ProjectileTemplate& t, engine::Vec2 point, ProjectileType kind, int damage,
                           uint32_t target, bool checkKnockback, float volume) {
     engine::Node& p = MakeProjectile(t, point);
     auto& d = p.AddBehaviour<DiamondProjectile>(towerManager);
+    d.source = tileIndex;
     engine::Node* aim = GetScene().FindById(target);
     if (volume >= 0.0f)
         d.Setup(aim, targetIndex, damage, kind, perk[1], volume);
@@ -57,13 +60,16 @@ void TowerWeapon::Diamond(const ProjectileTemplate& t, engine::Vec2 point, Proje
 void TowerWeapon::Heart(const ProjectileTemplate& t, engine::Vec2 point, ProjectileType kind, int damage,
                         uint32_t target) {
     engine::Node& p = MakeProjectile(t, point);
-    p.AddBehaviour<HeartProjectile>(towerManager).Setup(GetScene().FindById(target), damage, kind);
+    auto& h = p.AddBehaviour<HeartProjectile>(towerManager);
+    h.source = tileIndex;
+    h.Setup(GetScene().FindById(target), damage, kind);
 }
 
 void TowerWeapon::Clover(const ProjectileTemplate& t, engine::Vec2 point, ProjectileType kind, int damage,
                          uint32_t target, int perkLevel) {
     engine::Node& p = MakeProjectile(t, point);
     auto& c = p.AddBehaviour<CloverProjectile>(towerManager);
+    c.source = tileIndex;
     engine::Node* aim = GetScene().FindById(target);
     if (perkLevel >= 0)
         c.Setup(aim, damage, kind, perkLevel);

@@ -1,5 +1,6 @@
 // The Spade units' attack routines: Infantry, Knight, Knightcommander and Swordmaster.
 #include "engine/Engine.h"
+#include "game/common/DamageSource.h"
 #include "game/towers/TowerManager.h"
 #include "game/towers/TowerWeapon.h"
 
@@ -57,7 +58,10 @@ engine::Routine TowerWeapon::Swordmaster() {
         if (towerManager) towerManager->SpacialRend(facingRight);
         Play(sklCast[1]);
         co_await engine::WaitGame(Timing("skillHold"));
-        if (towerManager) towerManager->TakeDamageAllEnemy(static_cast<float>(skillDamage));
+        if (towerManager) {
+            DamageSource::Scope scope(tileIndex);
+            towerManager->TakeDamageAllEnemy(static_cast<float>(skillDamage));
+        }
         ResetMP();
         skillAfter = false;
         co_return;

@@ -91,6 +91,33 @@ TEST(SaveFile, ReadsBackWhatItWrote) {
     EXPECT_EQ(*read.game, Sample());
 }
 
+// The units' records come after every unit's own elements, so a file of an older version (the
+// sample has no records) still reads, and its units start with empty records.
+TEST(SaveFile, UnitRecordsFollowTheUnitsAndReadBack) {
+    SaveGame g = Sample();
+    g.unitRecords = {game::UnitRecord{40, 5000000000LL, 0}, game::UnitRecord{23, 260, 10}};
+    const std::string text = SaveFile::Write(g);
+    const std::string expected = Replace(kSampleDocument, "    <towerNum1>5</towerNum1>\n",
+                                         "    <towerNum1>5</towerNum1>\n"
+                                         "    <towerDealt0>260</towerDealt0>\n"
+                                         "    <towerKills0>10</towerKills0>\n"
+                                         "    <towerDealt1>5000000000</towerDealt1>\n"
+                                         "    <towerKills1>0</towerKills1>\n");
+    EXPECT_EQ(text, expected);
+    SaveFile::ReadResult read = SaveFile::Read(text);
+    ASSERT_TRUE(read.game) << read.error;
+    // Read back in the units' order.
+    EXPECT_EQ(read.game->unitRecords, (std::vector<game::UnitRecord>{{23, 260, 10}, {40, 5000000000LL, 0}}));
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"<towerDealt0>260<", "<towerDealt0>-1<"},
+             {"<towerDealt0>260<", "<towerDealt0>26x<"},
+             {"<towerKills1>0<", "<towerKills1>-2<"}}) {
+        SaveFile::ReadResult bad = SaveFile::Read(Replace(text, from, to));
+        EXPECT_FALSE(bad.game) << to;
+        EXPECT_NE(bad.error.find("root/TowerInfo/tower"), std::string::npos) << bad.error;
+    }
+}
+
 TEST(SaveFile, ElevenUnitsNameTheirElementsWithTheEntryNumber) {
     SaveGame g = Sample();
     g.towerInfo.clear();

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -20,91 +19,12 @@ namespace {
 
 using namespace palette;
 
-// Banner lettering: capitals as stroke centre-lines in a 100-unit-high box (ink from y 8 to 92),
-// with their advance widths. Only the letters the banners spell.
-struct Letter {
-    const char* path;
-    double width;
-};
-
-const std::map<char, Letter>& BannerLetters() {
-    static const std::map<char, Letter> letters{
-        {'A', {"M6,92 L32,8 L58,92 M15,64 L49,64", 64}},
-        {'C', {"M54,20 C49,12 42,8 33,8 C18,8 9,24 9,50 C9,76 18,92 33,92 C42,92 49,88 54,80", 62}},
-        {'E', {"M52,8 L10,8 L10,92 L52,92 M10,50 L44,50", 60}},
-        {'G', {"M54,20 C49,12 42,8 33,8 C18,8 9,24 9,50 C9,76 18,92 33,92 C46,92 55,82 55,64 L55,54 L36,54", 66}},
-        {'L', {"M10,8 L10,92 L50,92", 56}},
-        {'M', {"M8,92 L8,8 L34,62 L60,8 L60,92", 68}},
-        {'O', {"M34,8 C49,8 58,24 58,50 C58,76 49,92 34,92 C19,92 10,76 10,50 C10,24 19,8 34,8 Z", 68}},
-        {'R', {"M10,92 L10,8 L32,8 C45,8 52,16 52,29 C52,42 45,50 32,50 L10,50 M30,50 L54,92", 62}},
-        {'V', {"M6,8 L32,92 L58,8", 64}},
-    };
-    return letters;
-}
-
-constexpr double kLetterGap = 10;  // in letter units
-constexpr double kWordGap = 34;    // in letter units
-
-double WordWidth(const std::string& text) {
-    double w = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ') {
-            w += kWordGap;
-            continue;
-        }
-        w += BannerLetters().at(text[i]).width + (i + 1 < text.size() ? kLetterGap : 0);
-    }
-    return w;
-}
-
-// Where each letter of `text` starts (in letter units from the left), spaces skipped.
-std::vector<std::pair<char, double>> LetterPlaces(const std::string& text) {
-    std::vector<std::pair<char, double>> out;
-    double x = 0;
-    for (char ch : text) {
-        if (ch == ' ') {
-            x += kWordGap;
-            continue;
-        }
-        out.push_back({ch, x});
-        x += BannerLetters().at(ch).width + kLetterGap;
-    }
-    return out;
-}
-
-// One letter, `height` px high with its box's top-left at (x, top), lifted by `drop` and faded.
-void DrawLetter(Canvas& c, char ch, double x, double top, double height, const Paint& ink, const Colour& rim,
-                double opacity, double angle = 0) {
-    const Letter& l = BannerLetters().at(ch);
-    const double s = height / 100;
-    c.Push(Rotate(angle, x + l.width * s / 2, top + height / 2) + " " + Translate(x + 3, top + 6) + " " + Scale(s),
-           opacity);
-    c.Path(l.path, Stroke(Colour{0, 0, 0, 0.35}, 27).Cap("round").Join("round"));
-    c.Pop();
-    c.Push(Rotate(angle, x + l.width * s / 2, top + height / 2) + " " + Translate(x, top) + " " + Scale(s), opacity);
-    c.Path(l.path, Stroke(rim, 26).Cap("round").Join("round"));
-    c.Path(l.path, Stroke(ink, 16).Cap("round").Join("round"));
-    c.Path(l.path, Stroke(Colour{1, 1, 1, 0.35}, 5).Cap("round").Join("round"));
-    c.Pop();
-}
-
 double Ease(double t) {
     return 1 - std::pow(1 - std::clamp(t, 0.0, 1.0), 3);
 }
 
-// Letters falling in one after another: letter i starts at frame i * stagger and lands after
-// `fall` frames with a small bounce.
-double DropOffset(int frame, int i, double stagger, double fall, double distance) {
-    double t = (frame - i * stagger) / fall;
-    if (t <= 0) return -distance;
-    if (t >= 1.35) return 0;
-    if (t <= 1) return -distance * (1 - t * t);
-    double b = (t - 1) / 0.35;
-    return -distance * 0.08 * std::sin(b * M_PI);
-}
-
 // ---------------------------------------------------------------------------------------------
-// Game over: a cracked stone shield, a broken sword behind it, "GAME OVER" dropping in.
+// Game over: a cracked stone shield and a broken sword behind it.
 
 constexpr int kBannerFrames = 10;
 
@@ -206,24 +126,12 @@ Canvas DrawGameOver(int frame) {
             c.Pop();
         }
     }
-    // "GAME OVER" drops in, letter by letter.
-    const std::string word = "GAME OVER";
-    const double h = 96, scale = h / 100;
-    const double left = cx - WordWidth(word) * scale / 2, top = 186;
-    const auto places = LetterPlaces(word);
-    for (size_t i = 0; i < places.size(); ++i) {
-        double dy = DropOffset(frame, static_cast<int>(i), 0.6, 3.0, 220);
-        double op = std::clamp(1 + dy / 220 * 1.4, 0.0, 1.0);
-        if (op <= 0) continue;
-        DrawLetter(c, places[i].first, left + places[i].second * scale, top + dy, h,
-                   c.Linear(0, top, 0, top + h, {{0, Colour::Hex("#e6e2ee")}, {1, Colour::Hex("#8c8aa0")}}),
-                   Colour::Hex("#2a0f18"), op, (i % 2 ? 2.5 : -2.5) * (dy < 0 ? 1 : 0.4));
-    }
+    // The banner carries no words: the board shows its title in the player's language over it.
     return c;
 }
 
 // ---------------------------------------------------------------------------------------------
-// Game clear: a golden crest with wings, confetti, "GAME CLEAR".
+// Game clear: a golden crest with wings and confetti.
 
 void Wing(Canvas& c, double cx, double cy, double dir, double spread) {
     // dir -1 for the left wing, +1 for the right; feathers fan out from the crest's side.
@@ -320,19 +228,7 @@ Canvas DrawGameClear(int frame) {
         c.Rect(-w / 2, -hgt / 2, w, hgt, FillStroke(col, col.Shade(-0.45), 1));
         c.Pop();
     }
-    // "GAME CLEAR" pops in.
-    const std::string word = "GAME CLEAR";
-    const double h = 92, scale = h / 100;
-    const double left = cx - WordWidth(word) * scale / 2, top = 192;
-    const auto places = LetterPlaces(word);
-    for (size_t i = 0; i < places.size(); ++i) {
-        double dy = DropOffset(frame, static_cast<int>(i), 0.5, 2.5, 160);
-        double op = std::clamp(1 + dy / 160 * 1.5, 0.0, 1.0);
-        if (op <= 0) continue;
-        DrawLetter(c, places[i].first, left + places[i].second * scale, top + dy, h,
-                   c.Linear(0, top, 0, top + h, {{0, kGoldLight}, {0.5, kGold}, {1, Colour::Hex("#e08a1c")}}),
-                   Colour::Hex("#4a2408"), op);
-    }
+    // The banner carries no words: the board shows its title in the player's language over it.
     return c;
 }
 
