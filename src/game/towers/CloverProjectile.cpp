@@ -1,8 +1,7 @@
 #include "game/towers/CloverProjectile.h"
 
-#include "game/common/DamageSource.h"
-
 #include "engine/Engine.h"
+#include "game/common/DamageSource.h"
 #include "game/towers/TowerManager.h"
 
 namespace game {

@@ -1,8 +1,7 @@
 #include "game/towers/SpadeProjectile.h"
 
-#include "game/common/DamageSource.h"
-
 #include "engine/Node.h"
+#include "game/common/DamageSource.h"
 #include "game/towers/TowerManager.h"
 
 namespace game {

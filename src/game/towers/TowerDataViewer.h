@@ -12,7 +12,7 @@
 namespace engine {
 class Node;
 class StringTables;
-}
+}  // namespace engine
 
 namespace game {
 

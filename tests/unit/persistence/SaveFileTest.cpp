@@ -108,10 +108,10 @@ TEST(SaveFile, UnitRecordsFollowTheUnitsAndReadBack) {
     ASSERT_TRUE(read.game) << read.error;
     // Read back in the units' order.
     EXPECT_EQ(read.game->unitRecords, (std::vector<game::UnitRecord>{{23, 260, 10}, {40, 5000000000LL, 0}}));
-    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
-             {"<towerDealt0>260<", "<towerDealt0>-1<"},
-             {"<towerDealt0>260<", "<towerDealt0>26x<"},
-             {"<towerKills1>0<", "<towerKills1>-2<"}}) {
+    for (const auto& [from, to] :
+         std::vector<std::pair<std::string, std::string>>{{"<towerDealt0>260<", "<towerDealt0>-1<"},
+                                                          {"<towerDealt0>260<", "<towerDealt0>26x<"},
+                                                          {"<towerKills1>0<", "<towerKills1>-2<"}}) {
         SaveFile::ReadResult bad = SaveFile::Read(Replace(text, from, to));
         EXPECT_FALSE(bad.game) << to;
         EXPECT_NE(bad.error.find("root/TowerInfo/tower"), std::string::npos) << bad.error;
