@@ -166,6 +166,13 @@ void AddMainState(engine::Scene& scene, game::GameManager& gm, const MainObjects
                               main["buildEnabled"] = buildControl ? buildControl->Interactable() : gm.GetBuildEnabled();
                               main["perkSum"] = gm.GetCheckPerkForAchieve();
                               main["activePerks"] = gm.GetActivePerks();
+                              // The looks in use the hub handed out (column 0 of each table).
+                              nlohmann::json units = nlohmann::json::array();
+                              for (const auto& row : gm.GetUnitSkinList()) units.push_back(row[0]);
+                              main["skins"] = {{"units", std::move(units)},
+                                               {"cardBack", gm.GetCardSkinList()[0][0]},
+                                               {"cardFace", gm.GetCardSkinList()[1][0]},
+                                               {"map", gm.GetMapSkinList()[0]}};
                               engine::Node* guideText = guide.Get(gm.GetScene());
                               main["guideShown"] = guideText && guideText->ActiveSelf();
                               nlohmann::json shown = nlohmann::json::object();

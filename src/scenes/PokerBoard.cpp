@@ -198,6 +198,9 @@ void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::Ga
         engine::Scene::StateDetail::Status);
     scene.AddStateSection("main", [&cards, &buttons, &effects, info, &oddsView](nlohmann::json& main) {
         WriteHand(main, cards, buttons, effects, info, &oddsView);
+        // The card looks of this game: the back's frames and the face of the deck's first card.
+        main["cardLooks"] = {{"fold", effects.GetPathFold()},
+                             {"face", cards.GetCardList().empty() ? std::string() : cards.GetCardList()[0].cardImage}};
     });
 }
 

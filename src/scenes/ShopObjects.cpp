@@ -69,6 +69,10 @@ void AddShopState(engine::Scene& scene, const game::ShopManager& shop, const gam
             engine::Node* n = scene.Find(name);
             return n && n->label && n->ActiveInHierarchy() ? n->label->text : std::string();
         };
+        auto key = [&scene](const std::string& name) {
+            engine::Node* n = scene.Find(name);
+            return n && n->label && n->ActiveInHierarchy() ? n->label->key : std::string();
+        };
         nlohmann::json s;
         s["section"] = buttons.GetSection();
         s["unit"] = buttons.GetCurrentItems();
@@ -106,8 +110,11 @@ void AddShopState(engine::Scene& scene, const game::ShopManager& shop, const gam
                                    {"grade", text("ShopUnitRank")},
                                    {"info", text(p + "SkinInfo")},
                                    {"equipState", text(p + "EquipState")},
+                                   {"equipStateKey", key(p + "EquipState")},
+                                   {"infoKey", key(p + "SkinInfo")},
                                    {"price", text(p + "Cost")},
                                    {"purchaseState", text(p + "PurchaseState")},
+                                   {"purchaseStateKey", key(p + "PurchaseState")},
                                    {"purchaseShown", shown(purchase[k])},
                                    {"equipShown", shown(equip[k])},
                                    {"preview", info ? info->PreviewPath() : std::string()},

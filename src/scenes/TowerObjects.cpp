@@ -13,6 +13,7 @@
 #include "game/towers/TowerAttackRange.h"
 #include "game/towers/TowerDataViewer.h"
 #include "game/towers/TowerManager.h"
+#include "game/towers/TowerTypes.h"
 #include "game/towers/TowerWeapon.h"
 
 namespace scenes {
@@ -158,6 +159,11 @@ void AddTowerStateAndCheats(engine::Scene& scene, game::TowerManager& towers) {
             if (engine::Node* n = text.Get(towers.GetScene()); n && n->label) panel[text.Name()] = n->label->text;
         main["unitPanel"] = std::move(panel);
         main["unitMana"] = towers.GetCurrentMana();
+        // The frame set each unit wears in this game (its skin).
+        nlohmann::json looks = nlohmann::json::array();
+        for (int i = 0; i < towers.GetTowerTemplateCount(); ++i)
+            looks.push_back(game::FrameSetName(towers.GetTowerTemplate(i).animationType));
+        main["unitLooks"] = std::move(looks);
     });
 
     using Args = std::vector<std::string>;

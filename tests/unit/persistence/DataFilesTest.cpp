@@ -278,6 +278,25 @@ TEST(DataFiles, AShopFileRefusesLooksItCannotHave) {
          [](const ShopData& s) { EXPECT_EQ(s.cardSkins[1][2], 1); }},
         {"the base face cannot be lost", "<cardSkin1to2>1<", "<cardSkin1to2>0<", false,
          [](const ShopData& s) { EXPECT_EQ(s.cardSkins[1][2], 1); }},
+        {"red shards that are no number", "<redShard>930<", "<redShard>lots<", true,
+         [](const ShopData& s) { EXPECT_EQ(s.redShard, 0); }},
+        {"more red shards than a count holds", "<redShard>930<", "<redShard>99999999999<", true,
+         [](const ShopData& s) { EXPECT_EQ(s.redShard, 0); }},
+        {"a negative unit look", "<unitSkin0to2>15<", "<unitSkin0to2>-15<", true,
+         [](const ShopData& s) { EXPECT_EQ(s.unitSkins[0][2], 0); }},
+        {"a card face in use that is not owned", "<cardSkin1to0>0<", "<cardSkin1to0>2<", true,
+         [](const ShopData& s) { EXPECT_EQ(s.cardSkins[1][0], 0); }},
+        {"a negative card back", "<cardSkin0to2>1<", "<cardSkin0to2>-1<", true,
+         [](const ShopData& s) {
+             EXPECT_EQ(s.cardSkins[0][2], 0);
+             // The back in use is no longer owned either: the base back is used.
+             EXPECT_EQ(s.cardSkins[0][0], 0);
+         }},
+        {"a bought map lost keeps the base map in use", "<mapSkin2>2<", "<mapSkin2>7<", true,
+         [](const ShopData& s) {
+             EXPECT_EQ(s.mapSkins[2], 0);
+             EXPECT_EQ(s.mapSkins[0], 0);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
