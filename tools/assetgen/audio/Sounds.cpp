@@ -60,6 +60,67 @@ Sound Fall(double pitch, uint64_t seed) {
     return Finish(s, 0.55);
 }
 
+// The summer cards: a bright swish that ends in a water drop.
+Sound SummerFlip() {
+    Sound s = Swoosh(0.12, 1300, 5200, 13, 1.6);
+    double phase = 0;
+    for (size_t i = 0; i < s.samples.size(); ++i) {
+        const double t = i / kRate - 0.07;
+        if (t < 0) continue;
+        phase += (380 + 1400 * t / 0.05) / kRate;
+        s.samples[i] += static_cast<float>(0.55 * Sine(phase) * Pluck(t, 0.03, 0.002));
+    }
+    return Finish(s, 0.5);
+}
+
+// The summer cards land like a tap on a steel drum.
+Sound SummerFall() {
+    Sound s(0.3);
+    Play(s, I::SteelPan, 0.0, 0.12, 79, 0.6);
+    Noise noise(14);
+    Svf band;
+    band.Set(3200, 1.2);
+    for (size_t i = 0; i < static_cast<size_t>(0.04 * kRate) && i < s.samples.size(); ++i) {
+        band.Run(noise.Next());
+        s.samples[i] += static_cast<float>(0.3 * band.band * Pluck(i / kRate, 0.008, 0.0005));
+    }
+    return Finish(s, 0.55);
+}
+
+// The halloween cards creak like an old door as they turn.
+Sound HalloweenFlip() {
+    Sound s = Swoosh(0.16, 500, 1800, 15, 1.2);
+    double phase = 0;
+    Svf low;
+    low.Set(900, 2.5);
+    for (size_t i = 0; i < s.samples.size(); ++i) {
+        const double t = i / kRate;
+        // A rasping saw whose pitch wobbles up, pulsed like a hinge.
+        const double f = 95 + 60 * t / 0.16 + 12 * std::sin(t * 90);
+        phase += f / kRate;
+        phase -= std::floor(phase);
+        low.Run(Saw(phase, f / kRate));
+        const double pulse = 0.6 + 0.4 * std::sin(t * kTau * 38);
+        s.samples[i] += static_cast<float>(0.45 * low.low * pulse * Envelope{0.02, 0.05, 0.8, 0.04}.At(t, 0.12));
+    }
+    return Finish(s, 0.5);
+}
+
+// The halloween cards land with a hollow knock and a faint far bell.
+Sound HalloweenFall() {
+    Sound s(0.4);
+    Noise noise(16);
+    Svf band;
+    band.Set(520, 3.0);
+    for (size_t i = 0; i < static_cast<size_t>(0.12 * kRate); ++i) {
+        const double t = i / kRate;
+        band.Run(noise.Next());
+        s.samples[i] += static_cast<float>((0.8 * Sine(88 * t) + 0.6 * band.band) * Pluck(t, 0.03, 0.001));
+    }
+    Play(s, I::Bell, 0.05, 0.15, 90, 0.12);
+    return Finish(s, 0.55);
+}
+
 // The riffle of a shuffle: quick paper ticks that speed up and thin out.
 Sound Switch() {
     Sound s(0.42);
@@ -222,10 +283,10 @@ void AddSounds(Registry& r) {
     r.AddSound("Flip", [] { return Flip(1.0, 11); });
     r.AddSound("Fall", [] { return Fall(1.0, 12); });
     // The card sound sets of the summer (1) and halloween (2) card skins.
-    r.AddSound("Flip1", [] { return Flip(1.25, 13); });
-    r.AddSound("Fall1", [] { return Fall(1.3, 14); });
-    r.AddSound("Flip2", [] { return Flip(0.75, 15); });
-    r.AddSound("Fall2", [] { return Fall(0.7, 16); });
+    r.AddSound("Flip1", SummerFlip);
+    r.AddSound("Fall1", SummerFall);
+    r.AddSound("Flip2", HalloweenFlip);
+    r.AddSound("Fall2", HalloweenFall);
     r.AddSound("Switch", Switch);
     r.AddSound("Rare", Rare);
     r.AddSound("Unique", Unique);
