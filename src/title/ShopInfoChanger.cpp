@@ -48,6 +48,15 @@ void ShopInfoChanger::Update() {
     const int section = name == "ShopCardInfo"  ? ShopManager::kCard
                         : name == "ShopMapInfo" ? ShopManager::kMap
                                                 : ShopManager::kUnit;
+    // Nothing to show while the panel is off screen; its preview stops.
+    engine::Node* shown = links.imageUnit;
+    if (!shown || !shown->ActiveInHierarchy()) {
+        if (checkAnimation) {
+            StopRoutine("Preview");
+            checkAnimation = checkStop = false;
+        }
+        return;
+    }
     const ShopItem* item = shopManager ? shopManager->Item(section, index, skinIndex) : nullptr;
     if (item) {
         SetText(links.TextEquipState, "ShopTable", item->check ? "mounting_key" : "mountable_key");
@@ -65,15 +74,6 @@ void ShopInfoChanger::Update() {
             SetText(links.TextUnitName, table, item->ItemInfoKey);
             SetText(links.TextSkinInfo, table, item->ItemInfoKey + "_info");
         }
-    }
-    // The preview plays only while its panel is on screen.
-    engine::Node* shown = links.imageUnit;
-    if (!shown || !shown->ActiveInHierarchy()) {
-        if (checkAnimation) {
-            StopRoutine("Preview");
-            checkAnimation = checkStop = false;
-        }
-        return;
     }
     if (!checkAnimation) StartRoutine("Preview", Preview());
 }
