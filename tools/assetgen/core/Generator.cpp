@@ -79,7 +79,10 @@ std::string Generator::PageGroup(const std::string& path) {
     if (path == "title/background") return "0 title background";
     if (starts("title/maker_logo")) return "0 title logo";
     if (starts("title/") || starts("dict/")) return "0 title menus";
-    // The shop's pictures of every look, shown only when the shop is open.
+    // The shop's pictures of every look, shown only when the shop is open: the unit section's
+    // apart from the others'.
+    if (path == "shop/slot" || path == "shop/ring") return "0 title menus";
+    if (starts("shop/unit/")) return "0 title shop units";
     if (starts("shop/")) return "0 title shop";
     if (starts("loading/")) return "0 loading";
     // Big interface pictures that only some moments show (a board opened, a reinforcement, a life
