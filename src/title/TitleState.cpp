@@ -684,7 +684,10 @@ void TitleState::AddStateAndCheats() {
         std::optional<int> n = args.size() == 1 ? SaveFile::ParseInt(args[0]) : std::nullopt;
         const int count = content.limits.mapSkinCount;
         if (!n || *n < 0 || (count > 0 && *n >= count)) return usage;
-        Data().mapSkins[0] = *n;
+        // Owned in the slot after it, as the shop's map slots hold them, so the file reads back.
+        MapSkinList& maps = Data().mapSkins;
+        if (static_cast<size_t>(*n) + 1 < maps.size()) maps[static_cast<size_t>(*n) + 1] = *n;
+        maps[0] = *n;
         SaveShopData();
         return {};
     });
