@@ -19,6 +19,7 @@ void AddMapState(engine::Scene& scene, const game::MapManager& map) {
     scene.AddStateSection("main", [&map](nlohmann::json& main) {
         main["mapSkin"] = map.GetMapSkinCheck();
         main["mapDecoration"] = map.DecorationName();
+        main["seasonDecoration"] = map.SeasonName();
         nlohmann::json g;
         g["trialFlag"] = map.ShownFlag();
         g["parasol"] = {{"shown", Shown(map.Parasol()) != nullptr},

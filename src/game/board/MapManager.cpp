@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ctime>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -80,9 +81,11 @@ void MapManager::BuildDecorations() {
         const MapSkinLook& look = content.skins[s];
         sets[s] = &Place(setNames[s], &GetNode(), {0, 0}, nullptr, kDecorationSortOrder);
         sets[s]->SetActive(false);
-        for (size_t p = 0; p < look.props.size(); ++p)
-            Place(look.name + "Prop" + std::to_string(p), sets[s], look.props[p].position,
-                  res.First(look.props[p].picture), kDecorationSortOrder);
+        for (size_t p = 0; p < look.props.size(); ++p) {
+            engine::Node& prop = Place(look.name + "Prop" + std::to_string(p), sets[s], look.props[p].position,
+                                       res.First(look.props[p].picture), kDecorationSortOrder);
+            if (s == 0) orgProps.push_back(&prop);
+        }
         const engine::FrameSequence& flagFrames = res.Frames(look.flagFrames);
         for (int i = 0; i < kFlags; ++i) {
             const engine::Frame* f = static_cast<size_t>(i) < flagFrames.size() ? flagFrames[i] : nullptr;
@@ -95,6 +98,15 @@ void MapManager::BuildDecorations() {
     orgGimmick = sets[0];
     summerGimmick = sets[1];
     halloweenGimmick = sets[2];
+    // The seasons of the standard map, each a set of props shown instead of its own.
+    for (const MapSeason& season : content.seasons) {
+        engine::Node& set = Place("Season" + season.name, orgGimmick, {0, 0}, nullptr, kDecorationSortOrder);
+        for (size_t p = 0; p < season.props.size(); ++p)
+            Place(season.name + "Prop" + std::to_string(p), &set, season.props[p].position,
+                  res.First(season.props[p].picture), kDecorationSortOrder);
+        set.SetActive(false);
+        seasonSets.push_back(&set);
+    }
 
     auto pickable = [](engine::Node& n, const engine::Frame* f) {
         n.pickArea = PictureArea(f);
@@ -164,7 +176,11 @@ void MapManager::SwapMapSkin(int value) {
     SetMapSkin(value);
     SetBackgroundSkin(value);
     SetActiveGimmicks(value);
-    if (value == 1) {
+    if (value == 0) {
+        season = content.SeasonOn(today());
+        for (engine::Node* prop : orgProps) prop->SetActive(season < 0);
+        for (size_t i = 0; i < seasonSets.size(); ++i) seasonSets[i]->SetActive(static_cast<int>(i) == season);
+    } else if (value == 1) {
         SpawnSummerGimmickUnit();
         StartRoutine("SpawnFish", SpawnFish());
     } else if (value == 2) {
@@ -383,6 +399,21 @@ engine::Routine MapManager::SpawnGhost() {
 std::string MapManager::DecorationName() const {
     if (MapSkinCheck < 0 || MapSkinCheck >= MapSkinContent::kSkins) return "none";
     return kSkinNames[MapSkinCheck];
+}
+
+CalendarDay MapManager::SystemDay() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return {};
+    return {local.tm_mon + 1, local.tm_mday};
+}
+
+std::string MapManager::SeasonName() const {
+    return season >= 0 && MapSkinCheck == 0 ? content.seasons[static_cast<size_t>(season)].name : "none";
+}
+
+engine::Node* MapManager::SeasonSet(int i) const {
+    return i >= 0 && i < static_cast<int>(seasonSets.size()) ? seasonSets[static_cast<size_t>(i)] : nullptr;
 }
 
 int MapManager::ShownFlag() const {

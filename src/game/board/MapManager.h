@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,13 @@ public:
     static constexpr double kGhostShownSeconds = 10;
     static constexpr double kGhostAwaySeconds = 15;
 
-    explicit MapManager(const MapSkinContent& content, GameManager* gm = nullptr) : content(content), GM(gm) {}
+    // Today's date, asked once when the standard map is applied (the system clock's local date
+    // unless a test gives another source).
+    using DateSource = std::function<CalendarDay()>;
+    static CalendarDay SystemDay();
+
+    explicit MapManager(const MapSkinContent& content, GameManager* gm = nullptr, DateSource today = {})
+        : content(content), GM(gm), today(today ? std::move(today) : DateSource(SystemDay)) {}
 
     void Awake() override;
     void Start() override;
@@ -56,6 +63,9 @@ public:
     std::string DecorationName() const;
     // The trial flag shown (0 for trial level 1), or -1.
     int ShownFlag() const;
+    // The season whose props dress the standard map now, or "none".
+    std::string SeasonName() const;
+    engine::Node* SeasonSet(int i) const;
     bool GetParasolCheck() const { return parasolCheck; }
     bool GetParasolAnimationCheck() const { return parasolAnimationCheck; }
     bool GetInteractionCheck() const { return InteractionCheck; }
@@ -96,6 +106,10 @@ private:
     const MapSkinContent& content;
     int MapSkinCheck = -1;
     GameManager* GM;
+    DateSource today;
+    int season = -1;
+    std::vector<engine::Node*> orgProps;
+    std::vector<engine::Node*> seasonSets;
     engine::Node* map = nullptr;
     std::array<const engine::Frame*, MapSkinContent::kSkins> mapSkinList{};
     std::vector<engine::Node*> backgroundSkinList;

@@ -1,5 +1,7 @@
 #include "game/board/MapSkinContent.h"
 
+#include <cctype>
+
 #include "engine/ContentReader.h"
 
 namespace game {
@@ -18,6 +20,35 @@ std::array<engine::Vec2, N> Spots(const ContentReader& r, const nlohmann::json& 
     return out;
 }
 
+std::vector<MapProp> ReadProps(const ContentReader& r, const nlohmann::json& obj, const std::string& where) {
+    std::vector<MapProp> out;
+    if (!obj.contains("props")) return out;
+    const auto& props = r.NeedArray(obj, "props", where);
+    for (size_t i = 0; i < props.size(); ++i) {
+        const std::string at = ContentReader::Index(ContentReader::Join(where, "props"), i);
+        out.push_back({r.String(props[i], "picture", at), r.Point(props[i], "at", at)});
+    }
+    return out;
+}
+
+// "MM-DD", a day that some year has (29 February included).
+CalendarDay ReadDay(const ContentReader& r, const nlohmann::json& obj, const std::string& key,
+                    const std::string& where) {
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const std::string text = r.String(obj, key, where);
+    CalendarDay d;
+    bool ok = text.size() == 5 && text[2] == '-' && std::isdigit(static_cast<unsigned char>(text[0])) &&
+              std::isdigit(static_cast<unsigned char>(text[1])) && std::isdigit(static_cast<unsigned char>(text[3])) &&
+              std::isdigit(static_cast<unsigned char>(text[4]));
+    if (ok) {
+        d.month = (text[0] - '0') * 10 + (text[1] - '0');
+        d.day = (text[3] - '0') * 10 + (text[4] - '0');
+        ok = d.month >= 1 && d.month <= 12 && d.day >= 1 && d.day <= kDays[d.month - 1];
+    }
+    if (!ok) r.Fail(ContentReader::Join(where, key), "must be a day of the year as MM-DD, not \"" + text + "\"");
+    return d;
+}
+
 MapSkinLook ReadLook(const ContentReader& r, const nlohmann::json& s, const std::string& where, size_t backgrounds) {
     MapSkinLook look;
     look.name = r.String(s, "name", where);
@@ -31,13 +62,7 @@ MapSkinLook ReadLook(const ContentReader& r, const nlohmann::json& s, const std:
     const nlohmann::json& flags = r.Need(s, "flags", where);
     look.flagFrames = r.String(flags, "frames", flagWhere);
     look.flag = r.Point(flags, "at", flagWhere);
-    if (s.contains("props")) {
-        const auto& props = r.NeedArray(s, "props", where);
-        for (size_t i = 0; i < props.size(); ++i) {
-            const std::string at = ContentReader::Index(ContentReader::Join(where, "props"), i);
-            look.props.push_back({r.String(props[i], "picture", at), r.Point(props[i], "at", at)});
-        }
-    }
+    look.props = ReadProps(r, s, where);
     return look;
 }
 
@@ -88,7 +113,31 @@ MapSkinContent MapSkinContent::Load(const std::string& path, const std::string& 
                               static_cast<float>(r.Number(ghost, "h", "halloween.ghostSpawnRange"))};
     if (c.ghostSpawnRange.size.x < 0 || c.ghostSpawnRange.size.y < 0)
         r.Fail("halloween.ghostSpawnRange", "w and h must not be negative");
+    if (doc.contains("seasons")) {
+        const auto& seasons = r.NeedArray(doc, "seasons", "");
+        for (size_t i = 0; i < seasons.size(); ++i) {
+            const std::string where = ContentReader::Index("seasons", i);
+            MapSeason season;
+            season.name = r.String(seasons[i], "name", where);
+            season.from = ReadDay(r, seasons[i], "from", where);
+            season.to = ReadDay(r, seasons[i], "to", where);
+            season.props = ReadProps(r, seasons[i], where);
+            c.seasons.push_back(std::move(season));
+        }
+    }
     return c;
+}
+
+bool MapSeason::Holds(CalendarDay d) const {
+    auto key = [](CalendarDay x) { return x.month * 100 + x.day; };
+    const int k = key(d), a = key(from), b = key(to);
+    return a <= b ? k >= a && k <= b : k >= a || k <= b;
+}
+
+int MapSkinContent::SeasonOn(CalendarDay day) const {
+    for (size_t i = 0; i < seasons.size(); ++i)
+        if (seasons[i].Holds(day)) return static_cast<int>(i);
+    return -1;
 }
 
 }  // namespace game

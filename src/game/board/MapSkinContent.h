@@ -27,6 +27,22 @@ struct MapSkinLook {
     std::vector<MapProp> props;
 };
 
+// A day of the year.
+struct CalendarDay {
+    int month = 1;  // 1..12
+    int day = 1;    // 1..31
+};
+
+// A season of the standard map: from one day to another (both included; a season may run over
+// the new year), during which its props stand in for the standard map's own.
+struct MapSeason {
+    std::string name;
+    CalendarDay from, to;
+    std::vector<MapProp> props;
+
+    bool Holds(CalendarDay d) const;
+};
+
 // The authored map skins (content/mapskins.json): the three looks and where the summer and
 // Halloween decorations stand. World units.
 struct MapSkinContent {
@@ -48,6 +64,10 @@ struct MapSkinContent {
     std::vector<engine::Vec2> candles;
     std::string candleBody, candleLit, candleOn, candleOff;
     engine::Rect ghostSpawnRange;
+    std::vector<MapSeason> seasons;
+
+    // The first season that holds the day, or -1.
+    int SeasonOn(CalendarDay day) const;
 
     // Reads content/mapskins.json; throws engine::ContentError naming the field of any problem.
     static MapSkinContent Load(const std::string& path, const std::string& fileName = "mapskins.json");

@@ -99,6 +99,7 @@ game::MapSkinContent Dress() {
     c.candleOn = "candle/on";
     c.candleOff = "candle/off";
     c.ghostSpawnRange = {{-1.5f, 0.3f}, {0.2f, 0.2f}};
+    c.seasons = {{"winter", {12, 20}, {1, 2}, {{"prop/winter", {2.5f, -1.5f}}}}};
     return c;
 }
 
@@ -131,7 +132,7 @@ const std::vector<std::pair<std::string, int>>& Pictures() {
 // record, the lasting data, the camera, the hub and the map.
 class MapWorld {
 public:
-    MapWorld(int mode, const std::string& shopFile) {
+    MapWorld(int mode, const std::string& shopFile, game::CalendarDay today = {7, 1}) {
         engine::Log::SetQuiet(true);
         game::TitleState::ResetData();
         if (!shopFile.empty()) store.files[game::ShopDataFile::kFileName] = shopFile;
@@ -145,7 +146,7 @@ public:
         services.files = &store;
         services.prefs = &prefs;
         engine = std::make_unique<engine::Engine>(services, resources, 1);
-        engine->RegisterScene("mainGame", [this, mode](engine::Scene& s) {
+        engine->RegisterScene("mainGame", [this, mode, today](engine::Scene& s) {
             s.CreateNode("GameInfo").AddBehaviour<game::GameInfo>(&prefs);
             game::GameInfo::Instance()->SetGameMode(mode);
             s.CreateNode("Main Camera").AddBehaviour<game::CameraManager>();
@@ -155,7 +156,7 @@ public:
             title.limits.mapSkinCount = 3;
             s.CreateNode("TitleState").AddBehaviour<game::TitleState>(game::SaveWriter{}, title);
             s.CreateNode("Map").frame = resources.First("map/map0");
-            s.CreateNode("MapManager").AddBehaviour<MapManager>(dress, &gm);
+            s.CreateNode("MapManager").AddBehaviour<MapManager>(dress, &gm, [today] { return today; });
         });
         engine->LoadScene("mainGame");
         Seconds(0.2);
@@ -243,6 +244,26 @@ TEST(MapSkins, AnUnknownLookLeavesTheBoardAsItWas) {
     // The standard look applied at the start stays.
     EXPECT_EQ(w.Scene().Find("Map")->frame, w.Picture("map/map0"));
     EXPECT_EQ(w.Sound().musicSkins, std::vector<int>{0});
+}
+
+TEST(MapSkins, TheStandardMapWearsItsSeasonByTheDateItIsGiven) {
+    struct Case {
+        game::CalendarDay today;
+        int skin;
+        const char* season;
+    };
+    const Case cases[] = {
+        {{12, 26}, 0, "winter"}, {{1, 2}, 0, "winter"}, {{1, 3}, 0, "none"},
+        {{7, 1}, 0, "none"},     {{12, 26}, 1, "none"}, {{12, 26}, 2, "none"},
+    };
+    for (const Case& c : cases) {
+        MapWorld w(0, MapWorld::ShopFile(c.skin), c.today);
+        MapManager& m = w.Map();
+        const bool winter = std::string(c.season) == "winter";
+        EXPECT_EQ(m.SeasonName(), c.season) << c.today.month << "-" << c.today.day << " skin " << c.skin;
+        EXPECT_EQ(m.SeasonSet(0)->ActiveInHierarchy(), winter);
+        EXPECT_EQ(w.Scene().Find("standardProp0")->ActiveInHierarchy(), c.skin == 0 && !winter);
+    }
 }
 
 TEST(MapSkins, TheTrialFlagParasolAndPumpkinFollowTheMode) {

@@ -171,6 +171,102 @@ Canvas DrawGraveProp() {
     return c;
 }
 
+// ---- the standard map's seasons -------------------------------------------------------------
+
+Canvas DrawFirTree() {
+    Canvas c(90, 130, kPpu);
+    c.Pivot(0.5, 126.0 / 130);
+    c.Ellipse(45, 124, 28, 6, Fill(Colour{0, 0, 0, 0.25}));
+    c.Rect(40, 106, 10, 18, FillStroke(palette::kWoodDark, kInk, 1.5));
+    for (int tier = 0; tier < 3; ++tier) {
+        double top = 18 + tier * 26, half = 22 + tier * 9, base = top + 40;
+        c.Path(
+            PathBuilder().MoveTo(45, top).LineTo(45 + half, base).QuadTo(45, base + 6, 45 - half, base).Close().Str(),
+            FillStroke(c.Linear(0, top, 0, base, {{0, H("#3f9a4a")}, {1, H("#1f6a32")}}), kInk, 2).Join("round"));
+        // Snow on the boughs.
+        c.Path(PathBuilder().MoveTo(45 - half * 0.8, base - 4).QuadTo(45, base + 2, 45 + half * 0.8, base - 4).Str(),
+               Stroke(H("#f4f8ff"), 3).Cap("round"));
+    }
+    const Colour lights[] = {H("#ff5a5a"), H("#ffd23f"), H("#5ab0ff"), H("#ff8ab0")};
+    Prng rng("Map/Org/Season/Winter/FirTree");
+    for (int i = 0; i < 12; ++i) {
+        double y = rng.Range(34, 104), half = 6 + (y - 18) * 0.35;
+        double x = 45 + rng.Range(-half, half);
+        c.Circle(x, y, 3, FillStroke(lights[i % 4], kInk, 0.8));
+    }
+    c.Polygon(shapes::StarPoints(45, 16, 9, 5, 0.45), FillStroke(palette::kGold, kInk, 1.4));
+    return c;
+}
+
+Canvas DrawSnowman() {
+    Canvas c(70, 96, kPpu);
+    c.Pivot(0.5, 92.0 / 96);
+    c.Ellipse(35, 90, 26, 6, Fill(Colour{0.3, 0.4, 0.6, 0.3}));
+    Colour snow = H("#f4f8ff"), shade = H("#b8c8e8");
+    c.Circle(35, 70, 21, FillStroke(c.Radial(29, 62, 24, {{0, snow}, {1, shade}}), kInk, 2));
+    c.Circle(35, 38, 15, FillStroke(c.Radial(31, 32, 18, {{0, snow}, {1, shade}}), kInk, 2));
+    c.Rect(24, 20, 22, 5, FillStroke(H("#2a2a3a"), kInk, 1.2));
+    c.Rect(28, 6, 14, 15, FillStroke(H("#2a2a3a"), kInk, 1.2));
+    c.Rect(28, 15, 14, 3, Fill(H("#d8443a")));
+    c.Circle(30, 35, 1.8, Fill(kInk));
+    c.Circle(40, 35, 1.8, Fill(kInk));
+    c.Polygon({{35, 39}, {47, 42}, {35, 42}}, FillStroke(H("#ff8a1f"), kInk, 1));
+    c.Path(PathBuilder().MoveTo(22, 50).QuadTo(35, 56, 48, 50).LineTo(50, 54).QuadTo(35, 60, 20, 54).Close().Str(),
+           FillStroke(H("#d8443a"), kInk, 1.2));
+    for (double y : {64.0, 72.0, 80.0}) c.Circle(35, y, 2, Fill(kInk));
+    c.Line(16, 62, 2, 50, Stroke(palette::kWoodDark, 2.5));
+    c.Line(54, 62, 68, 52, Stroke(palette::kWoodDark, 2.5));
+    return c;
+}
+
+Canvas DrawScarecrow() {
+    Canvas c(90, 130, kPpu);
+    c.Pivot(0.5, 126.0 / 130);
+    c.Ellipse(45, 124, 22, 5, Fill(Colour{0, 0, 0, 0.25}));
+    c.Rect(42, 40, 6, 86, FillStroke(palette::kWood, kInk, 1.5));
+    c.Rect(10, 50, 70, 6, FillStroke(palette::kWood, kInk, 1.5));
+    c.Path(PathBuilder().MoveTo(26, 48).LineTo(64, 48).LineTo(60, 92).LineTo(30, 92).Close().Str(),
+           FillStroke(H("#4a7ac4"), kInk, 2));
+    c.Rect(30, 70, 10, 10, FillStroke(H("#d8443a"), kInk, 1));
+    for (double x : {12.0, 78.0})
+        for (int k = -1; k <= 1; ++k) c.Line(x, 53, x + (x < 45 ? -6 : 6), 53 + k * 5, Stroke(H("#e8c66a"), 2));
+    c.Circle(45, 34, 13, FillStroke(H("#e8d2a0"), kInk, 2));
+    c.Circle(40, 32, 1.8, Fill(kInk));
+    c.Circle(50, 32, 1.8, Fill(kInk));
+    c.Path(PathBuilder().MoveTo(39, 39).QuadTo(45, 43, 51, 39).Str(), Stroke(kInk, 1.4));
+    c.Path(PathBuilder()
+               .MoveTo(22, 26)
+               .QuadTo(45, 16, 68, 26)
+               .LineTo(58, 22)
+               .LineTo(54, 6)
+               .LineTo(36, 6)
+               .LineTo(32, 22)
+               .Close()
+               .Str(),
+           FillStroke(H("#c49a52"), kInk, 1.8).Join("round"));
+    c.Circle(66, 48, 5, FillStroke(H("#2a2030"), kInk, 1));
+    c.Polygon({{70, 48}, {77, 46}, {70, 50}}, Fill(H("#ffb02a")));
+    return c;
+}
+
+Canvas DrawHaystack() {
+    Canvas c(90, 80, kPpu);
+    c.Pivot(0.5, 76.0 / 80);
+    c.Ellipse(45, 74, 38, 6, Fill(Colour{0, 0, 0, 0.25}));
+    c.Path(PathBuilder().MoveTo(8, 74).QuadTo(10, 14, 45, 10).QuadTo(80, 14, 82, 74).Close().Str(),
+           FillStroke(c.Linear(0, 10, 0, 74, {{0, H("#f4d67a")}, {1, H("#c49a3a")}}), kInk, 2));
+    Prng rng("Map/Org/Season/Harvest/Haystack");
+    for (int i = 0; i < 26; ++i) {
+        double x = rng.Range(16, 74), y = rng.Range(20, 70);
+        c.Line(x, y, x + rng.Range(-5, 5), y + rng.Range(4, 9), Stroke(H("#a87a2a"), 1.2));
+    }
+    for (double x : {20.0, 62.0})
+        c.Path(PathBuilder().MoveTo(x, 74).QuadTo(x + 6, 60, x + 12, 74).Close().Str(),
+               FillStroke(H("#ff8a1f"), kInk, 1.4));
+    c.Rect(42, 4, 6, 12, FillStroke(H("#3f6b1f"), kInk, 1));
+    return c;
+}
+
 // ---- summer ---------------------------------------------------------------------------------
 
 const Colour kParasolColours[] = {H("#ff5a5a"), H("#fff8ea")};
@@ -456,6 +552,10 @@ void AddMapDecorArt(Registry& r) {
     r.Add("Map/Org/Prop/Windmill", [] { return DrawWindmill(); });
     r.Add("Map/Org/Prop/Well", [] { return DrawWell(); });
     r.Add("Map/Summer/Prop/Sandcastle", [] { return DrawSandcastle(); });
+    r.Add("Map/Org/Season/Winter/FirTree", [] { return DrawFirTree(); });
+    r.Add("Map/Org/Season/Winter/Snowman", [] { return DrawSnowman(); });
+    r.Add("Map/Org/Season/Harvest/Scarecrow", [] { return DrawScarecrow(); });
+    r.Add("Map/Org/Season/Harvest/Haystack", [] { return DrawHaystack(); });
     r.Add("Map/Halloween/Prop/Cauldron", [] { return DrawCauldron(); });
     r.Add("Map/Halloween/Prop/Grave", [] { return DrawGraveProp(); });
 
