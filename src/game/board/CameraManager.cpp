@@ -7,12 +7,27 @@
 
 namespace game {
 
+namespace {
+
+// Half the board's width in world units with the portal and the castle whole (they stand at 3.75
+// either side; the portal's picture reaches 0.31 further, the map 0.25): no screen shape may cut
+// them off.
+constexpr float kBoardHalfWidth = 4.06f;
+
+float BoardSize(float ratio) {
+    if (ratio <= 0.5f) return 1.837505f;
+    if (ratio <= 0.6f) return 2.137505f;
+    if (ratio <= 0.8f) return 2.937505f;
+    return 3.006862f;
+}
+
+}  // namespace
+
 float CameraManager::FitSize(const std::string& scene, float ratio) {
     if (scene == "mainGame" || scene == "tutorial") {
-        if (ratio <= 0.5f) return 1.837505f;
-        if (ratio <= 0.6f) return 2.137505f;
-        if (ratio <= 0.8f) return 2.937505f;
-        return 3.006862f;
+        const float wide = kBoardHalfWidth * ratio;
+        const float size = BoardSize(ratio);
+        return size > wide ? size : wide;
     }
     if (scene == "opening") {
         if (ratio <= 0.6f) return 0.937505f;

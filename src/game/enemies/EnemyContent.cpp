@@ -155,6 +155,8 @@ std::vector<EnemyTemplate> EnemyContent::LoadTemplates(const std::string& path,
     ContentReader r(fileName);
     nlohmann::json doc = ContentReader::ParseFile(path, fileName);
     const auto& list = r.NeedArray(doc, "templates", "", 1);
+    const double drawScale = r.Number(doc, "drawScale", "", 1.0);
+    if (drawScale <= 0.0) r.Fail("drawScale", "must be positive");
     std::vector<EnemyTemplate> out;
     std::set<std::string> names;
     for (size_t i = 0; i < list.size(); ++i) {
@@ -180,6 +182,7 @@ std::vector<EnemyTemplate> EnemyContent::LoadTemplates(const std::string& path,
         if (t.speed <= 0.0f) r.Fail(ContentReader::Join(where, "speed"), "must be positive");
         t.size = static_cast<float>(r.Number(list[i], "size", where, 0.3));
         if (t.size <= 0.0f) r.Fail(ContentReader::Join(where, "size"), "must be positive");
+        t.drawSize = t.size * static_cast<float>(drawScale);
         t.sprites = ReadSprites(r, list[i], where);
         out.push_back(std::move(t));
     }

@@ -198,13 +198,14 @@ Enemy* EnemySpawner::CreateEnemy(int index) {
     if (!t) return nullptr;
     const engine::Resources& res = GetEngine().resources;
     engine::Node& node = GetScene().CreateNode(t->name);
-    // The picture keeps its shape: its longer side is the template's size.
+    // The picture keeps its shape: its longer side is the template's drawn size.
     const engine::Frame* look = res.First(t->sprites.walk);
     const float lookW = look ? static_cast<float>(look->FullW()) : 1.0f;
     const float lookH = look ? static_cast<float>(look->FullH()) : 1.0f;
     const float longer = lookW > lookH ? lookW : lookH;
-    node.size = longer > 0.0f ? engine::Vec2{t->size * lookW / longer, t->size * lookH / longer}
-                              : engine::Vec2{t->size, t->size};
+    const float drawn = t->drawSize;
+    node.size =
+        longer > 0.0f ? engine::Vec2{drawn * lookW / longer, drawn * lookH / longer} : engine::Vec2{drawn, drawn};
     node.sortOrder = kEnemySortOrder;
     node.SetTrigger(engine::Rect{{0.0f, 0.0f}, {t->size * 0.7f, t->size * 0.7f}});
     node.triggerLayer = kEnemyContactLayer;

@@ -28,8 +28,11 @@ struct EnemyTemplate {
     float maxHP = 3.0f;
     float armor = 0.0f;
     float speed = 1.0f;
-    // Drawn size in world units (the frames are scaled to it).
+    // Size in world units: the area projectiles touch.
     float size = 0.3f;
+    // Drawn size in world units (the frames are scaled to it): the size times the table's
+    // "drawScale", so that enemies read beside the units without changing what hits them.
+    float drawSize = 0.3f;
     EnemySprites sprites;
 };
 

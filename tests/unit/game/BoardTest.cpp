@@ -231,11 +231,13 @@ TEST(CameraFit, OrthographicSizeByScreenShape) {
         float ratio, size;
     };
     const Case cases[] = {
-        {"mainGame", 0.45f, 1.837505f}, {"mainGame", 0.5f, 1.837505f},    {"mainGame", 0.5625f, 2.137505f},
-        {"mainGame", 0.6f, 2.137505f},  {"mainGame", 0.75f, 2.937505f},   {"mainGame", 0.8f, 2.937505f},
-        {"mainGame", 0.81f, 3.006862f}, {"tutorial", 0.5625f, 2.137505f}, {"opening", 0.5625f, 0.937505f},
-        {"opening", 0.65f, 1.237505f},  {"opening", 0.7f, 1.237505f},     {"opening", 0.75f, 1.337505f},
-        {"title", 0.5625f, 0.0f},
+        // The board's whole width (portal to castle, 4.06 either side) always fits; taller screens
+        // keep the sizes of the table.
+        {"mainGame", 0.45f, 1.837505f},  {"mainGame", 0.5f, 2.03f},     {"mainGame", 0.5625f, 2.283750f},
+        {"mainGame", 0.6f, 2.436f},      {"mainGame", 0.75f, 3.045f},   {"mainGame", 0.8f, 3.248f},
+        {"mainGame", 0.81f, 3.2886f},    {"mainGame", 1.0f, 4.06f},     {"tutorial", 0.5625f, 2.283750f},
+        {"opening", 0.5625f, 0.937505f}, {"opening", 0.65f, 1.237505f}, {"opening", 0.7f, 1.237505f},
+        {"opening", 0.75f, 1.337505f},   {"title", 0.5625f, 0.0f},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(game::CameraManager::FitSize(c.scene, c.ratio), c.size) << c.scene << c.ratio;

@@ -133,8 +133,9 @@ Canvas DrawCoinSparkle(int frame) {
 
 }  // namespace
 
-// A unit's reach on the board: a pale disc with a dashed rim, drawn at a low resolution since it
-// is large and soft. Entry 0 is the unbounded reach; entries 1..6 the six ranges.
+// A unit's reach on the board: a tinted disc with a solid bright rim on a dark edge, so that it
+// reads on grass, road and stone alike; drawn at a low resolution since it is large and soft.
+// Entry 0 is the unbounded reach; entries 1..6 the six ranges.
 Canvas DrawRangeMarker(double radius) {
     constexpr double kRangePpu = 60;
     int size = static_cast<int>(std::ceil(radius * 2 * kRangePpu)) + 8;
@@ -142,10 +143,11 @@ Canvas DrawRangeMarker(double radius) {
     double cx = size / 2.0, r = radius * kRangePpu;
     c.Circle(cx, cx, r,
              Fill(c.Radial(cx, cx, r,
-                           {{0.0, Colour::Hex("#ffffff").WithAlpha(0.02)},
-                            {0.85, Colour::Hex("#bfe3ff").WithAlpha(0.14)},
-                            {1.0, Colour::Hex("#bfe3ff").WithAlpha(0.22)}})));
-    c.Circle(cx, cx, r - 2, Stroke(Colour::Hex("#ffffff").WithAlpha(0.75), 3).Dash("14 10"));
+                           {{0.0, Colour::Hex("#9fd4ff").WithAlpha(0.16)},
+                            {0.8, Colour::Hex("#7cc4ff").WithAlpha(0.26)},
+                            {1.0, Colour::Hex("#7cc4ff").WithAlpha(0.40)}})));
+    c.Circle(cx, cx, r - 3, Stroke(Colour::Hex("#0b2a4a").WithAlpha(0.85), 6));
+    c.Circle(cx, cx, r - 3, Stroke(Colour::Hex("#ffffff"), 3));
     return c;
 }
 
