@@ -13,6 +13,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/Movement2D.h"
+#include "game/enemies/WavePreviewPanel.h"
 #include "game/enemies/WaveSystem.h"
 
 namespace scenes {
@@ -75,10 +76,41 @@ game::EnemyManager& BuildEnemyObjects(engine::Scene& scene, const SceneContext& 
     node.AddBehaviour<game::EnemySpawner>();
     auto& waves = node.AddBehaviour<game::WaveSystem>(&gm, content.waves);
     BuildBanner(scene, res, waves);
+    if (engine::Node* panel = scene.Find("WavePreview")) {
+        panel->raycastTarget = false;
+        game::WavePreviewPanel::Nodes nodes;
+        nodes.panel = panel;
+        nodes.title = scene.Find("WavePreviewTitle");
+        nodes.boss = scene.Find("WavePreviewBoss");
+        for (size_t row = 0; row < game::WavePreviewPanel::kRows; ++row) {
+            nodes.faces[row] = scene.Find("WavePreviewFace" + std::to_string(row));
+            nodes.counts[row] = scene.Find("WavePreviewCount" + std::to_string(row));
+        }
+        // On the enemy side's node: the panel's own node is hidden while a wave runs.
+        node.AddBehaviour<game::WavePreviewPanel>(&gm, &waves, nodes);
+    }
     return manager;
 }
 
 void AddEnemyStateAndCheats(engine::Scene& scene, game::EnemyManager& enemies) {
+    // The next wave as its preview shows it; empty while a wave runs or once the game has ended.
+    scene.AddStateSection("main", [panel = engine::NodeHandle("WavePreview"), &scene, &enemies](nlohmann::json& main) {
+        engine::Node* n = panel.Get(scene);
+        const game::WavePreviewPanel* p = enemies.GetNode().GetBehaviour<game::WavePreviewPanel>();
+        nlohmann::json out = {{"shown", p && p->HasPreview() && n && n->ActiveInHierarchy()}};
+        if (p && p->HasPreview()) {
+            const game::WavePreview& w = p->Preview();
+            nlohmann::json kinds = nlohmann::json::array();
+            for (const game::WavePreview::Entry& e : w.entries)
+                kinds.push_back(
+                    {{"kind", e.kindName}, {"template", e.templateName}, {"count", e.count}, {"boss", e.boss}});
+            out["wave"] = w.wave;
+            out["total"] = w.total;
+            out["boss"] = w.boss;
+            out["kinds"] = std::move(kinds);
+        }
+        main["wavePreview"] = std::move(out);
+    });
     scene.AddStateSection(
         "main",
         [&enemies](nlohmann::json& main) {
