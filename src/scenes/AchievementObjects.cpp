@@ -52,7 +52,7 @@ void RewardBox(engine::Scene& scene, const engine::Resources& res, engine::Node*
         reward.goldReward >= 0 ? "goldshort" + Num(reward.goldReward) + "_key" : "", size.y * 0.2f);
     if (reward.goldReward < 0) what.label->text = "+" + Num(reward.shards);
     const float check = size.y * 0.42f;
-    mark = &MakeCanvasPicture(scene, name + "Paid", box, {size.x / 2 - check * 0.55f, -size.y / 2 + check * 0.55f},
+    mark = &MakeCanvasPicture(scene, name + "Paid", box, {-size.x / 2 + icon * 1.2f, size.y / 2 - check * 0.6f},
                               {check, check}, res.First("title/achieve/check"));
     mark->sortOrder = box->sortOrder + 2;
 }
@@ -182,8 +182,33 @@ void AddStateAndCheats(engine::Scene& scene, game::AchievementManager& manager) 
                              {"trialRewards", u.rewardChecker2},
                              {"history", std::move(history)},
                              {"unsaved", manager.Unsaved()},
-                             {"notices", manager.Notices()}};
+                             {"notices", manager.Notices()},
+                             {"noticeCount", manager.Notices().size()}};
     });
+    if (scene.Name() == "title") {
+        // What the records pages and the history board show.
+        scene.AddStateSection("title", [&manager](nlohmann::json& s) {
+            const game::AchievementManager::Links& l = manager.GetLinks();
+            auto text = [](const engine::Node* n) { return n && n->label ? n->label->text : std::string(); };
+            nlohmann::json shown;
+            shown["progress"] = text(l.achieveProgressText);
+            shown["trialProgress"] = text(l.achieveProgressText2);
+            for (size_t i = 0; i < l.achieveCountText.size(); ++i)
+                shown["count" + std::to_string(i)] = text(l.achieveCountText[i]);
+            std::vector<bool> paid, paid2, lit;
+            for (const engine::Node* mark : l.rewardMark) paid.push_back(mark && mark->ActiveSelf());
+            for (const engine::Node* mark : l.rewardMark2) paid2.push_back(mark && mark->ActiveSelf());
+            for (const engine::Node* image : l.achieveImage) lit.push_back(image && image->color.r > 0.5f);
+            shown["rewardPaid"] = paid;
+            shown["trialRewardPaid"] = paid2;
+            shown["lit"] = lit;
+            std::vector<std::string> history;
+            for (const engine::Node* n : l.textHistory) history.push_back(text(n));
+            shown["history"] = history;
+            shown["notice"] = l.notice && l.notice->ActiveSelf() ? text(l.noticeText) : std::string();
+            s["achievementsShown"] = std::move(shown);
+        });
+    }
     scene.AddCheat("history", [&manager](const std::vector<std::string>& args) -> std::string {
         const char* usage =
             "usage: cheat history NAME [VALUE] (an element of the history; VALUE a count or True/False)";

@@ -5,17 +5,17 @@
 namespace game {
 
 bool Achievement::Holds(const AchievementRule& rule, int reachedOthers) const {
-    if (rule.element == AchievementContent::kAchievedElement) return reachedOthers >= rule.goal;
-    const HistoryField* f = HistoryRecord::Find(rule.element);
+    if (rule.countsOthers) return reachedOthers >= rule.goal;
+    const HistoryField* f = rule.field ? rule.field : HistoryRecord::Find(rule.element);
     if (!f) return false;
     if (rule.flag) return f->flag && user.history.*f->flag;
     return f->count && user.history.*f->count >= rule.goal;
 }
 
 int Achievement::Progress(const AchievementRule& rule, int index) const {
-    if (rule.element == AchievementContent::kAchievedElement) return GetAchieveCount();
+    if (rule.countsOthers) return GetAchieveCount();
     if (rule.flag) return user.achieveChecker[static_cast<size_t>(index)] ? 1 : 0;
-    const HistoryField* f = HistoryRecord::Find(rule.element);
+    const HistoryField* f = rule.field ? rule.field : HistoryRecord::Find(rule.element);
     return f && f->count ? user.history.*f->count : 0;
 }
 
@@ -26,7 +26,7 @@ std::vector<int> Achievement::CheckAchievement() {
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < count; ++i) {
             const AchievementRule& rule = content.achievements[static_cast<size_t>(i)];
-            const bool countsOthers = rule.element == AchievementContent::kAchievedElement;
+            const bool countsOthers = rule.countsOthers;
             if (countsOthers != (pass == 1)) continue;
             bool& checker = user.achieveChecker[static_cast<size_t>(i)];
             if (checker) continue;

@@ -60,6 +60,8 @@ AchievementContent AchievementContent::Load(const std::string& path) {
             r.Fail(ContentReader::Join(where, isFlag ? "flag" : "count"),
                    "\"" + rule.element + "\" is no history " + (isFlag ? "flag" : "counter"));
         }
+        rule.field = field;
+        rule.countsOthers = rule.element == kAchievedElement;
         rule.goal = r.Int(list[i], "goal", where, 1);
         if (rule.goal < 1) r.Fail(ContentReader::Join(where, "goal"), "must be 1 or more");
         if (rule.element == kAchievedElement && rule.goal >= kAchievements)

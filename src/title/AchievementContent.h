@@ -5,6 +5,8 @@
 
 namespace game {
 
+struct HistoryField;
+
 // One of the records page's achievements: reached when the history counter `element` is at least
 // `goal` (or, for the element "achieved", when that many of the others are reached), or when the
 // history flag `element` is set. `goal` is also what the page shows as the target.
@@ -13,6 +15,10 @@ struct AchievementRule {
     bool flag = false;
     int goal = 1;
     int shards = 0;
+    // The history element it reads (nullptr for "achieved"), found once when loaded.
+    const HistoryField* field = nullptr;
+    // Reached by the number of the others reached ("achieved").
+    bool countsOthers = false;
 };
 
 // A trial-clear achievement: reached once `mode` has been cleared.

@@ -104,6 +104,7 @@ public:
     // Every notice shown in this scene, in order (for tests and the driver).
     const std::vector<std::string>& Notices() const { return shownNotices; }
     bool Unsaved() const { return unsaved; }
+    const Links& GetLinks() const { return links; }
     // How many times the event has been reported in this scene, recorded or not.
     int Count(const std::string& name) const;
 
