@@ -97,6 +97,11 @@ void AchievementManager::SetElement(const std::string& name) {
     if (!Recording() || !board.SetElement(name)) return;
     unsaved = true;
     const std::vector<int> reached = achieve.CheckAchievement();
+    // Only the title shows the counters; the main game's kills draw nothing.
+    if (links.textHistory[0]) {
+        SetHistoryBoard();
+        SetCountText();
+    }
     if (!reached.empty())
         Reach(reached);
     else if (!WaitsForSave(name))
@@ -111,6 +116,7 @@ void AchievementManager::SetElement(const std::string& name, int count) {
     board.SetElement(name, count);
     achieve.SetAchieveCountText();
     SetHistoryBoard();
+    SetCountText();
 }
 
 void AchievementManager::SetElement(const std::string& name, bool flag) {
