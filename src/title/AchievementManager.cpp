@@ -74,7 +74,13 @@ void AchievementManager::Start() {
 }
 
 void AchievementManager::Update() {
-    if (links.achieveProgressText) SetText(links.achieveProgressText, std::to_string(GetAchieveCount()) + "/25");
+    // Only the title shows the count each frame; elsewhere the frame loop stops calling this.
+    if (!links.achieveProgressText) {
+        Behaviour::Update();
+        return;
+    }
+    SetText(links.achieveProgressText,
+            std::to_string(GetAchieveCount()) + "/" + std::to_string(Achievement::MAX_ACHIEVE));
 }
 
 bool AchievementManager::Recording() const {
