@@ -100,6 +100,7 @@ void AddShopState(engine::Scene& scene, const game::ShopManager& shop, const gam
                         {"failed", shown("ShopFailed")},     {"failed2", shown("ShopFailed2")},
                         {"mapPreview", shown("MapPreview")}, {"page", shown("ShopRoot")}};
         s["confirm"] = {shown("UnitButtonConfirm"), shown("CardButtonConfirm"), shown("MapButtonConfirm")};
+        s["confirmPrice"] = text("ShopWarningPrice");
         nlohmann::json panels = nlohmann::json::object();
         const char* purchase[] = {"ButtonPurchase", "ButtonPurchaseCard", "ButtonPurchaseMap"};
         const char* equip[] = {"ButtonEquip", "ButtonEquipCard", "ButtonEquipMap"};
@@ -171,6 +172,7 @@ game::ShopManager& BuildShop(engine::Scene& scene, const SceneContext& context, 
 
     game::ShopButtonManager::Links b;
     b.shopWarning = scene.Find("ShopWarning");
+    b.warningPrice = scene.Find("ShopWarningPrice");
     b.buttonPurchase = {scene.Find("ShopSucceed"), scene.Find("ShopFailed"), scene.Find("ShopFailed2")};
     for (int i = 0; i < game::ShopButtonManager::kSections; ++i) {
         b.objectShop[static_cast<size_t>(i)] = scene.Find(kSectionPanels[i]);

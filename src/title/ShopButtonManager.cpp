@@ -151,6 +151,12 @@ void ShopButtonManager::WarningEvent(const std::string& name) {
 }
 
 void ShopButtonManager::AskToBuy(int which) {
+    const int row = which == ShopManager::kUnit ? currentItems[0] : which == ShopManager::kCard ? currentCards[0] : 0;
+    const int slot = which == ShopManager::kUnit   ? currentItems[1]
+                     : which == ShopManager::kCard ? currentCards[1]
+                                                   : currentMaps;
+    if (links.warningPrice && links.warningPrice->label && shopManager)
+        links.warningPrice->label->text = std::to_string(shopManager->GetCost(which, row, slot));
     Show(links.unitConfirmButton, which == ShopManager::kUnit);
     Show(links.cardConfirmButton, which == ShopManager::kCard);
     Show(links.mapConfirmButton, which == ShopManager::kMap);

@@ -25,6 +25,8 @@ public:
 
     struct Links {
         engine::Node* shopWarning = nullptr;
+        // The price of the look asked about.
+        engine::Node* warningPrice = nullptr;
         // [0] bought, [1] not enough red shards, [2] the look cannot be bought.
         std::array<engine::Node*, 3> buttonPurchase{};
         std::array<engine::Node*, kSections> objectShop{};

@@ -36,11 +36,10 @@ ShopRank RankFrom(const ShopRowContent& row) {
 
 ShopManager::ShopManager(TitleState* titleState, const ShopContent& content, Links links)
     : titleState(titleState), links(links) {
-    for (const ShopRowContent& row : content.units)
-        if (!row.items.empty()) UnitSkin.push_back(RankFrom(row));
-    for (const ShopRowContent& row : content.cards)
-        if (!row.items.empty()) CardSkin.push_back(RankFrom(row));
-    if (!content.maps.items.empty()) MapSkin.push_back(RankFrom(content.maps));
+    // Row r of a section is row r of its table, also when the content leaves one empty.
+    for (const ShopRowContent& row : content.units) UnitSkin.push_back(RankFrom(row));
+    for (const ShopRowContent& row : content.cards) CardSkin.push_back(RankFrom(row));
+    MapSkin.push_back(RankFrom(content.maps));
 }
 
 std::vector<ShopRank>& ShopManager::Ranks(int section) {
