@@ -239,12 +239,15 @@ json AutomationDriver::TapTile(const std::vector<std::string>& w) {
 }
 
 json AutomationDriver::Pointer(const std::vector<std::string>& w) {
-    if (w.size() != 4 || (w[1] != "down" && w[1] != "up")) return Error("usage: pointer down|up X Y");
+    if (w.size() != 4 || (w[1] != "down" && w[1] != "up" && w[1] != "move"))
+        return Error("usage: pointer down|up|move X Y");
     auto x = engine::ParseNumber(w[2]), y = engine::ParseNumber(w[3]);
     if (!x || !y) return Error("pointer position must be numbers");
     engine::Input& in = host.engine->input;
     in.pointer = {static_cast<float>(*x), static_cast<float>(*y)};
-    if (w[1] == "down") {
+    if (w[1] == "move") {
+        // The mouse moved without a press (a held pointer stays held).
+    } else if (w[1] == "down") {
         in.pointerPressed = !in.pointerHeld;
         in.pointerHeld = true;
     } else {

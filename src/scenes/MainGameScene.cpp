@@ -26,6 +26,7 @@
 #include "scenes/AchievementObjects.h"
 #include "scenes/CommonObjects.h"
 #include "scenes/EnemyObjects.h"
+#include "scenes/HelpObjects.h"
 #include "scenes/InterfaceObjects.h"
 #include "scenes/MapObjects.h"
 #include "scenes/MissionObjects.h"
@@ -245,6 +246,7 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
     BuildMissionObjects(scene, context, gm);
     BuildUpgradeObjects(scene, context, gm);
     BuildInterfaceObjects(scene, context, gm);
+    BuildHelpObjects(scene, context, gm);
     AddCheats(scene, gm, objects);
     AddMainState(scene, gm, objects);
     AddEnemyStateAndCheats(scene, enemies);
