@@ -26,6 +26,7 @@
 #include "engine/Log.h"
 #include "engine/Parse.h"
 #include "engine/Random.h"
+#include "game/board/MapManager.h"
 #include "game/flow/GameInfo.h"
 #include "persistence/FirebaseManager.h"
 #include "persistence/PlayerSaveLoad.h"
@@ -181,9 +182,12 @@ int App::CheckContent() {
     std::vector<std::string> errors, warnings;
     LoadContent(errors, warnings);
     // The names of pictures and sounds against what the asset generator made.
-    if (resources.LoadIndex(AssetDir()))
+    if (resources.LoadIndex(AssetDir())) {
         for (auto& e : CheckAssetNames(ContentDir(), resources)) errors.push_back(e);
-    else
+        for (const std::string& path : game::MapManager::FixedFrames())
+            if (!resources.Has(path))
+                errors.push_back("map decorations: no picture \"" + path + "\" among the generated pictures");
+    } else
         warnings.push_back("the names of pictures and sounds are not checked: no asset index in " + AssetDir());
     for (auto& w : warnings) std::cerr << "warning: " << w << "\n";
     for (auto& e : errors) std::cerr << "error: " << e << "\n";

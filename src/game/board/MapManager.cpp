@@ -190,21 +190,36 @@ void MapManager::SwapMapSkin(int value) {
     if (GM) GM->SwapGameSound(value);
 }
 
+namespace {
+constexpr const char* kSummerFrames[] = {"Parasol/Parasol_fold",
+                                         "Parasol/Parasol_unfold",
+                                         "SummerArcher/Idle",
+                                         "SummerArcher/Interaction",
+                                         "SummerAssassin/Idle",
+                                         "SummerAssassin/Interaction",
+                                         "Fish"};
+constexpr const char* kHalloweenFrames[] = {"Ghost/GhostOn", "Ghost/GhostOff"};
+constexpr const char* kSummerFolder = "Map/Summer/Gimmick/";
+constexpr const char* kHalloweenFolder = "Map/Halloween/Gimmick/";
+}  // namespace
+
+std::vector<std::string> MapManager::FixedFrames() {
+    std::vector<std::string> out;
+    for (const char* f : kSummerFrames) out.push_back(std::string(kSummerFolder) + f);
+    for (const char* f : kHalloweenFrames) out.push_back(std::string(kHalloweenFolder) + f);
+    return out;
+}
+
 void MapManager::Setup(int mapSkinCheck) {
     const engine::Resources& res = GetEngine().resources;
     if (mapSkinCheck == 1) {
-        const std::string p = path + "Summer/Gimmick/";
-        parasolFold = res.Frames(p + "Parasol/Parasol_fold");
-        parasolUnfold = res.Frames(p + "Parasol/Parasol_unfold");
-        archerIdle = res.Frames(p + "SummerArcher/Idle");
-        archerInteraction = res.Frames(p + "SummerArcher/Interaction");
-        assassinIdle = res.Frames(p + "SummerAssassin/Idle");
-        assassinInteraction = res.Frames(p + "SummerAssassin/Interaction");
-        fishFrames = res.Frames(p + "Fish");
+        engine::FrameSequence* into[] = {&parasolFold,  &parasolUnfold,       &archerIdle, &archerInteraction,
+                                         &assassinIdle, &assassinInteraction, &fishFrames};
+        for (size_t i = 0; i < std::size(kSummerFrames); ++i)
+            *into[i] = res.Frames(path + "Summer/Gimmick/" + kSummerFrames[i]);
     } else if (mapSkinCheck == 2) {
-        const std::string p = path + "Halloween/Gimmick/";
-        ghostOn = res.Frames(p + "Ghost/GhostOn");
-        ghostOff = res.Frames(p + "Ghost/GhostOff");
+        ghostOn = res.Frames(path + "Halloween/Gimmick/" + kHalloweenFrames[0]);
+        ghostOff = res.Frames(path + "Halloween/Gimmick/" + kHalloweenFrames[1]);
     }
 }
 

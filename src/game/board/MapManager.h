@@ -42,6 +42,10 @@ public:
     using DateSource = std::function<CalendarDay()>;
     static CalendarDay SystemDay();
 
+    // The frame sequences the summer and Halloween decorations load by their fixed paths (the
+    // content check asks the asset index for each).
+    static std::vector<std::string> FixedFrames();
+
     explicit MapManager(const MapSkinContent& content, GameManager* gm = nullptr, DateSource today = {})
         : content(content), GM(gm), today(today ? std::move(today) : DateSource(SystemDay)) {}
 
