@@ -37,6 +37,12 @@ json AutoPlayer::Main(Detail detail) {
     return s.contains("main") ? std::move(s["main"]) : json::object();
 }
 
+scenes::MainStatus AutoPlayer::Status() const {
+    scenes::MainStatus status;
+    if (engine::Scene* scene = driver.CurrentScene()) scene->Read(status);
+    return status;
+}
+
 // Seconds of play at 60 frames a second.
 double AutoPlayer::Seconds() const {
     return static_cast<double>(driver.Frame()) / 60.0;
@@ -63,11 +69,7 @@ bool AutoPlayer::StartHand(const json& main) {
 
 json AutoPlayer::WaitForCards() {
     // Looking every few frames is plenty for a player and far cheaper than every frame.
-    json status = Main(Detail::Status);
-    for (int i = 0; i < 100 && Flag(status, "cardTurning"); ++i) {
-        Command("frames 10");
-        status = Main(Detail::Status);
-    }
+    for (int i = 0; i < 100 && Status().cardTurning; ++i) Command("frames 10");
     return Main();
 }
 
@@ -142,18 +144,14 @@ void AutoPlayer::Reinforce(const json& main) {
     Command("frames 45");
 }
 
-void AutoPlayer::CastSpell(const json& main) {
-    if (!main.contains("spells") || !main["spells"].is_array() || main["spells"].size() != 5) return;
+void AutoPlayer::CastSpell(const scenes::MainStatus& status) {
+    if (status.spellCount != 5) return;
     std::array<SpellView, 5> spells;
-    for (int i = 0; i < 5; ++i) {
-        const json& s = main["spells"][i];
-        spells[i] = {s.value("value", 0), s.value("cost", 0), s.value("ready", false)};
-    }
-    int enemiesLeft = main.contains("wave") ? main["wave"].value("enemiesLeft", 0) : 0;
-    int slot = strategy.SpellToCast(spells, Number(main, "mana"), enemiesLeft);
+    for (size_t i = 0; i < 5; ++i) spells[i] = {status.spells[i].value, status.spells[i].cost, status.spells[i].ready};
+    int slot = strategy.SpellToCast(spells, status.mana, status.enemiesLeft);
     if (slot < 0) return;
     static constexpr const char* kKeys[5] = {"A", "S", "D", "F", "G"};
-    bool open = main.contains("spellBoard") && main["spellBoard"].value("shown", false);
+    bool open = status.spellBoardShown;
     if (!open) Command("key E");
     Command(std::string("key ") + kKeys[slot]);
     ++spellsCast;
@@ -206,28 +204,28 @@ json AutoPlayer::Play(int mode, int career) {
     for (;;) {
         // The status tells what to do next; a wave is followed through it alone, and between waves
         // the player looks at the whole game once (reinforcing, choosing a tile) or at the hand.
-        main = Main(Detail::Status);
-        if (Flag(main, "gameClear")) {
+        const scenes::MainStatus status = Status();
+        if (status.gameClear) {
             result = "clear";
             break;
         }
-        if (Flag(main, "gameOver")) {
+        if (status.gameOver) {
             result = "over";
             break;
         }
         double now = Seconds() - start;
-        int wave = main.contains("wave") ? main["wave"].value("current", 0) : 0;
+        int wave = status.waveCurrent;
         if (wave != lastWave) {
             lastWave = wave;
             lastProgress = now;
             timeline.push_back({{"wave", wave},
                                 {"seconds", std::round(now * 10) / 10},
-                                {"gold", Number(main, "gold")},
-                                {"mana", Number(main, "mana")},
-                                {"hp", Number(main, "hp")}});
+                                {"gold", status.gold},
+                                {"mana", status.mana},
+                                {"hp", status.hp}});
         }
         if (now - lastProgress > kGiveUpSeconds / 8 || now > kGiveUpSeconds || driver.Finished()) break;
-        if (!Flag(main, "gamePlaying") && !Flag(main, "pokerPlaying") && !Flag(main, "pokerActive")) {
+        if (!status.gamePlaying && !status.pokerPlaying && !status.pokerActive) {
             // Reinforcing changes neither the tiles nor the units, so one look serves both.
             const json game = Main(Detail::Game);
             Reinforce(game);
@@ -237,11 +235,11 @@ json AutoPlayer::Play(int mode, int career) {
                 Command("frames " + std::to_string(kWaveFramesBetweenLooks));
             continue;
         }
-        if (Flag(main, "pokerActive")) {
+        if (status.pokerActive) {
             PlayHand();
             continue;
         }
-        CastSpell(main);
+        CastSpell(status);
         Command("frames " + std::to_string(kWaveFramesBetweenLooks));
     }
     if (result != "stuck")

@@ -6,6 +6,7 @@
 
 #include "app/AutoPlayStrategy.h"
 #include "engine/Scene.h"
+#include "scenes/MainStatus.h"
 
 namespace app {
 
@@ -33,6 +34,9 @@ private:
     // The "main" section of the state in the detail asked for.
     using Detail = engine::Scene::StateDetail;
     nlohmann::json Main(Detail detail = Detail::Summary);
+    // The main game's status, read from the game itself (every field zero outside a main game):
+    // what the player looks at while a wave runs.
+    scenes::MainStatus Status() const;
     double Seconds() const;
     bool PlayHand();
     // Lets the end board count the score; returns the full main state then.
@@ -45,7 +49,7 @@ private:
     // loadout bought.
     nlohmann::json VisitTitle(int career);
     // Casts one ready spell when the wave is crowded.
-    void CastSpell(const nlohmann::json& main);
+    void CastSpell(const scenes::MainStatus& status);
 
     AutomationDriver& driver;
     std::vector<std::array<float, 2>> tiles;

@@ -96,6 +96,10 @@ uint64_t AutomationDriver::Frame() const {
     return host.engine->time.frameCount;
 }
 
+engine::Scene* AutomationDriver::CurrentScene() const {
+    return host.engine->CurrentScene();
+}
+
 json AutomationDriver::State(engine::Scene::StateDetail detail) const {
     engine::Engine& e = *host.engine;
     // What the player would see now; the status holds nothing that is only shown.

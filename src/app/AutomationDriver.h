@@ -42,6 +42,8 @@ public:
     // The observable state, in full or in less detail (see Scene::StateDetail).
     nlohmann::json State(engine::Scene::StateDetail detail = engine::Scene::StateDetail::Full) const;
     uint64_t Frame() const;
+    // The scene the driver drives now, or null.
+    engine::Scene* CurrentScene() const;
 
 private:
     nlohmann::json Dispatch(const std::vector<std::string>& words);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -19,8 +20,8 @@ struct Input {
     // Text typed this frame (UTF-8), for the few fields that take it.
     std::string text;
 
-    bool KeyDown(const std::string& key) const {
-        return std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end();
+    bool KeyDown(std::string_view key) const {
+        return !keysDown.empty() && std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end();
     }
     // Clears the per-frame edges; the held state and position stay.
     void EndFrame() {

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <utility>
 
 namespace engine {
+
+namespace detail {
+// Routine frames come from a small per-thread pool of recently freed frames of the same size
+// class: a unit starts several routines a second, each of which would otherwise go to the heap.
+void* AllocateRoutineFrame(std::size_t size);
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept;
+}  // namespace detail
 
 // What a suspended routine is waiting for. The scene's scheduler decides when it is over.
 struct RoutineWait {
@@ -20,6 +28,8 @@ struct RoutineWait {
 class Routine {
 public:
     struct promise_type {
+        static void* operator new(std::size_t size) { return detail::AllocateRoutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { detail::FreeRoutineFrame(frame, size); }
         RoutineWait wait;
         std::coroutine_handle<promise_type> child;
         std::coroutine_handle<> continuation;

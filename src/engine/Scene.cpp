@@ -191,20 +191,28 @@ void Scene::StepRoutines() {
     // for a time not yet reached are passed over without touching them.
     const size_t count = routineOwners.size();
     steppingRoutines = true;
+    bool emptied = false;  // an owner was met whose routines have all ended, or whose node goes
     for (size_t i = 0; i < count; ++i) {
         if (!routineOwners[i].wake.Due(routineGameClock, routineRealClock)) continue;
         Behaviour* b = routineOwners[i].behaviour;
-        if (b->slots.empty() || b->gone) continue;
+        if (b->slots.empty() || b->gone) {
+            emptied = true;
+            continue;
+        }
         // Routines may schedule this owner meanwhile; its own answer covers all of its slots.
         routineOwners[i].wake = b->StepRoutines(routineGameClock, routineRealClock);
+        emptied = emptied || b->slots.empty();
     }
     steppingRoutines = false;
-    std::erase_if(routineOwners, [](const RoutineOwner& o) {
-        if (o.behaviour->gone) return true;
-        if (!o.behaviour->slots.empty()) return false;
-        o.behaviour->ownsRoutines = false;
-        return true;
-    });
+    // Owners left without routines leave the list (those of removed nodes go at the latest with
+    // the next sweep of removed nodes).
+    if (emptied)
+        std::erase_if(routineOwners, [](const RoutineOwner& o) {
+            if (o.behaviour->gone) return true;
+            if (!o.behaviour->slots.empty()) return false;
+            o.behaviour->ownsRoutines = false;
+            return true;
+        });
     if (!newRoutineOwners.empty()) JoinNewRoutineOwners();
 }
 
@@ -345,29 +353,53 @@ void Scene::ProcessContacts() {
     listenerScratch.clear();
     for (Node* n : triggerNodes)
         if (n->ActiveInHierarchy()) {
-            Rect area = WorldArea(*n, *n->trigger);
+            const Rect area = WorldArea(*n, *n->trigger);
             if (n->triggerMask != 0) listenerScratch.push_back(list.size());
-            list.push_back({n, area, n->triggerLayer, n->triggerMask, n->Id()});
+            list.push_back(
+                {n, area.Left(), area.Right(), area.Bottom(), area.Top(), n->triggerLayer, n->triggerMask, n->Id()});
         }
     if (listenerScratch.empty()) {  // no area listens for any other: every contact has ended
         touching.clear();
         return;
     }
+    // The areas that listen for nothing, one list per layer (in list order): a listener looks only
+    // at the layers it listens for, and at the listeners after it.
+    for (LayerAreas& l : layerScratch) l.areas.clear();
+    for (size_t j = 0; j < list.size(); ++j) {
+        if (list[j].mask != 0) continue;
+        auto at = std::find_if(layerScratch.begin(), layerScratch.end(),
+                               [&](const LayerAreas& l) { return l.layer == list[j].layer; });
+        if (at == layerScratch.end()) at = layerScratch.insert(layerScratch.end(), LayerAreas{list[j].layer, {}});
+        at->areas.push_back(j);
+    }
     std::vector<uint64_t>& now = touchingScratch;
     now.clear();
     std::vector<std::pair<Node*, Node*>> entered;
-    // Listeners are few (projectiles on their way), so each one simply looks at every area.
     const ContactEntry* areas = list.data();
-    const size_t count = list.size();
-    for (size_t i : listenerScratch) {
+    std::vector<size_t>& candidates = candidateScratch;
+    for (size_t li = 0; li < listenerScratch.size(); ++li) {
+        const size_t i = listenerScratch[li];
         const ContactEntry& ei = areas[i];
-        for (size_t j = 0; j < count; ++j) {
+        // Only pairs where at least one side listens for the other's layer; a pair of two
+        // listeners is taken by the first of them in the list. The candidates are met in list
+        // order, so that contacts are heard in the same order however the areas are grouped.
+        candidates.clear();
+        int sources = 0;
+        for (const LayerAreas& l : layerScratch)
+            if ((l.layer & ei.mask) && !l.areas.empty()) {
+                ++sources;
+                candidates.insert(candidates.end(), l.areas.begin(), l.areas.end());
+            }
+        const size_t passive = candidates.size();
+        for (size_t lj = li + 1; lj < listenerScratch.size(); ++lj) {
+            const ContactEntry& ej = areas[listenerScratch[lj]];
+            if ((ei.layer & ej.mask) || (ej.layer & ei.mask)) candidates.push_back(listenerScratch[lj]);
+        }
+        if (candidates.size() > passive) ++sources;
+        if (sources > 1) std::sort(candidates.begin(), candidates.end());
+        for (size_t j : candidates) {
             const ContactEntry& ej = areas[j];
-            // Only pairs where at least one side listens for the other's layer; a pair of two
-            // listeners is taken by the first of them in the list.
-            if (j == i || (ej.mask != 0 && j < i)) continue;
-            if (!(ei.layer & ej.mask) && !(ej.layer & ei.mask)) continue;
-            if (!ei.area.Overlaps(ej.area)) continue;
+            if (!(ei.left <= ej.right && ej.left <= ei.right && ei.bottom <= ej.top && ej.bottom <= ei.top)) continue;
             const uint32_t a = ei.id, b = ej.id;
             const uint64_t key = uint64_t{std::min(a, b)} << 32 | std::max(a, b);
             now.push_back(key);

@@ -67,6 +67,23 @@ public:
     enum class StateDetail { Status, Summary, Game, Full };
     void AddStateSection(std::string key, StateWriter writer, StateDetail detail = StateDetail::Summary);
     void WriteState(nlohmann::json& state, StateDetail detail = StateDetail::Full) const;
+    // Typed views for a reader that looks often (the automatic player follows a game through its
+    // status): each builder adds a filler of T, and Read runs every filler of T in the order they
+    // were added. Read returns false when the scene has none.
+    template <class T>
+    void AddReader(std::function<void(T&)> fill) {
+        readers.push_back({&kReaderType<T>, [f = std::move(fill)](void* out) { f(*static_cast<T*>(out)); }});
+    }
+    template <class T>
+    bool Read(T& out) const {
+        bool any = false;
+        for (const TypedReader& r : readers)
+            if (r.type == &kReaderType<T>) {
+                r.fill(&out);
+                any = true;
+            }
+        return any;
+    }
     // A cheat returns an empty string on success or an error message.
     using Cheat = std::function<std::string(const std::vector<std::string>& args)>;
     void AddCheat(std::string cheatName, Cheat cheat);
@@ -156,9 +173,15 @@ private:
     mutable bool worldNodesStale = true;
     struct ContactEntry {  // what the contact test reads, copied out of the node
         Node* node;
-        Rect area;
+        float left, right, bottom, top;
         uint32_t layer, mask, id;
     };
+    struct LayerAreas {  // the areas of one layer that listen for nothing, in list order
+        uint32_t layer;
+        std::vector<size_t> areas;
+    };
+    std::vector<LayerAreas> layerScratch;
+    std::vector<size_t> candidateScratch;
     std::vector<uint64_t> touching;  // pairs of ids (lower id in the high half), sorted
     std::vector<uint64_t> touchingScratch;
     std::vector<ContactEntry> contactScratch;
@@ -175,6 +198,13 @@ private:
         StateDetail detail;
     };
     std::vector<StateSection> stateSections;
+    template <class T>
+    static constexpr char kReaderType = 0;  // its address names the type T
+    struct TypedReader {
+        const char* type;
+        std::function<void(void*)> fill;
+    };
+    std::vector<TypedReader> readers;
     std::vector<std::pair<std::string, Cheat>> cheats;
 };
 

@@ -15,6 +15,7 @@
 #include "game/enemies/Movement2D.h"
 #include "game/enemies/WavePreviewPanel.h"
 #include "game/enemies/WaveSystem.h"
+#include "scenes/MainStatus.h"
 
 namespace scenes {
 namespace {
@@ -111,19 +112,15 @@ void AddEnemyStateAndCheats(engine::Scene& scene, game::EnemyManager& enemies) {
         }
         main["wavePreview"] = std::move(out);
     });
-    scene.AddStateSection(
-        "main",
-        [&enemies](nlohmann::json& main) {
-            game::EnemySpawner* spawner = enemies.GetSpawner();
-            nlohmann::json& wave = main["wave"];
-            if (game::WaveSystem* w = enemies.GetWaveSystem()) {
-                wave["current"] = w->GetCurrentWave();
-                wave["max"] = w->GetMaxWave();
-            }
-            wave["enemiesLeft"] = spawner ? spawner->GetCurrentEnemyCount() : 0;
-            wave["enemiesMax"] = spawner ? spawner->MaxEnemyCount() : 0;
-        },
-        engine::Scene::StateDetail::Status);
+    scene.AddReader<MainStatus>([&enemies](MainStatus& s) {
+        game::EnemySpawner* spawner = enemies.GetSpawner();
+        if (game::WaveSystem* w = enemies.GetWaveSystem()) {
+            s.waveCurrent = w->GetCurrentWave();
+            s.waveMax = w->GetMaxWave();
+        }
+        s.enemiesLeft = spawner ? spawner->GetCurrentEnemyCount() : 0;
+        s.enemiesMax = spawner ? spawner->MaxEnemyCount() : 0;
+    });
     scene.AddStateSection(
         "main",
         [&enemies](nlohmann::json& main) {

@@ -28,6 +28,7 @@
 #include "scenes/EnemyObjects.h"
 #include "scenes/HelpObjects.h"
 #include "scenes/InterfaceObjects.h"
+#include "scenes/MainStatus.h"
 #include "scenes/MapObjects.h"
 #include "scenes/MissionObjects.h"
 #include "scenes/PokerBoard.h"
@@ -138,21 +139,27 @@ void AddCheats(engine::Scene& scene, game::GameManager& gm, const MainObjects& o
 void AddMainState(engine::Scene& scene, game::GameManager& gm, const MainObjects& objects) {
     std::vector<engine::NodeHandle> displays;
     for (const auto& [name, slots] : kDigitDisplays) displays.emplace_back(name);
+    scene.AddReader<MainStatus>([&gm, hp = objects.playerHP, speed = objects.gameSpeed](MainStatus& s) {
+        s.gameMode = gm.GetGameMode();
+        s.paused = speed && speed->IsPaused();
+        s.speed = speed ? speed->GetSpeed() : 1;
+        s.gold = gm.GetCurrentGold();
+        s.hp = gm.GetCurrentPlayerHP();
+        s.maxHP = hp ? hp->MaxHP() : 0;
+        s.mana = gm.GetCurrentMana();
+        s.gamePlaying = gm.GetGamePlaying();
+        s.gameOver = gm.GetCheckGameOver();
+        s.gameClear = gm.GetCheckGameClear();
+        s.pokerPlaying = gm.isPokerPlaying;
+        s.waveCurrent = gm.GetCurrentWave();
+        s.waveMax = gm.GetMaxWave();
+    });
     scene.AddStateSection(
         "main",
-        [&gm, hp = objects.playerHP, speed = objects.gameSpeed](nlohmann::json& main) {
-            main["gameMode"] = gm.GetGameMode();
-            main["paused"] = speed && speed->IsPaused();
-            main["speed"] = speed ? speed->GetSpeed() : 1;
-            main["gold"] = gm.GetCurrentGold();
-            main["hp"] = gm.GetCurrentPlayerHP();
-            main["maxHP"] = hp ? hp->MaxHP() : 0;
-            main["mana"] = gm.GetCurrentMana();
-            main["gamePlaying"] = gm.GetGamePlaying();
-            main["gameOver"] = gm.GetCheckGameOver();
-            main["gameClear"] = gm.GetCheckGameClear();
-            main["pokerPlaying"] = gm.isPokerPlaying;
-            main["wave"] = {{"current", gm.GetCurrentWave()}, {"max", gm.GetMaxWave()}};
+        [&scene](nlohmann::json& main) {
+            MainStatus status;
+            scene.Read(status);
+            WriteMainStatus(status, main);
         },
         engine::Scene::StateDetail::Status);
     scene.AddStateSection("main",

@@ -16,6 +16,7 @@
 #include "game/poker/board/PokerGameViewer.h"
 #include "game/poker/board/PokerTextManager.h"
 #include "game/towers/UnitContent.h"
+#include "scenes/MainStatus.h"
 #include "title/TitleState.h"
 
 namespace scenes {
@@ -189,13 +190,10 @@ void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::Ga
                          .AddBehaviour<game::HandOddsView>(cards, effects, title, FindSlots(scene, "Odds"));
 
     scene.AddCheat("hand", [&cards](const std::vector<std::string>& args) { return CheatHand(cards, args); });
-    scene.AddStateSection(
-        "main",
-        [&buttons, &effects](nlohmann::json& main) {
-            main["pokerActive"] = buttons.GetCheckPokerIsActive();
-            main["cardTurning"] = effects.IsCardTurning();
-        },
-        engine::Scene::StateDetail::Status);
+    scene.AddReader<MainStatus>([&buttons, &effects](MainStatus& s) {
+        s.pokerActive = buttons.GetCheckPokerIsActive();
+        s.cardTurning = effects.IsCardTurning();
+    });
     scene.AddStateSection("main", [&cards, &buttons, &effects, info, &oddsView](nlohmann::json& main) {
         WriteHand(main, cards, buttons, effects, info, &oddsView);
         // The card looks of this game: the back's frames and the face of the deck's first card.

@@ -17,6 +17,7 @@
 #include "game/upgrades/ReinforceAdapter.h"
 #include "game/upgrades/ReinforceManager.h"
 #include "game/upgrades/ReinforceUI.h"
+#include "scenes/MainStatus.h"
 
 namespace scenes {
 namespace {
@@ -140,23 +141,17 @@ void AddState(engine::Scene& scene, game::ReinforceManager& manager, game::Activ
                                                         {"x", panel ? panel->position.x : 0.0f},
                                                         {"discount", manager.GetPerkDiscount()}};
                           });
-    scene.AddStateSection(
-        "main",
-        [&weapon](nlohmann::json& main) {
-            nlohmann::json spells = nlohmann::json::array();
-            for (int i = 0; i < game::ActivePerkWeapon::kSlots; ++i)
-                if (const game::ActivePerkButton* b = weapon.GetActivePerkButton(i))
-                    spells.push_back({{"value", b->perkValue},
-                                      {"name", b->perkName},
-                                      {"cost", b->perkCost},
-                                      {"ready", weapon.CanCast(b->perkValue)}});
-            main["spells"] = std::move(spells);
-            main["spellBoard"] = {{"shown", weapon.GetBoardCheck()},
-                                  {"flags", weapon.GetActivePerkCheck()},
-                                  {"meteorsLanded", weapon.GetMeteorsLanded()},
-                                  {"poisonAreas", weapon.GetPoisonAreas()}};
-        },
-        engine::Scene::StateDetail::Status);
+    scene.AddReader<MainStatus>([&weapon](MainStatus& s) {
+        s.spellCount = 0;
+        for (int i = 0; i < game::ActivePerkWeapon::kSlots; ++i)
+            if (const game::ActivePerkButton* b = weapon.GetActivePerkButton(i))
+                s.spells[static_cast<size_t>(s.spellCount++)] = {b->perkValue, b->perkName, b->perkCost,
+                                                                 weapon.CanCast(b->perkValue)};
+        s.spellBoardShown = weapon.GetBoardCheck();
+        s.spellFlags = weapon.GetActivePerkCheck();
+        s.meteorsLanded = weapon.GetMeteorsLanded();
+        s.poisonAreas = weapon.GetPoisonAreas();
+    });
 }
 
 }  // namespace

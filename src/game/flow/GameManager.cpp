@@ -302,7 +302,7 @@ engine::Routine GameManager::FinishRestore() {
 // ---- between waves -------------------------------------------------------------------------
 
 engine::Node* GameManager::GuideText() const {
-    return GetScene().Find("GuideText");
+    return guideText.Get(GetScene());
 }
 
 void GameManager::Update() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Scene.h"
 #include "game/common/TowerPair.h"
 #include "game/flow/GameEnd.h"
 #include "game/flow/HubFacades.h"
@@ -260,6 +261,7 @@ private:
     void ClearSelection();
     bool InMainGame() const;
     engine::Node* GuideText() const;
+    engine::NodeHandle guideText{"GuideText"};  // asked for every frame between waves
 
     Links links;
     GameEnd end{*this};

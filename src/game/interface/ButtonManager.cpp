@@ -318,6 +318,7 @@ void ButtonManager::HotKeys() {
     const KeyBindings& keys = KeyBindings::Current();
     // A key being bound on the settings board is not also a hot key.
     if (keyCapture && keyCapture()) return;
+    if (in.keysDown.empty()) return;  // the usual frame: nothing pressed
     if (keys.Pressed(in, HotKey::Settings)) {
         if (pokerInfo && pokerInfo->IsOpen() && !checkOption)
             pokerInfo->Close();
