@@ -54,6 +54,9 @@ public:
 
 private:
     static std::string Normalise(std::string_view path);
+    // Reads atlas.idx, the compact copy of atlas.json, when it was made from `json` (the text
+    // of atlas.json); false leaves everything as it was.
+    bool ReadCompactIndex(const std::string& folder, const std::string& json);
 
     std::string folder;
     std::vector<std::string> pages;

@@ -383,21 +383,33 @@ void Scene::ProcessContacts() {
         // Only pairs where at least one side listens for the other's layer; a pair of two
         // listeners is taken by the first of them in the list. The candidates are met in list
         // order, so that contacts are heard in the same order however the areas are grouped.
-        candidates.clear();
+        const std::vector<size_t>* single = nullptr;  // the one list to look at, when there is one
         int sources = 0;
         for (const LayerAreas& l : layerScratch)
             if ((l.layer & ei.mask) && !l.areas.empty()) {
                 ++sources;
-                candidates.insert(candidates.end(), l.areas.begin(), l.areas.end());
+                single = &l.areas;
             }
-        const size_t passive = candidates.size();
+        candidates.clear();
         for (size_t lj = li + 1; lj < listenerScratch.size(); ++lj) {
             const ContactEntry& ej = areas[listenerScratch[lj]];
             if ((ei.layer & ej.mask) || (ej.layer & ei.mask)) candidates.push_back(listenerScratch[lj]);
         }
-        if (candidates.size() > passive) ++sources;
-        if (sources > 1) std::sort(candidates.begin(), candidates.end());
-        for (size_t j : candidates) {
+        if (!candidates.empty()) {
+            if (sources > 0) {
+                for (const LayerAreas& l : layerScratch)
+                    if (l.layer & ei.mask) candidates.insert(candidates.end(), l.areas.begin(), l.areas.end());
+                std::sort(candidates.begin(), candidates.end());
+            }
+            single = &candidates;
+        } else if (sources > 1) {
+            for (const LayerAreas& l : layerScratch)
+                if (l.layer & ei.mask) candidates.insert(candidates.end(), l.areas.begin(), l.areas.end());
+            std::sort(candidates.begin(), candidates.end());
+            single = &candidates;
+        }
+        if (!single) continue;
+        for (size_t j : *single) {
             const ContactEntry& ej = areas[j];
             if (!(ei.left <= ej.right && ej.left <= ei.right && ei.bottom <= ej.top && ej.bottom <= ei.top)) continue;
             const uint32_t a = ei.id, b = ej.id;

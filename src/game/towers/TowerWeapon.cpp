@@ -206,8 +206,11 @@ engine::Node* TowerWeapon::FindAttackToTarget() {
     const engine::Vec2 at = GetNode().WorldPosition();
     const float range2 = attackRange * attackRange;
     engine::Node* first = nullptr;
-    for (size_t i = 0; i < list->size(); ++i) {
-        const Enemy* e = (*list)[i];
+    // Nothing here changes the list: its size and place are read once.
+    Enemy* const* enemies = list->data();
+    const size_t count = list->size();
+    for (size_t i = 0; i < count; ++i) {
+        const Enemy* e = enemies[i];
         engine::Node& enemy = e->GetNode();
         engine::Vec2 d = enemy.WorldPosition() - at;
         if (d.x * d.x + d.y * d.y > range2) continue;

@@ -267,6 +267,33 @@ TEST(Scene, OnlyAreasThatListenCauseContactsWhateverTheirSizesAndPlaces) {
     EXPECT_EQ(contacts, (std::vector<std::string>{"arrow>golem", "bolt>golem", "golem>arrow", "golem>bolt"}));
 }
 
+TEST(Scene, ContactsAreHeardInTheOrderTheAreasWereMadeWhateverTheirLayers) {
+    // One shot over areas of two layers it listens for and a listener that listens for shots, all
+    // in one place: each pair is heard in the order the areas were made, not layer by layer.
+    std::vector<std::string> contacts;
+    TestWorld world([&](Scene& s) {
+        auto area = [&](const char* name, uint32_t layer, uint32_t mask) {
+            Node& n = s.CreateNode(name);
+            n.SetTrigger(Rect{{0, 0}, {1.0f, 1.0f}});
+            n.triggerLayer = layer;
+            n.triggerMask = mask;
+            n.AddBehaviour<Probe>().onTrigger = [&contacts, name](Probe&, Node& o) {
+                contacts.push_back(std::string(name) + ">" + o.name);
+            };
+        };
+        constexpr uint32_t kEnemy = 2, kShot = 4, kWall = 8, kShield = 16;
+        area("slime", kEnemy, 0);
+        area("arrow", kShot, kEnemy | kWall);
+        area("wall", kWall, 0);
+        area("golem", kEnemy, 0);
+        area("shield", kShield, kShot);
+        area("stone", kShield, 0);  // nobody listens for it
+    });
+    world.Frames(1);
+    EXPECT_EQ(contacts, (std::vector<std::string>{"slime>arrow", "arrow>slime", "arrow>wall", "wall>arrow",
+                                                  "arrow>golem", "golem>arrow", "arrow>shield", "shield>arrow"}));
+}
+
 TEST(Scene, ButtonsActivateOnPressAndReleaseOverThemAndHideTheBoard) {
     int clicks = 0;
     Node* button = nullptr;

@@ -1,11 +1,14 @@
 #include "core/Generator.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <sstream>
 #include <stdexcept>
 
 #include "audio/WavWriter.h"
@@ -18,6 +21,67 @@ namespace assetgen {
 namespace fs = std::filesystem;
 
 namespace {
+
+// FNV-1a over the bytes: ties the compact index to the atlas.json it was made from.
+uint64_t Fnv1a(const std::string& bytes) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+bool PlainWord(const std::string& s) {
+    return !s.empty() && std::none_of(s.begin(), s.end(), [](unsigned char c) { return c <= ' '; });
+}
+
+std::string FloatText(double value) {
+    char buf[32];
+    auto end = std::to_chars(buf, buf + sizeof buf, static_cast<float>(value)).ptr;
+    return std::string(buf, end);
+}
+
+// The same index as atlas.json in a form the game reads in a fraction of the time: whitespace-
+// separated words, with every value as the game takes it from atlas.json (numbers as floats in
+// their shortest exact form). Empty when a name cannot be written as one word.
+std::string CompactIndex(const nlohmann::json& doc, const std::string& jsonText) {
+    std::ostringstream out;
+    out << "deckbound-atlas-index 1\n";
+    out << "json " << jsonText.size() << " " << std::hex << Fnv1a(jsonText) << std::dec << "\n";
+    out << "pages " << doc.at("pages").size() << "\n";
+    for (const auto& p : doc.at("pages")) {
+        if (!PlainWord(p.get<std::string>())) return {};
+        out << p.get<std::string>() << "\n";
+    }
+    for (const char* kind : {"sounds", "music"}) {
+        out << kind << " " << doc.at(kind).size() << "\n";
+        for (const auto& [name, file] : doc.at(kind).items()) {
+            if (!PlainWord(name) || !PlainWord(file.get<std::string>())) return {};
+            out << name << " " << file.get<std::string>() << "\n";
+        }
+    }
+    out << "sequences " << doc.at("sequences").size() << "\n";
+    for (const auto& [path, list] : doc.at("sequences").items()) {
+        if (!PlainWord(path)) return {};
+        out << path << " " << list.size() << "\n";
+        for (const auto& f : list)
+            out << f.at("page").get<int>() << " " << f.at("x").get<int>() << " " << f.at("y").get<int>() << " "
+                << f.at("w").get<int>() << " " << f.at("h").get<int>() << " " << FloatText(f.value("pivotX", 0.5))
+                << " " << FloatText(f.value("pivotY", 0.5)) << " " << FloatText(f.value("ppu", 100.0)) << " "
+                << f.value("fw", 0) << " " << f.value("fh", 0) << " " << f.value("ox", 0) << " " << f.value("oy", 0)
+                << "\n";
+    }
+    return out.str();
+}
+
+// Writes a file under a temporary name and renames it into place.
+void WriteWhole(const fs::path& path, const std::string& text) {
+    const fs::path temp = path.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc | std::ios::binary);
+        out << text;
+        if (!out) throw std::runtime_error("cannot write " + temp.string());
+    }
+    fs::rename(temp, path);
+}
 
 RenderedFrame RenderOne(const SequenceEntry& entry, int frame) {
     Canvas canvas = entry.draw(frame);
@@ -210,14 +274,14 @@ void Generator::Run(const std::string& outDir) const {
         doc[s.music ? "music" : "sounds"][s.name] = std::string(s.music ? "music/" : "sounds/") + s.name + ".wav";
 
     // Written to a temporary name and renamed, so a broken run never leaves a complete-looking
-    // index behind.
-    const fs::path index = dir / "atlas.json", temp = dir / "atlas.json.tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << doc.dump(1) << "\n";
-        if (!out) throw std::runtime_error("cannot write " + temp.string());
-    }
-    fs::rename(temp, index);
+    // index behind. The compact index names the atlas.json it was made from; the game reads it
+    // instead when it still matches.
+    const std::string text = doc.dump(1) + "\n";
+    const std::string compact = CompactIndex(doc, text);
+    std::error_code ignored;
+    fs::remove(dir / "atlas.idx", ignored);
+    WriteWhole(dir / "atlas.json", text);
+    if (!compact.empty()) WriteWhole(dir / "atlas.idx", compact);
 }
 
 }  // namespace assetgen

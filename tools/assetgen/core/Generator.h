@@ -26,7 +26,8 @@ public:
 
     Generator(const Registry& registry, int threads) : registry(registry), threads(threads) {}
 
-    // Writes atlas pages, sounds, music and, last, atlas.json into outDir.
+    // Writes atlas pages, sounds, music and, last, atlas.json and its compact index (atlas.idx)
+    // into outDir.
     void Run(const std::string& outDir) const;
 
     // The group of pages a sequence goes on. Pictures shown together share pages, and pictures
