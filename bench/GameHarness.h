@@ -21,6 +21,7 @@
 #include "engine/Log.h"
 #include "game/board/BoardContent.h"
 #include "game/enemies/EnemyContent.h"
+#include "game/flow/GameInfo.h"
 #include "game/poker/DeckResult.h"
 #include "game/towers/TowerManager.h"
 #include "persistence/PlayerSaveLoad.h"
@@ -97,7 +98,8 @@ inline game::SaveGame FullBoardSave(const scenes::GameContent& content, int wave
             continue;
         int kind = n % static_cast<int>(content.units.units.size());
         int pattern = game::PatternIndex(content.units.units[static_cast<size_t>(kind)].pattern);
-        g.towerInfo.push_back(game::towerPair{i, kind, pattern, n % 13 + 1});
+        // Card numbers run from 6 to the ace's 14.
+        g.towerInfo.push_back(game::towerPair{i, kind, pattern, 6 + n % 9});
         ++n;
     }
     return g;
@@ -170,11 +172,22 @@ public:
     // Puts the saved full board in the data folder and continues it, as the title's load does: the
     // units are summoned and the saved wave starts at once. Returns when all its enemies are out.
     void ContinueFullBoard(int wave, int freeTile, int enemies) {
-        Do("scene mainGame");
+        // From the title: a main game being left keeps itself in the saved game, which would
+        // replace the board written here.
+        Do("scene title");
+        writer->Flush();
         game::SaveGame saved = FullBoardSave(content, wave, freeTile);
+        game::GameInfo* info = game::GameInfo::Instance();
+        if (!info) throw std::runtime_error("no game record");
+        // A fresh data folder has only the first mode open, and a game saved in a locked mode is
+        // not continued: hell is opened as a cleared hard game would open it.
+        info->SetCheckGameMode(saved.gameMode, true);
+        if (std::string why = game::PlayerSaveLoad::CheckPlayable(saved); !why.empty())
+            throw std::runtime_error("the full board would not be continued: " + why);
         if (!files->WriteAtomic(game::PlayerSaveLoad::kFileName, game::SaveFile::Write(saved)))
             throw std::runtime_error("cannot write the saved game");
-        Do("cheat continue");
+        info->ChooseLoad(true);
+        Do("scene mainGame");
         Do("wait 0.5");
         Do("waitfor save.corrupt == false 0");
         Do("waitfor main.units." + std::to_string(saved.towerInfo.size() - 1) + ".tile >= 0 30");
