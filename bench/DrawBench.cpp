@@ -4,7 +4,7 @@
 // unit shooting), then, the wave over, with a hand dealt on the free tile (the poker board over
 // the full field). Each frame is simulated untimed, then Scene::Draw into the game's SDL renderer is
 // timed; the frame is presented untimed. Atlas pages decode on first use, so every scene is drawn
-// for a while before it is timed. Budget: under 8 ms a frame.
+// for a while before it is timed. Budget: under 4 ms a frame.
 //
 // Prints, per scene, p50 and p99 of the per-frame times of each repetition, then
 // "RESULT <name> <value>" lines (medians over the repetitions) for scripts/bench.

@@ -2,7 +2,7 @@
 // kind, a third of them Machinegunners at their fastest stage) shooting 50 tough enemies on the
 // authored path, with the projectiles, contacts, mana bars and the whole enemy side, nothing
 // drawn. Every frame is timed on its own; each repetition reports the mean and, as counters, the
-// p50 and p99 of its frames in milliseconds (budget for the whole simulation: p99 under 2 ms).
+// p50 and p99 of its frames in milliseconds (budget for the whole simulation: p99 under 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
