@@ -39,17 +39,21 @@ void HelpPanel::Update() {
     rested += GetEngine().time.unscaledDeltaTime;
     if (rested < (in.pointerHeld ? kHoldSeconds : kHoverSeconds)) return;
     asked = true;
+    LookUp(in.pointer);
+}
+
+bool HelpPanel::LookUp(engine::Vec2 screen) {
     ++lookups;
-    engine::Scene& scene = GetScene();
-    engine::Node* element = scene.UiElementAt(in.pointer);
+    engine::Node* element = GetScene().UiElementAt(screen);
     HelpText found;
     for (const auto& [sourceKind, source] : sources)
-        if (source(element, in.pointer, found)) {
+        if (source(element, screen, found)) {
             text = std::move(found);
             kind = sourceKind;
-            Show(in.pointer);
-            return;
+            Show(screen);
+            return true;
         }
+    return false;
 }
 
 void HelpPanel::Show(engine::Vec2 screen) {

@@ -46,6 +46,9 @@ public:
     void Start() override;
     void Update() override;
 
+    // Asks the sources what lies at the point (window pixels) and shows their answer: what a rest
+    // of the pointer costs, once.
+    bool LookUp(engine::Vec2 screen);
     bool Shown() const { return shown; }
     const HelpText& Text() const { return text; }
     const std::string& Kind() const { return kind; }
