@@ -270,17 +270,48 @@ void App::ContinueSavedGame() {
     if (options.startScene != "mainGame") engine->LoadScene("mainGame");
 }
 
-std::string App::Screenshot(const std::string& path) {
-    if (!video) {
-        // Headless runs draw only when asked: the dummy driver with the software renderer.
-        platform::VideoOptions vo;
-        vo.headless = true;
-        vo.width = options.width;
-        vo.height = options.height;
-        video = platform::SdlVideo::Create(vo);
-        if (!video) return "no video available for a screenshot";
-        video->Renderer().LoadPages(resources.PagePaths());
+bool App::EnsureHeadlessVideo() {
+    if (video) return true;
+    // Headless runs draw only when asked: the dummy driver with the software renderer.
+    platform::VideoOptions vo;
+    vo.headless = true;
+    vo.width = options.width;
+    vo.height = options.height;
+    video = platform::SdlVideo::Create(vo);
+    if (!video) return false;
+    video->Renderer().LoadPages(resources.PagePaths());
+    return true;
+}
+
+nlohmann::json App::TextFit() {
+    nlohmann::json list = nlohmann::json::array();
+    if (!EnsureHeadlessVideo()) {
+        list.push_back({{"name", ""}, {"text", "no video available to lay out text"}});
+        return list;
     }
+    video->Renderer().TakeTextOverflows();
+    engine->Present();
+    engine->Draw(video->Renderer());
+    const engine::Scene* scene = engine->CurrentScene();
+    for (const engine::TextOverflow& o : video->Renderer().TakeTextOverflows()) {
+        std::string name;
+        if (scene)
+            for (const auto& n : scene->Nodes())
+                if (n->label && n->label->text == o.text && n->ActiveInHierarchy()) {
+                    name = n->name;
+                    break;
+                }
+        list.push_back({{"name", name},
+                        {"text", o.text},
+                        {"box", {o.box.x, o.box.y, o.box.w, o.box.h}},
+                        {"width", o.width},
+                        {"height", o.height}});
+    }
+    return list;
+}
+
+std::string App::Screenshot(const std::string& path) {
+    if (!EnsureHeadlessVideo()) return "no video available for a screenshot";
     engine->Present();
     engine->Draw(video->Renderer());
     if (!video->Renderer().SaveScreenshot(path)) return "could not write " + path;
@@ -300,6 +331,7 @@ int App::RunHeadless() {
     DriverHost host;
     host.engine = engine.get();
     host.screenshot = [this](const std::string& path) { return Screenshot(path); };
+    host.textFit = [this] { return TextFit(); };
     host.writeState = [](nlohmann::json& state) {
         game::GameInfo* info = game::GameInfo::Instance();
         if (!info) return;

@@ -62,6 +62,9 @@ private:
     int RunHeadless();
     int RunWindowed();
     std::string Screenshot(const std::string& path);
+    nlohmann::json TextFit();
+    // The headless run's software renderer, made the first time a frame is drawn.
+    bool EnsureHeadlessVideo();
     std::string ContentDir() const;
     std::string AssetDir() const;
 

@@ -178,6 +178,16 @@ json AutomationDriver::Dispatch(const std::vector<std::string>& w) {
         if (!err.empty()) return Error(err);
         return json{{"ok", true}, {"path", w[1]}};
     }
+    if (cmd == "textfit") {
+        if (w.size() != 1) return Error("usage: textfit");
+        if (!host.textFit) return Error("text cannot be laid out in this run");
+        json overflows = host.textFit();
+        if (overflows.empty()) return json{{"ok", true}};
+        std::string texts;
+        for (const json& o : overflows)
+            texts += (texts.empty() ? "" : "; ") + o.value("name", "") + " \"" + o.value("text", "") + "\"";
+        return json{{"ok", false}, {"error", "texts larger than their boxes: " + texts}, {"overflow", overflows}};
+    }
     return Error("unknown command: " + cmd);
 }
 

@@ -20,6 +20,9 @@ struct DriverHost {
     engine::Engine* engine = nullptr;
     // Draws the current frame and writes it as PNG; returns an error message or "".
     std::function<std::string(const std::string& path)> screenshot;
+    // Draws the current frame with the real font and lists the texts larger than their boxes
+    // ({name, text, box, width, height}); empty when all fit.
+    std::function<nlohmann::json()> textFit;
     // Program-wide cheats (mode, perk) that do not belong to one scene; "" on success.
     std::function<std::optional<std::string>(const std::string& name, const std::vector<std::string>& args)> cheat;
     // Adds the sections that exist in every scene (gameInfo, title data).

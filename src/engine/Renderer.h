@@ -15,6 +15,15 @@ struct ScreenRect {
     float x = 0, y = 0, w = 0, h = 0;
 };
 
+// A text drawn larger than its box: its lines wider than the box, or more of them than the box is
+// high (in window pixels, as laid out by the real font).
+struct TextOverflow {
+    std::string text;
+    ScreenRect box;
+    int width = 0;
+    int height = 0;
+};
+
 // What drawing needs from a video backend. Drawing only reads game state.
 class Renderer {
 public:
@@ -30,6 +39,8 @@ public:
                           bool outline) = 0;
     virtual void EndFrame() = 0;
     virtual bool SaveScreenshot(const std::string& path) = 0;
+    // The texts that did not fit their boxes since the last call (backends that lay out text).
+    virtual std::vector<TextOverflow> TakeTextOverflows() { return {}; }
 };
 
 // Draws nothing; for headless runs and tests.

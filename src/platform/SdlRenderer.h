@@ -42,6 +42,7 @@ public:
 
     void Present();
     SdlText& Text() { return text; }
+    std::vector<engine::TextOverflow> TakeTextOverflows() override { return text.TakeOverflows(); }
     // The software renderer's kept copies of scaled, flipped and turned pictures; null otherwise.
     const SdlTransformCache* Transforms() const { return transforms.get(); }
 

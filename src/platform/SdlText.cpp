@@ -10,6 +10,8 @@ namespace platform {
 namespace {
 
 constexpr int kMaxPixelSize = 400;
+// Texts kept as overflowing between two looks, so a screen full of them cannot grow without end.
+constexpr size_t kMaxOverflows = 256;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -102,6 +104,9 @@ void SdlText::Draw(std::string_view utf8, float pixelSize, engine::ScreenRect bo
     if (!entry || WrapWidth(entry->naturalWidth, box.w) != entry->wrap)
         entry = Rasterise(std::move(key), size, box.w, align, outline);
     if (!entry) return;
+    const int inkWidth = entry->width - 2 * entry->outline, inkHeight = entry->height - 2 * entry->outline;
+    if (Overflows(inkWidth, inkHeight, size, box) && overflows.size() < kMaxOverflows)
+        overflows.push_back({std::string(utf8), box, inkWidth, inkHeight});
 
     float x = box.x + (box.w - static_cast<float>(entry->width)) * 0.5f;
     if (align == engine::TextAlign::Left) x = box.x - static_cast<float>(entry->outline);
@@ -111,6 +116,13 @@ void SdlText::Draw(std::string_view utf8, float pixelSize, engine::ScreenRect bo
     SDL_SetTextureColorMod(entry->texture.get(), Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(entry->texture.get(), Channel(color.a));
     SDL_RenderCopy(renderer, entry->texture.get(), nullptr, &dst);
+}
+
+bool SdlText::Overflows(int inkWidth, int inkHeight, int pixelSize, engine::ScreenRect box) {
+    // A box with no size is a free text; a pixel's rounding is no overflow.
+    if (box.w < 1.0f || box.h < 1.0f) return false;
+    if (static_cast<float>(inkWidth) > box.w + 1.5f) return true;
+    return static_cast<float>(inkHeight) > box.h + 0.2f * static_cast<float>(pixelSize) + 1.5f;
 }
 
 int SdlText::WrapWidth(int naturalWidth, float boxWidth) {

@@ -42,6 +42,11 @@ public:
     void Draw(std::string_view utf8, float pixelSize, engine::ScreenRect box, engine::TextAlign align,
               engine::Color color, bool outline);
 
+    // The texts drawn since the last call whose laid-out lines did not fit their box: wider than
+    // it, or taller than it by more than a fifth of a line (the font's line gap).
+    std::vector<engine::TextOverflow> TakeOverflows() { return std::move(overflows); }
+    static bool Overflows(int inkWidth, int inkHeight, int pixelSize, engine::ScreenRect box);
+
     std::size_t CachedCount() const { return entries.size(); }
     // How many texts were rasterised since construction (cache misses).
     int RasterisedCount() const { return rasterised; }
@@ -69,6 +74,7 @@ private:
     static SurfacePtr Compose(TTF_Font* font, TTF_Font* outlineFont, int outlinePx,
                               const std::vector<std::string>& lines, engine::TextAlign align);
 
+    std::vector<engine::TextOverflow> overflows;
     SDL_Renderer* renderer;
     std::string fontPath;
     std::size_t capacity;

@@ -283,6 +283,31 @@ TEST_F(SdlVideoTest, ColourAndFadingAreAppliedWhenDrawingSoTheCacheIsReusedAndBo
     EXPECT_EQ(small.CachedCount(), 2u);
 }
 
+// A text that fits its box on one line, that wraps into the lines its box holds, that wraps into
+// more lines than its box is high (in two scripts), and a free text with no box.
+TEST_F(SdlVideoTest, TextLargerThanItsBoxIsReportedOnceLaidOut) {
+    struct FitCase {
+        const char* text;
+        engine::ScreenRect box;
+        bool overflows;
+    };
+    const std::vector<FitCase> cases = {
+        {"Flush", {0, 0, 200, 30}, false},
+        {"Royal Straight Flush", {0, 0, 160, 60}, false},
+        {"Royal Straight Flush", {0, 0, 160, 26}, true},
+        {"ロイヤルストレートフラッシュ", {0, 0, 60, 60}, true},
+        {"Unsized", {0, 0, 0, 0}, false},
+    };
+    platform::SdlText text(Sdl());
+    ASSERT_TRUE(text.Available());
+    for (const FitCase& c : cases) {
+        text.Draw(c.text, 20, c.box, TextAlign::Centre, Color::White(), true);
+        EXPECT_EQ(text.TakeOverflows().size(), c.overflows ? 1u : 0u) << c.text << " in " << c.box.w << "x" << c.box.h;
+    }
+    // Taking them empties the list.
+    EXPECT_TRUE(text.TakeOverflows().empty());
+}
+
 TEST_F(SdlVideoTest, WithoutAFontTextIsSkippedAfterOneLogLine) {
     LogCapture log;
     platform::SdlText none(Sdl(), {"/nonexistent/font.ttf"});
