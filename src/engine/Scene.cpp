@@ -553,6 +553,10 @@ void Scene::Draw(Renderer& r) const {
                         n->color);
         if (n->label && !n->label->text.empty()) {
             Color c = n->label->color;
+            if (highContrastText) {
+                if (c.r == c.g && c.g == c.b && c.r < 0.9f) c.r = c.g = c.b = 1.0f;
+                c.a = 1.0f;
+            }
             c.a *= n->color.a;
             r.DrawText(n->label->text, n->label->fontSize * scale * std::fabs(s.y), dst, n->label->align, c,
                        n->label->outline);

@@ -30,6 +30,9 @@ public:
 
     const std::string& Name() const { return name; }
     Engine& GetEngine() const { return *engine; }
+    // Texts drawn solid: a label's own transparency and pale greys give way to opaque white (its
+    // node's fading still applies). The interface settings turn it on.
+    bool highContrastText = false;
 
     // Creates a node; a child takes its parent's space.
     Node& CreateNode(std::string nodeName, Node* parent = nullptr, Space space = Space::World);

@@ -183,6 +183,7 @@ game::InterfaceSettingsBoard* WireInterfaceSettings(engine::Scene& scene, game::
          {"PokerBoard", "SettingBoard", "DetailSettingBoard", "InterfaceBoard", "MissionBoard", "WarningWindow",
           "windowGameClear", "windowGameOver", "ActivePerkBoard", "TowerDataViewer"})
         if (engine::Node* n = scene.Find(name)) l.scaledBoards.push_back(n);
+    l.rangeMarker = scene.Find("TowerAttackRange");
     auto& page = scene.CreateNode("InterfaceSettingsBoard").AddBehaviour<game::InterfaceSettingsBoard>(l);
     buttons.SetAccessEvents([&page](const std::string& name) { page.Event(name); });
     buttons.SetKeyCapture([&page] { return page.Capturing(); });

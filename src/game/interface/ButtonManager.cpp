@@ -109,6 +109,7 @@ void ButtonManager::SettingEvent(const std::string& name) {
     if (name == "LanguageLeft" || name == "LanguageRight") {
         if (boards.Title) boards.Title->UserLocalization(name == "LanguageRight");
         if (links.uiManager) links.uiManager->UpdateAllText();
+        ShowCameraShake();
     } else if (name == "CameraShake") {
         if (links.uiManager) links.uiManager->ChangeCameraShake();
         ShowCameraShake();
@@ -305,8 +306,18 @@ void ButtonManager::keyReinforcePat(int j) {
 
 void ButtonManager::ShowCameraShake() {
     if (!boards.imageCameraShakeCheck || !links.uiManager) return;
-    const engine::Frame* pic = boards.spriteShakeCheckOnOFf[links.uiManager->GetCameraShake() ? 0 : 1];
+    const bool on = links.uiManager->GetCameraShake();
+    const engine::Frame* pic = boards.spriteShakeCheckOnOFf[on ? 0 : 1];
     if (pic) boards.imageCameraShakeCheck->frame = pic;
+    // On or off in words as well as by the picture's colour.
+    if (engine::Node* text = boards.imageCameraShakeCheck->FindChild("TextCameraShake"); text && text->label) {
+        auto look = [this](const std::string& key) {
+            return boards.Title ? boards.Title->UpdateString("Setting", key)
+                                : links.uiManager->UpdateString("Setting", key);
+        };
+        text->label->key.clear();
+        text->label->text = look("camerashake_key") + ": " + look(on ? "on_key" : "off_key");
+    }
 }
 
 void ButtonManager::Update() {

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "game/common/SuitBadge.h"
 #include "game/interface/ButtonManager.h"
 #include "title/TitleState.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr float kCanvasW = 1920.0f;
 constexpr float kCanvasH = 1080.0f;
 constexpr const char* kTable = "Setting";
+// The range circle in high contrast: bright yellow and nearly solid.
+constexpr engine::Color kContrastRange{1.0f, 0.95f, 0.2f, 0.95f};
 
 void SetText(engine::Node* node, const std::string& text) {
     if (node && node->label) node->label->text = text;
@@ -25,8 +28,23 @@ InterfaceSettingsBoard::InterfaceSettingsBoard(Links newLinks) : links(std::move
 
 void InterfaceSettingsBoard::Start() {
     for (engine::Node* board : links.scaledBoards) baseScales.push_back(board ? board->scale : engine::Vec2{1, 1});
+    if (links.rangeMarker) rangeColour = links.rangeMarker->color;
     ApplyScale();
+    ApplyContrast();
     Refresh();
+}
+
+void InterfaceSettingsBoard::ApplyContrast() {
+    const bool on = links.title && links.title->GetInterfaceSettings().highContrast;
+    GetScene().highContrastText = on;
+    if (links.rangeMarker) links.rangeMarker->color = on ? kContrastRange : rangeColour;
+    if (on == contrastShown) return;
+    // Units already standing grow or shrink their suit badges.
+    const float factor = on ? kSuitBadgeContrastGrowth : 1.0f / kSuitBadgeContrastGrowth;
+    for (const auto& node : GetScene().Nodes())
+        if (node->name == kSuitBadgeName && !node->Destroyed())
+            node->size = {node->size.x * factor, node->size.y * factor};
+    contrastShown = on;
 }
 
 bool InterfaceSettingsBoard::IsOpen() const {
@@ -93,6 +111,7 @@ void InterfaceSettingsBoard::Event(const std::string& name) {
     } else if (name == "HighContrast") {
         s.highContrast = !s.highContrast;
         Save(s);
+        ApplyContrast();
     } else if (name == "KeyDefaults") {
         capturing = -1;
         KeyBindings::Current().ResetToDefaults();

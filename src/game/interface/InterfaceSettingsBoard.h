@@ -39,6 +39,8 @@ public:
         // The boards that follow the interface size, each scaled about its own centre and never
         // past the canvas's edges.
         std::vector<engine::Node*> scaledBoards;
+        // The range circle shown around a held unit.
+        engine::Node* rangeMarker = nullptr;
     };
 
     explicit InterfaceSettingsBoard(Links links);
@@ -57,6 +59,8 @@ public:
     static float BoardScale(int percent, engine::Vec2 centre, engine::Vec2 size);
     // Applies the stored interface scale to the boards.
     void ApplyScale();
+    // Applies the high-contrast setting: solid texts, a bright range circle, larger suit badges.
+    void ApplyContrast();
 
 private:
     void Open(bool open);
@@ -68,6 +72,8 @@ private:
     int capturing = -1;
     int shownLocale = -1;
     std::vector<engine::Vec2> baseScales;
+    engine::Color rangeColour{1, 1, 1, 1};
+    bool contrastShown = false;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "game/board/Tile.h"
 #include "game/common/SliderPositionAutoSetter.h"
+#include "game/common/SuitBadge.h"
 #include "game/poker/CardChecker.h"
 #include "game/towers/AnimatorModule.h"
 #include "game/towers/MercenaryleaderAnimator.h"
@@ -70,6 +71,19 @@ engine::Routine TowerSpawner::TutorialSpawnTowerOrigin(TowerSpawnData data) {
     CreateTower(data.resultIndex, data.cardNum, &tile->GetNode());
 }
 
+// The unit's suit as a shape beside its feet, so the suit never rests on the ring's colour alone
+// (the feet hide the ring's own shape); larger in high contrast.
+void TowerSpawner::AddSuitBadge(engine::Node& unit, int pattern, float unitSize) {
+    static constexpr const char* kBadges[] = {"ui/suitc/3", "ui/suitc/2", "ui/suitc/1", "ui/suitc/0"};
+    if (pattern < 0 || pattern > 3) return;
+    engine::Node& badge = GetScene().CreateNode(kSuitBadgeName, &unit);
+    badge.frame = GetEngine().resources.First(kBadges[pattern]);
+    const float side = unitSize * kSuitBadgeShare * (GetScene().highContrastText ? kSuitBadgeContrastGrowth : 1.0f);
+    badge.size = {side, side};
+    badge.position = {unitSize * 0.36f, -unitSize * 0.34f};
+    badge.sortOrder = kUnitSortOrder + 1;
+}
+
 TowerWeapon* TowerSpawner::CreateTower(int resultIndex, int unitCardNum, engine::Node* tile) {
     const UnitTemplate& t = towerManager->GetTowerTemplate(resultIndex);
     engine::Scene& scene = GetScene();
@@ -82,6 +96,7 @@ TowerWeapon* TowerSpawner::CreateTower(int resultIndex, int unitCardNum, engine:
         unit.AddBehaviour<MercenaryleaderAnimator>();
     else
         unit.AddBehaviour<AnimatorModule>();
+    AddSuitBadge(unit, towerManager->PatternOf(resultIndex), t.size);
     TowerWeapon& weapon = unit.AddBehaviour<TowerWeapon>(t);
     weapon.unitIndex = resultIndex;
     if (tile)
