@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "game/common/SuitBadge.h"
 #include "game/flow/GameInfo.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/TimeControllerScripts.h"
@@ -226,7 +227,14 @@ void WriteInterfaceSettings(nlohmann::json& main, const game::InterfaceSettingsB
                          {"highContrast", s.highContrast},
                          {"capturing", page.CapturingAction()},
                          {"keys", std::move(keys)},
-                         {"keyLists", std::move(keyLists)}};
+                         {"keyLists", std::move(keyLists)},
+                         {"textsSolid", page.GetScene().highContrastText}};
+    int badges = 0;
+    for (const auto& node : page.GetScene().Nodes())
+        if (node->name == game::kSuitBadgeName && !node->Destroyed()) ++badges;
+    main["interface"]["suitBadges"] = badges;
+    const engine::Node* shake = page.GetScene().Find("TextCameraShake");
+    main["interface"]["cameraShakeText"] = shake && shake->label ? shake->label->text : std::string();
 }
 
 }  // namespace
