@@ -153,6 +153,11 @@ bool App::LoadContent(std::vector<std::string>& errors, std::vector<std::string>
                                                limits.mapSkinCount);
     });
     attempt([&] { content.achievements = game::AchievementContent::Load(dir + "/achievements.json"); });
+    attempt([&] {
+        content.tutorial =
+            game::TutorialContent::Load(dir + "/tutorial.json", static_cast<int>(content.board.tiles.size()),
+                                        static_cast<int>(content.units.units.size()));
+    });
     std::error_code ec;
     std::vector<fs::path> layoutFiles;
     for (const auto& entry : fs::directory_iterator(dir + "/layout", ec))
@@ -175,6 +180,8 @@ bool App::LoadContent(std::vector<std::string>& errors, std::vector<std::string>
     strings = std::make_unique<platform::CsvStringTables>();
     for (auto& e : strings->Load(dir + "/strings")) errors.push_back(e);
     for (auto& w : strings->Validate()) warnings.push_back(w);
+    if (errors.empty())
+        for (auto& e : scenes::CheckTutorialContent(content, *strings)) errors.push_back(e);
     return errors.empty();
 }
 
@@ -344,8 +351,15 @@ int App::RunHeadless() {
         g["music"] = info->GetMusicValue();
     };
     host.cheat = [this](const std::string& name, const std::vector<std::string>& args) -> std::optional<std::string> {
-        if (name != "mode") return std::nullopt;
         game::GameInfo* info = game::GameInfo::Instance();
+        if (name == "tutorial") {
+            // Marks the tutorial as played (1) or not (0), as finishing it does.
+            if (args.size() != 1 || (args[0] != "0" && args[0] != "1")) return std::string("usage: cheat tutorial 0|1");
+            if (!info) return std::string("no game record in this scene");
+            info->SetTutorialCheck(args[0] == "1");
+            return std::string();
+        }
+        if (name != "mode") return std::nullopt;
         if (args.size() != 1) return std::string("usage: cheat mode M");
         const int mode = engine::ParseInt(args[0]).value_or(-1);
         if (!game::IsPlayableMode(mode)) return "no game mode " + args[0];

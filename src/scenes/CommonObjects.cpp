@@ -37,8 +37,8 @@ CommonObjects BuildCommonObjects(engine::Scene& scene, const SceneContext& conte
     return common;
 }
 
-void BuildLayout(engine::Scene& scene, const SceneContext& context) {
-    for (const engine::Layout* layout : context.content->LayoutsFor(scene.Name()))
+void BuildLayout(engine::Scene& scene, const SceneContext& context, const std::string& layoutScene) {
+    for (const engine::Layout* layout : context.content->LayoutsFor(layoutScene.empty() ? scene.Name() : layoutScene))
         layout->Build(scene, context.engine->resources, context.engine->services.strings);
 }
 

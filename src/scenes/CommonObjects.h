@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "scenes/SceneContext.h"
 
 namespace game {
@@ -16,7 +18,7 @@ struct CommonObjects {
 };
 
 CommonObjects BuildCommonObjects(engine::Scene& scene, const SceneContext& context);
-// Builds the scene's screen layout, if it has one.
-void BuildLayout(engine::Scene& scene, const SceneContext& context);
+// Builds the screen layout of the scene, or of the scene named layoutScene, if it has one.
+void BuildLayout(engine::Scene& scene, const SceneContext& context, const std::string& layoutScene = {});
 
 }  // namespace scenes

@@ -1,6 +1,8 @@
 #include "scenes/LayoutRequirements.h"
 
 #include "engine/Layout.h"
+#include "engine/Services.h"
+#include "scenes/SceneContext.h"
 
 namespace scenes {
 
@@ -26,6 +28,12 @@ const std::vector<LayoutNeed>& RequiredLayouts() {
         {"layout/mainGame.spells.json",
          {"ActivePerkOpen", "ActivePerkBoard", "ActivePerk0", "ActivePerk1", "ActivePerk2", "ActivePerk3",
           "ActivePerk4"}},
+        {"layout/tutorial.json",
+         {"Acher",    "SpeechBoard", "TypingText",  "Skip",   "SkipText",  "Arrow",       "BlackBoard", "TutorialFade",
+          "Language", "LeftButton",  "RightButton", "Check",  "HereClear", "CardPointer", "AskSkip",    "SkipAsk",
+          "SkipYes",  "SkipNo",      "Blink0",      "Blink1", "Blink2",    "Blink3",      "Blink4",     "Blink5",
+          "Blink6",   "Blink7",      "Blink8",      "Blink9", "Blink10"}},
+        {"layout/tutorial.explain.json", {"ExplainBoard", "LeftButton", "RightButton", "PageCount"}},
     };
     return needs;
 }
@@ -44,6 +52,31 @@ std::vector<std::string> CheckRequiredLayouts(const std::map<std::string, const 
             if (!it->second->FindElement(name))
                 errors.push_back(std::string(need.file) + ": elements: no element named \"" + name +
                                  "\"; the main game needs it");
+    }
+    return errors;
+}
+
+std::vector<std::string> CheckTutorialContent(const GameContent& content, const engine::StringTables& strings) {
+    std::vector<std::string> errors;
+    auto findIn = [&content](const char* scene, const std::string& name) {
+        for (const engine::Layout* layout : content.LayoutsFor(scene))
+            if (layout->FindElement(name)) return true;
+        return false;
+    };
+    const game::TutorialContent& t = content.tutorial;
+    for (size_t k = 0; k < t.highlights.size(); ++k)
+        if (!findIn("mainGame", t.highlights[k].name))
+            errors.push_back("tutorial.json: highlights[" + std::to_string(k) + "].target: no element named \"" +
+                             t.highlights[k].name + "\" in the main game's layouts");
+    for (size_t set = 0; set < t.pages.size(); ++set)
+        for (const std::string& page : t.pages[set])
+            if (!findIn("tutorial", page))
+                errors.push_back("tutorial.json: pages[" + std::to_string(set) + "]: no element named \"" + page +
+                                 "\" in the tutorial's layouts");
+    for (int n = 1; n <= t.lineCount; ++n) {
+        const std::string key = "Tutorial Script " + std::to_string(n);
+        if (!strings.Has("Tutorial Script", key))
+            errors.push_back("strings/Tutorial Script.csv: no key \"" + key + "\"; the tutorial types it");
     }
     return errors;
 }

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Layout;
-}
+class StringTables;
+}  // namespace engine
 
 namespace scenes {
 
@@ -24,5 +25,11 @@ const std::vector<LayoutNeed>& RequiredLayouts();
 // every layout file found, also those that failed to load (their own error says why).
 std::vector<std::string> CheckRequiredLayouts(const std::map<std::string, const engine::Layout*>& loaded,
                                               const std::set<std::string>& present);
+
+struct GameContent;
+// The tutorial's content against the layouts and string tables: every highlight points at a
+// control of the main game's screen, every page is in the tutorial's layouts, every line is in the
+// table "Tutorial Script".
+std::vector<std::string> CheckTutorialContent(const GameContent& content, const engine::StringTables& strings);
 
 }  // namespace scenes

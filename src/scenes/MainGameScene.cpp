@@ -48,16 +48,6 @@ constexpr std::pair<const char*, int> kDigitDisplays[] = {
     {"ImagePlayerHP", 3}, {"ImagePlayerGold", 4}, {"ImagePlayerMana", 4}, {"CurrentWave", 2}, {"WholeWave", 2},
 };
 
-// The objects of the main game that the driver's cheats and state sections read past the hub.
-struct MainObjects {
-    game::PlayerHP* playerHP = nullptr;
-    game::PlayerGold* playerGold = nullptr;
-    game::WaveSystem* waveSystem = nullptr;
-    game::TitleState* titleState = nullptr;
-    game::TileManager* tileManager = nullptr;
-    game::TimeControllerScripts* gameSpeed = nullptr;
-};
-
 game::TileManager& BuildBoard(engine::Scene& scene, const SceneContext& context) {
     const game::BoardContent& board = context.content->board;
     const engine::Resources& res = context.engine->resources;
@@ -212,11 +202,12 @@ void AddMainState(engine::Scene& scene, game::GameManager& gm, const MainObjects
 
 }  // namespace
 
-void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
+GamePieces BuildGamePieces(engine::Scene& scene, const SceneContext& context) {
     CommonObjects common = BuildCommonObjects(scene, context);
-    MainObjects objects;
+    GamePieces pieces;
+    MainObjects& objects = pieces.objects;
     objects.tileManager = &BuildBoard(scene, context);
-    BuildLayout(scene, context);
+    BuildLayout(scene, context, "mainGame");
     for (const auto& [name, slots] : kDigitDisplays)
         if (engine::Node* display = scene.Find(name)) display->AddBehaviour<game::NumManager>(slots);
 
@@ -224,6 +215,7 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
     links.gameInfo = common.gameInfo;
     links.soundManager = common.soundManager;
     auto& gm = scene.CreateNode("GameManager").AddBehaviour<game::GameManager>(links);
+    pieces.gameManager = &gm;
 
     engine::Node& stats = scene.CreateNode("PlayerStats");
     objects.playerHP = &stats.AddBehaviour<game::PlayerHP>();
@@ -254,10 +246,15 @@ void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
     BuildUpgradeObjects(scene, context, gm);
     BuildInterfaceObjects(scene, context, gm);
     BuildHelpObjects(scene, context, gm);
-    AddCheats(scene, gm, objects);
     AddMainState(scene, gm, objects);
     AddEnemyStateAndCheats(scene, enemies);
     AddTowerStateAndCheats(scene, towers);
+    return pieces;
+}
+
+void BuildMainGameScene(engine::Scene& scene, const SceneContext& context) {
+    GamePieces pieces = BuildGamePieces(scene, context);
+    AddCheats(scene, *pieces.gameManager, pieces.objects);
 }
 
 }  // namespace scenes

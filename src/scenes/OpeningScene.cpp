@@ -74,13 +74,4 @@ void BuildOpeningScene(engine::Scene& scene, const SceneContext& context) {
     });
 }
 
-void BuildTutorialScene(engine::Scene& scene, const SceneContext& context) {
-    BuildCommonObjects(scene, context);
-    game::TitleState& title = BuildTitleState(scene, context);
-    engine::Node& titleNode = title.GetNode();
-    auto& flow = titleNode.AddBehaviour<game::TitleSceneFlow>(&title, game::TitleSceneFlow::Links{});
-    // Until the scripted first game exists, its place counts as played and hands on to the title.
-    titleNode.AddBehaviour<game::TutorialHandOn>(&flow);
-}
-
 }  // namespace scenes

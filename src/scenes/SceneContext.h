@@ -14,6 +14,7 @@
 #include "title/AchievementContent.h"
 #include "title/ProgressContent.h"
 #include "title/ShopContent.h"
+#include "tutorial/TutorialContent.h"
 
 namespace platform {
 class AsyncFileWriter;
@@ -35,6 +36,7 @@ struct GameContent {
     game::ProgressContent progress;
     game::ShopContent shop;
     game::AchievementContent achievements;
+    game::TutorialContent tutorial;
     // By scene name: "mainGame.json" and "mainGame.poker.json" both belong to "mainGame", built
     // in file-name order.
     std::multimap<std::string, engine::Layout> layouts;

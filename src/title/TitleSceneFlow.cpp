@@ -163,7 +163,10 @@ void TitleSceneFlow::LoadNextScene(const std::string& sceneName) {
         if (title) title->SaveUserData();
         LoadingSceneManager::LoadScene(GetEngine(), sceneName);
     } else if (scene == "opening") {
-        LoadingSceneManager::LoadScene(GetEngine(), UserFileExists() ? sceneName : std::string("tutorial"));
+        // A player without a user file is new, unless the tutorial was played (its scene writes no
+        // user file; the title writes it).
+        const bool known = UserFileExists() || (title && title->GetTutorialCheck());
+        LoadingSceneManager::LoadScene(GetEngine(), known ? sceneName : std::string("tutorial"));
     }
 }
 
@@ -172,14 +175,6 @@ engine::Routine TitleSceneFlow::Leaving() {
     co_await engine::WaitReal(kLeaveWait);
     engine::Log::Line("Title: to " + nextScene);
     LoadingSceneManager::LoadScene(GetEngine(), nextScene);
-}
-
-void TutorialHandOn::Start() {
-    if (TitleState* title = GetNode().GetBehaviour<TitleState>())
-        title->SetTutorialCheck(true);
-    else if (GameInfo* info = GameInfo::Instance())
-        info->SetTutorialCheck(true);
-    if (flow) flow->LoadNextScene("title");
 }
 
 }  // namespace game

@@ -79,18 +79,3 @@ private:
 };
 
 }  // namespace game
-
-namespace game {
-
-// Stands where the scripted first game will be: marks the tutorial as played and goes on to the
-// title when its scene begins.
-class TutorialHandOn : public engine::Behaviour {
-public:
-    explicit TutorialHandOn(TitleSceneFlow* flow) : flow(flow) {}
-    void Start() override;
-
-private:
-    TitleSceneFlow* flow;
-};
-
-}  // namespace game

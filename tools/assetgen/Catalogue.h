@@ -26,6 +26,7 @@ void AddTitleArt(Registry& r);
 void AddPerkArt(Registry& r);
 void AddShopArt(Registry& r);
 void AddAchievementArt(Registry& r);
+void AddTutorialArt(Registry& r);
 void AddSounds(Registry& r);
 void AddMoreSounds(Registry& r);
 void AddMusic(Registry& r);
@@ -50,6 +51,7 @@ inline void AddEverything(Registry& r, const BoardInfo& board) {
     AddPerkArt(r);
     AddShopArt(r);
     AddAchievementArt(r);
+    AddTutorialArt(r);
     AddSounds(r);
     AddMoreSounds(r);
     AddMusic(r);

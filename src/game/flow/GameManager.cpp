@@ -429,6 +429,13 @@ void GameManager::SpawnTower(TileSlot* tileTransform, int resultIndex, int resul
     currentTile = nullptr;
 }
 
+void GameManager::TutorialSpawnTower(int tileIndex, int resultIndex) {
+    if (TileSlot* tile = GetTileTransform(tileIndex)) tile->StopPicks();
+    isPokerPlaying = false;
+    if (links.towerManager) links.towerManager->TutorialSpawnTowerOnTile(tileIndex, resultIndex);
+    currentTile = nullptr;
+}
+
 void GameManager::SpawnLoadTower(TileSlot* tileTransform, int resultIndex, int resultNum) {
     if (tileTransform) tileTransform->StopPicks();
     if (links.towerManager)

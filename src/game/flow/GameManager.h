@@ -83,6 +83,8 @@ public:
 
     // Units.
     void SpawnTower(TileSlot* tileTransform, int resultIndex, int resultNum);
+    // The tutorial's fixed summon on a tile: no placement record, save or mission check.
+    void TutorialSpawnTower(int tileIndex, int resultIndex);
     void SpawnLoadTower(TileSlot* tileTransform, int resultIndex, int resultNum);
     void AddTowerInfo(int pos, int index, int pattern, int num);
     // Summons the saved units in list order, each on its tile with its card number.

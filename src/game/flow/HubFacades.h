@@ -69,6 +69,8 @@ class TowerFacade {
 public:
     virtual void SpawnTowerOnTile(int tileIndex, int resultIndex, int resultNum) = 0;
     virtual void SpawnLoadTowerOnTile(int tileIndex, int resultIndex, int resultNum) = 0;
+    // The tutorial's summon: the unit stands, but nothing is recorded, saved or checked.
+    virtual void TutorialSpawnTowerOnTile(int tileIndex, int resultIndex) = 0;
     virtual void ReadyToSpawnTower() = 0;
     virtual int CurrentNumOfTower() const = 0;
     // Units saved but still being summoned.

@@ -10,6 +10,11 @@ CardChanger::CardChanger(CardAdapter& adapter, RandomSource& random) : adapter(a
 int CardChanger::DrawIndex() {
     std::vector<Card>& cardList = adapter.GetCardList();
     const int n = static_cast<int>(cardList.size());
+    while (!preparedDraws.empty()) {
+        const int prepared = preparedDraws.front();
+        preparedDraws.erase(preparedDraws.begin());
+        if (prepared >= 0 && prepared < n && !cardList[prepared].isChoice) return prepared;
+    }
     for (int tries = 0; tries < n; ++tries) {
         const int pick = random.Range(0, n);
         if (pick >= 0 && pick < n && !cardList[pick].isChoice) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "game/poker/CardAdapter.h"
 #include "game/poker/RandomSource.h"
@@ -61,6 +62,11 @@ public:
     int GetDiscountCost() const { return discount; }
     void SetLog(std::function<void(std::string_view)> sink) { log = std::move(sink); }
 
+    // A prepared deck: the next draws take these deck cards in this order (each one that is still
+    // in the deck), and random draws follow once they are used up. For a scripted hand.
+    void SetPreparedDraws(std::vector<int> cardListOrders) { preparedDraws = std::move(cardListOrders); }
+    size_t PreparedDrawsLeft() const { return preparedDraws.size(); }
+
 private:
     // Deck index of a card still in the deck, or -1 when none is left.
     int DrawIndex();
@@ -70,6 +76,7 @@ private:
     std::array<bool, HANDFUL> isSelect{};
     std::array<int, HANDFUL> rerollGold{};
     int discount = 0;
+    std::vector<int> preparedDraws;
     std::function<void(std::string_view)> log;
 };
 

@@ -77,6 +77,10 @@ void TowerManager::SpawnTowerOnTile(int tileIndex, int resultIndex, int resultNu
     SpawnTower(BoardTile(tileIndex), resultIndex, resultNum);
 }
 
+void TowerManager::TutorialSpawnTowerOnTile(int tileIndex, int resultIndex) {
+    TutorialSpawnTower(BoardTile(tileIndex), resultIndex);
+}
+
 void TowerManager::SpawnLoadTowerOnTile(int tileIndex, int resultIndex, int resultNum) {
     SpawnLoadTower(BoardTile(tileIndex), resultIndex, resultNum);
 }

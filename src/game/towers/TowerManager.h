@@ -57,6 +57,7 @@ public:
     void SpawnTowerOnTile(int tileIndex, int resultIndex, int resultNum) override;
     void SpawnLoadTowerOnTile(int tileIndex, int resultIndex, int resultNum) override;
     void TutorialSpawnTower(Tile* tileTransform, int resultIndex);
+    void TutorialSpawnTowerOnTile(int tileIndex, int resultIndex) override;
     void ReadyToSpawnTower() override;
     bool IsArmed() const;
     int GetConvertResultCardNum(int resultIndex, int resultNum) const;

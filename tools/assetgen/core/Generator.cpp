@@ -149,6 +149,12 @@ std::string Generator::PageGroup(const std::string& path) {
     if (starts("shop/unit/")) return "0 title shop units";
     if (starts("shop/")) return "0 title shop";
     if (starts("loading/")) return "0 loading";
+    // The tutorial's narrator, boards and pages are shown only in the tutorial.
+    if (starts("tutorial/page/")) return "0 tutorial pages";
+    if (starts("tutorial/")) return "0 tutorial";
+    // The tutorial's narrator, boards and pages are shown only in the tutorial.
+    if (starts("tutorial/page/")) return "0 tutorial pages";
+    if (starts("tutorial/")) return "0 tutorial";
     // Big interface pictures that only some moments show (a board opened, a reinforcement, a life
     // lost) are kept apart, so the interface every game shows (digits, icons, bars, buttons, the
     // poker board) stays one small page.
