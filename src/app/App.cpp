@@ -349,6 +349,7 @@ int App::RunHeadless() {
         g["shards"] = info->GetShard();
         g["sound"] = info->GetSoundValue();
         g["music"] = info->GetMusicValue();
+        g["tutorialDone"] = info->GetTutorialCheck();
     };
     host.cheat = [this](const std::string& name, const std::vector<std::string>& args) -> std::optional<std::string> {
         game::GameInfo* info = game::GameInfo::Instance();

@@ -52,6 +52,8 @@ void WriteTutorial(nlohmann::json& s, const game::TutorialManager& t) {
     s["line"] = t.GetLine();
     s["text"] = t.GetShownText();
     s["typed"] = t.GetSkipCheck();
+    // Once typed, the line shown is the table's, in the language chosen now.
+    s["lineMatches"] = t.GetSkipCheck() && t.GetLine() > 0 && t.GetShownText() == t.GetTableValue(t.GetLine());
     s["waitsFor"] = t.GetWaitsFor();
     s["control"] = {{"name", t.GetAwaitName()}, {"tag", t.GetAwaitTag()}};
     s["face"] = t.GetFace();

@@ -58,7 +58,8 @@ void Show(engine::Node* node, bool show) {
 TutorialManager::TutorialManager(Links links, const TutorialContent& content)
     : links(std::move(links)), content(content) {}
 
-void TutorialManager::Start() {
+// Made after every other object of the scene, whose controls are bound by then.
+void TutorialManager::Awake() {
     engine::Scene& scene = GetScene();
     for (const auto& owned : scene.Nodes()) {
         engine::Node* node = owned.get();
@@ -79,6 +80,9 @@ void TutorialManager::Start() {
     Show(links.language, true);
     Show(links.blackBoard, true);
     SetAlpha(links.blackBoard, 1.0f);
+}
+
+void TutorialManager::Start() {
     if (links.title) speedBefore = links.title->GetGameSpeed();
     StartRoutine("FadeIn", FadeIn());
 }

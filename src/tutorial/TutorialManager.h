@@ -59,6 +59,7 @@ public:
     TutorialManager(Links links, const TutorialContent& content);
     void SetExplainBoard(ExplainBoard* board) { detailExplain = board; }
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void Present() override;

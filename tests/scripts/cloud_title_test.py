@@ -23,6 +23,8 @@ def run(name, script, cloud=True):
     if cloud:
         env["DECKBOUND_CLOUD"] = conninfo
     data = os.path.join(work, name)
+    # A player who has played the tutorial, so the title stays up.
+    script = "cheat tutorial 1\n" + script
     result = subprocess.run([binary, "--headless", "--data-dir", data, "--seed", "1", "--script", "-"],
                             input=script, capture_output=True, text=True, env=env, timeout=120)
     replies = [json.loads(line) for line in result.stdout.splitlines()]

@@ -392,6 +392,8 @@ class Game:
         if resume:
             args.append("--continue")
         self.run = Run(self, args, f"run{self.runs}")
+        # A player who has played the tutorial: leaving a game leads to the title, not the tutorial.
+        self.run.send("cheat tutorial 1")
         return self.run
 
     def send(self, line):
