@@ -22,7 +22,8 @@ EVENTS = ["easy", "hard", "hell", "Goblin", "Slime", "Orc", "Skeleton", "S1", "A
 
 def script(rng):
     """Records events that reach achievements, with title starts (which pay the rewards) between."""
-    lines = ["scene title", "wait 0.3", "cheat history killBoss 49", "cheat history summon 49",
+    # A player who has played the tutorial, so the title stays up.
+    lines = ["cheat tutorial 1", "scene title", "wait 0.3", "cheat history killBoss 49", "cheat history summon 49",
              "cheat history S3 9", "cheat history failed 9"]
     events = EVENTS[:]
     rng.shuffle(events)
@@ -106,7 +107,7 @@ def main():
         left = have
         # The next program's title start pays what is due once more, and only that.
         out = subprocess.run([game, "--headless", "--seed", "1", "--data-dir", data, "--script", "-"],
-                             input=b"scene title\nwait 0.5\nscene title\nwait 0.5\n", capture_output=True, env=env,
+                             input=b"cheat tutorial 1\nscene title\nwait 0.5\nscene title\nwait 0.5\n", capture_output=True, env=env,
                              timeout=120)
         want, have, error = owed(user, content)
         if out.returncode != 0 or error or want != have:
