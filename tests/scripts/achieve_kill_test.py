@@ -82,11 +82,14 @@ def main():
         proc = subprocess.Popen([game, "--headless", "--seed", "1", "--data-dir", data, "--script", "-"],
                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
         user = os.path.join(data, "SaveUserData.xml")
+        waited = False
         try:
-            for n, line in enumerate(lines[:kill_after]):
+            for line in lines[:kill_after]:
                 proc.stdin.write((line + "\n").encode())
                 proc.stdin.flush()
-                if n == 0:
+                if line == "scene title" and not waited:
+                    # The first title start writes the user file; the kills come after it.
+                    waited = True
                     deadline = time.monotonic() + 120
                     while not os.path.exists(user) and proc.poll() is None and time.monotonic() < deadline:
                         time.sleep(0.005)
