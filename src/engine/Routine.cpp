@@ -57,12 +57,12 @@ void* AllocateRoutineFrame(std::size_t size) {
 void FreeRoutineFrame(void* frame, std::size_t size) noexcept {
     const std::size_t c = SizeClass(size);
     if (!kPoolFrames || c >= kFrameClasses) {
-        ::operator delete(frame, size);
+        ::operator delete(frame);
         return;
     }
     FramePool& pool = Pool();
     if (pool.kept[c] >= kKeptPerClass) {
-        ::operator delete(frame, c* kFrameGrain);
+        ::operator delete(frame);
         return;
     }
     pool.free[c] = new (frame) FreeFrame{pool.free[c]};
