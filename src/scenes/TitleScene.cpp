@@ -13,6 +13,7 @@
 #include "game/towers/TowerTypes.h"
 #include "persistence/PlayerSaveLoad.h"
 #include "scenes/AchievementObjects.h"
+#include "scenes/CanvasNodes.h"
 #include "scenes/CloudPanelObjects.h"
 #include "scenes/CommonObjects.h"
 #include "scenes/FrontScenes.h"
@@ -39,25 +40,6 @@ constexpr int kHandsPage = 1, kUnitsPage = 2, kEnemiesPage = 3;
 constexpr int kUnitColumns = 7;
 constexpr int kEnemyColumns = 4;
 constexpr int kHandColumns = 2;
-
-engine::Node& MakeLabel(engine::Scene& scene, const std::string& name, engine::Node* parent, engine::Vec2 pos,
-                        engine::Vec2 size, const std::string& table, const std::string& key, float fontSize,
-                        engine::TextAlign align = engine::TextAlign::Centre,
-                        engine::Color colour = engine::Color::White()) {
-    engine::Node& n = scene.CreateNode(name, parent, engine::Space::Canvas);
-    n.position = pos;
-    n.size = size;
-    n.sortOrder = parent ? parent->sortOrder + 1 : 0;
-    engine::Label& l = n.MakeLabel();
-    l.table = table;
-    l.key = key;
-    const engine::StringTables* strings = scene.GetEngine().services.strings;
-    l.text = key.empty() ? std::string() : strings ? strings->Get(table, key) : key;
-    l.fontSize = fontSize;
-    l.align = align;
-    l.color = colour;
-    return n;
-}
 
 engine::Node& MakePicture(engine::Scene& scene, const std::string& name, engine::Node* parent, engine::Vec2 pos,
                           float height, const engine::Frame* frame) {
@@ -97,11 +79,12 @@ void FillDictionary(engine::Scene& scene, const SceneContext& context, game::Dic
             const float top = -box.size.y / 2;
             MakePicture(scene, "DictUnitPicture" + n, &box, {0, top + 70}, 120,
                         res.First("unit/Tower/" + kind + "/" + kind + "_idle"));
-            MakeLabel(scene, "DictUnitName" + n, &box, {0, top + 146}, {box.size.x - 10, 34}, "Poker", "Unit" + n, 23);
-            MakeLabel(scene, "DictUnitHand" + n, &box, {0, top + 182}, {box.size.x - 10, 44}, "Poker",
-                      game::DeckResultName(i), 17, engine::TextAlign::Centre, {1.0f, 0.85f, 0.4f, 1});
-            MakeLabel(scene, "DictUnitInfo" + n, &box, {0, top + 246}, {box.size.x - 16, 80}, "Dict", "unitinfo" + n,
-                      19);
+            MakeCanvasLabel(scene, "DictUnitName" + n, &box, {0, top + 146}, {box.size.x - 10, 34}, "Poker", "Unit" + n,
+                            23);
+            MakeCanvasLabel(scene, "DictUnitHand" + n, &box, {0, top + 182}, {box.size.x - 10, 44}, "Poker",
+                            game::DeckResultName(i), 17, engine::TextAlign::Centre, {1.0f, 0.85f, 0.4f, 1});
+            MakeCanvasLabel(scene, "DictUnitInfo" + n, &box, {0, top + 246}, {box.size.x - 16, 80}, "Dict",
+                            "unitinfo" + n, 19);
         }
     }
     if (engine::Node* page = pages.size() > kEnemiesPage ? pages[kEnemiesPage] : nullptr) {
@@ -123,10 +106,12 @@ void FillDictionary(engine::Scene& scene, const SceneContext& context, game::Dic
             const float left = -box.size.x / 2;
             MakePicture(scene, "DictEnemyPicture" + kind, &box, {left + 80, 0}, 150,
                         res.First(kinds[static_cast<size_t>(i)]->sprites.walk));
-            MakeLabel(scene, "DictEnemyName" + kind, &box, {left + 160 + (box.size.x - 170) / 2, -box.size.y / 2 + 40},
-                      {box.size.x - 170, 44}, "Dict", "enemy_" + kind, 28, engine::TextAlign::Left);
-            MakeLabel(scene, "DictEnemyInfo" + kind, &box, {left + 160 + (box.size.x - 170) / 2, 30},
-                      {box.size.x - 170, box.size.y - 90}, "Dict", "enemyinfo_" + kind, 21, engine::TextAlign::Left);
+            MakeCanvasLabel(scene, "DictEnemyName" + kind, &box,
+                            {left + 160 + (box.size.x - 170) / 2, -box.size.y / 2 + 40}, {box.size.x - 170, 44}, "Dict",
+                            "enemy_" + kind, 28, engine::TextAlign::Left);
+            MakeCanvasLabel(scene, "DictEnemyInfo" + kind, &box, {left + 160 + (box.size.x - 170) / 2, 30},
+                            {box.size.x - 170, box.size.y - 90}, "Dict", "enemyinfo_" + kind, 21,
+                            engine::TextAlign::Left);
         }
     }
     if (engine::Node* page = pages.size() > kHandsPage ? pages[kHandsPage] : nullptr) {
@@ -135,10 +120,10 @@ void FillDictionary(engine::Scene& scene, const SceneContext& context, game::Dic
         for (int i = 0; i < game::kHandRankCount; ++i) {
             const std::string n = std::to_string(i);
             const engine::Vec2 at = Cell(i, kHandColumns, rows, page->size);
-            MakeLabel(scene, "DictHand" + n, page, {at.x - cell.x * 0.2f, at.y}, {cell.x * 0.55f, cell.y}, "Poker",
-                      game::DeckResultName(i), 26, engine::TextAlign::Left, {1.0f, 0.85f, 0.4f, 1});
-            MakeLabel(scene, "DictHandUnit" + n, page, {at.x + cell.x * 0.3f, at.y}, {cell.x * 0.38f, cell.y}, "Poker",
-                      "Unit" + n, 26, engine::TextAlign::Left);
+            MakeCanvasLabel(scene, "DictHand" + n, page, {at.x - cell.x * 0.2f, at.y}, {cell.x * 0.55f, cell.y},
+                            "Poker", game::DeckResultName(i), 26, engine::TextAlign::Left, {1.0f, 0.85f, 0.4f, 1});
+            MakeCanvasLabel(scene, "DictHandUnit" + n, page, {at.x + cell.x * 0.3f, at.y}, {cell.x * 0.38f, cell.y},
+                            "Poker", "Unit" + n, 26, engine::TextAlign::Left);
         }
     }
 }
@@ -177,10 +162,10 @@ void AddHighScoreLines(engine::Scene& scene) {
     for (int m = 0; m < game::kModeCount; ++m) {
         const float y = -330.0f + 58.0f * static_cast<float>(m);
         const std::string n = std::to_string(m);
-        MakeLabel(scene, "TextModeName" + n, board, {-510, y}, {480, 52}, "Title", "modename" + n + "_key", 32,
-                  engine::TextAlign::Left);
-        MakeLabel(scene, "TextHighScore" + n, board, {-80, y}, {300, 52}, "", "", 34, engine::TextAlign::Right,
-                  {1.0f, 0.88f, 0.45f, 1});
+        MakeCanvasLabel(scene, "TextModeName" + n, board, {-510, y}, {480, 52}, "Title", "modename" + n + "_key", 32,
+                        engine::TextAlign::Left);
+        MakeCanvasLabel(scene, "TextHighScore" + n, board, {-80, y}, {300, 52}, "", "", 34, engine::TextAlign::Right,
+                        {1.0f, 0.88f, 0.45f, 1});
     }
 }
 

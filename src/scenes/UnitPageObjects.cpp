@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "scenes/CanvasNodes.h"
 #include "title/Perk.h"
 #include "title/PerkManager.h"
 #include "title/SpellAdapter.h"
@@ -21,16 +22,6 @@ constexpr float kTileW = 390, kTileH = 170;
 constexpr engine::Vec2 kIconAt{-117, -19};
 constexpr float kIconSize = 120, kMarkY = 59, kMarkStep = 30, kMarkCentreX = -117, kMarkSize = 24;
 constexpr float kTextX = 70, kTextW = 220;
-
-engine::Node& Child(engine::Scene& scene, const std::string& name, engine::Node* parent, engine::Vec2 at,
-                    engine::Vec2 size, const engine::Frame* frame) {
-    engine::Node& n = scene.CreateNode(name, parent, engine::Space::Canvas);
-    n.position = at;
-    n.size = size;
-    n.frame = frame;
-    n.sortOrder = parent ? parent->sortOrder + 1 : 0;
-    return n;
-}
 
 engine::Label& Text(engine::Scene& scene, engine::Node& n, const std::string& table, const std::string& key,
                     float fontSize, engine::TextAlign align) {
@@ -66,30 +57,33 @@ std::array<game::Perk*, game::PerkManager::kPerks> MakePerkButtons(engine::Scene
         const std::string n = std::to_string(i);
         const std::vector<int>& cost = costs[static_cast<size_t>(i)];
         const int marks = std::clamp(static_cast<int>(cost.size()), 1, 3);
-        engine::Node& tile = Child(scene, "perk" + n, grid,
-                                   {-grid->size.x / 2 + cell.x * (static_cast<float>(i % kPerkColumns) + 0.5f),
-                                    -grid->size.y / 2 + cell.y * (static_cast<float>(i / kPerkColumns) + 0.5f)},
-                                   {kTileW, kTileH}, tiles[static_cast<size_t>(marks - 1)]);
+        engine::Node& tile =
+            MakeCanvasPicture(scene, "perk" + n, grid,
+                              {-grid->size.x / 2 + cell.x * (static_cast<float>(i % kPerkColumns) + 0.5f),
+                               -grid->size.y / 2 + cell.y * (static_cast<float>(i / kPerkColumns) + 0.5f)},
+                              {kTileW, kTileH}, tiles[static_cast<size_t>(marks - 1)]);
         tile.tag = "Perk";
         tile.raycastTarget = true;
         tile.MakeButton().onPicture = tile.frame;
-        Child(scene, "PerkIcon" + n, &tile, kIconAt, {kIconSize, kIconSize}, res.First("title/perk/icon/" + n));
+        MakeCanvasPicture(scene, "PerkIcon" + n, &tile, kIconAt, {kIconSize, kIconSize},
+                          res.First("title/perk/icon/" + n));
         game::Perk::Links links;
         links.imagePerk = &tile;
         links.spritePerkOnOff = tiles;
         for (int m = 0; m < static_cast<int>(cost.size()); ++m) {
             const float x = kMarkCentreX + kMarkStep * (static_cast<float>(m) - static_cast<float>(marks - 1) / 2);
-            links.amounts.push_back(&Child(scene, "PerkMark" + n + "_" + std::to_string(m), &tile, {x, kMarkY},
-                                           {kMarkSize, kMarkSize}, res.First("title/perk/mark")));
+            links.amounts.push_back(&MakeCanvasPicture(scene, "PerkMark" + n + "_" + std::to_string(m), &tile,
+                                                       {x, kMarkY}, {kMarkSize, kMarkSize},
+                                                       res.First("title/perk/mark")));
         }
-        Text(scene, Child(scene, "PerkName" + n, &tile, {kTextX, -50}, {kTextW, 40}, nullptr), "Perk", "perk" + n, 30,
-             engine::TextAlign::Left)
+        Text(scene, MakeCanvasPicture(scene, "PerkName" + n, &tile, {kTextX, -50}, {kTextW, 40}, nullptr), "Perk",
+             "perk" + n, 30, engine::TextAlign::Left)
             .color = {1.0f, 0.88f, 0.45f, 1};
-        Text(scene, Child(scene, "PerkInfo" + n, &tile, {kTextX, 2}, {kTextW, 60}, nullptr), "Perk", "perkinfo" + n, 21,
-             engine::TextAlign::Left);
-        Child(scene, "PerkCostIcon" + n, &tile, {kTextX - kTextW / 2 + 18, 56}, {34, 34},
-              res.First("title/icon/shard"));
-        links.num = &Child(scene, "PerkCost" + n, &tile, {kTextX + 24, 56}, {kTextW - 48, 40}, nullptr);
+        Text(scene, MakeCanvasPicture(scene, "PerkInfo" + n, &tile, {kTextX, 2}, {kTextW, 60}, nullptr), "Perk",
+             "perkinfo" + n, 21, engine::TextAlign::Left);
+        MakeCanvasPicture(scene, "PerkCostIcon" + n, &tile, {kTextX - kTextW / 2 + 18, 56}, {34, 34},
+                          res.First("title/icon/shard"));
+        links.num = &MakeCanvasPicture(scene, "PerkCost" + n, &tile, {kTextX + 24, 56}, {kTextW - 48, 40}, nullptr);
         Text(scene, *links.num, "", "", 30, engine::TextAlign::Left);
         perks[static_cast<size_t>(i)] = &tile.AddBehaviour<game::Perk>(i, cost, std::move(links), &manager);
     }
@@ -115,19 +109,20 @@ game::SpellAdapter::Links MakeSpellButtons(engine::Scene& scene, const SceneCont
     for (int n = 1; n <= count; ++n) {
         const int i = n - 1;
         const std::string name = std::to_string(n);
-        engine::Node& button = Child(scene, name, grid,
-                                     {-grid->size.x / 2 + cell.x * (static_cast<float>(i % kSpellColumns) + 0.5f),
-                                      -grid->size.y / 2 + cell.y * (static_cast<float>(i / kSpellColumns) + 0.5f) - 20},
-                                     {130, 130}, links.spellImages[static_cast<size_t>(n)]);
+        engine::Node& button =
+            MakeCanvasPicture(scene, name, grid,
+                              {-grid->size.x / 2 + cell.x * (static_cast<float>(i % kSpellColumns) + 0.5f),
+                               -grid->size.y / 2 + cell.y * (static_cast<float>(i / kSpellColumns) + 0.5f) - 20},
+                              {130, 130}, links.spellImages[static_cast<size_t>(n)]);
         button.tag = "Spell";
         button.raycastTarget = true;
         button.MakeButton().onPicture = button.frame;
         // The first child is the outline, the second the lock.
-        Child(scene, "SpellOutline" + name, &button, {0, 0}, {150, 150}, res.First("title/spell/outline"))
+        MakeCanvasPicture(scene, "SpellOutline" + name, &button, {0, 0}, {150, 150}, res.First("title/spell/outline"))
             .SetActive(false);
-        Child(scene, "SpellLock" + name, &button, {38, 38}, {54, 64}, res.First("title/spell/lock"));
-        Text(scene, Child(scene, "SpellButtonName" + name, &button, {0, 88}, {cell.x - 8, 40}, nullptr), "SpellName",
-             "Spell" + name, 24, engine::TextAlign::Centre);
+        MakeCanvasPicture(scene, "SpellLock" + name, &button, {38, 38}, {54, 64}, res.First("title/spell/lock"));
+        Text(scene, MakeCanvasPicture(scene, "SpellButtonName" + name, &button, {0, 88}, {cell.x - 8, 40}, nullptr),
+             "SpellName", "Spell" + name, 24, engine::TextAlign::Centre);
     }
     for (engine::Node* n : grid->Children()) links.spellList.push_back(n);
     return links;
