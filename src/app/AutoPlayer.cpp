@@ -18,9 +18,6 @@ constexpr int kWaveFramesBetweenLooks = 60;
 // The end board has counted its score within this many looks.
 constexpr int kScoreLooks = 60;
 
-bool Flag(const json& main, const char* key) {
-    return main.contains(key) && main[key].is_boolean() && main[key].get<bool>();
-}
 int Number(const json& main, const char* key, int fallback = 0) {
     return main.contains(key) && main[key].is_number() ? main[key].get<int>() : fallback;
 }
@@ -43,23 +40,27 @@ scenes::MainStatus AutoPlayer::Status() const {
     return status;
 }
 
+scenes::PlayerView AutoPlayer::View() const {
+    scenes::PlayerView view;
+    if (engine::Scene* scene = driver.CurrentScene()) scene->Read(view);
+    return view;
+}
+
 // Seconds of play at 60 frames a second.
 double AutoPlayer::Seconds() const {
     return static_cast<double>(driver.Frame()) / 60.0;
 }
 
-bool AutoPlayer::StartHand(const json& main) {
-    if (!main.contains("tiles")) return false;
+bool AutoPlayer::StartHand(const scenes::PlayerView& view) {
+    if (view.tiles.empty()) return false;
     std::vector<bool> free(tiles.size(), false);
-    for (const auto& t : main["tiles"]) {
-        int i = t.value("index", -1);
-        if (i >= 0 && i < static_cast<int>(free.size())) free[i] = !t.value("blocked", true) && !t.value("built", true);
-    }
+    for (const scenes::PlayerView::Tile& t : view.tiles)
+        if (t.index >= 0 && t.index < static_cast<int>(free.size())) free[static_cast<size_t>(t.index)] = t.free;
     for (int i : strategy.TileOrder(tiles)) {
-        if (!free[i]) continue;
+        if (!free[static_cast<size_t>(i)]) continue;
         Command("tile " + std::to_string(i));
-        json now = Main();
-        if (Flag(now, "readyToBuild") || Flag(now, "buildEnabled")) {
+        const scenes::PlayerView now = View();
+        if (now.readyToBuild || now.buildEnabled) {
             Command("tap ButtonBuildTower");
             return true;
         }
@@ -67,29 +68,29 @@ bool AutoPlayer::StartHand(const json& main) {
     return false;
 }
 
-json AutoPlayer::WaitForCards() {
+scenes::PlayerView AutoPlayer::WaitForCards() {
     // Looking every few frames is plenty for a player and far cheaper than every frame.
     for (int i = 0; i < 100 && Status().cardTurning; ++i) Command("frames 10");
-    return Main();
+    return View();
 }
 
 bool AutoPlayer::PlayHand() {
     int exchanges = 0;
     for (int step = 0; step < 40; ++step) {
-        json main = WaitForCards();
-        if (!Flag(main, "pokerActive")) return true;
-        if (!Flag(main, "autoFlip")) Command("tap AutoFlip");
+        const scenes::PlayerView seen = WaitForCards();
+        const scenes::MainStatus status = Status();
+        if (!status.pokerActive) return true;
+        if (!seen.autoFlip) Command("tap AutoFlip");
+        if (seen.handCards != scenes::PlayerView::kHandful) return false;
         HandView view;
-        const json& hand = main["hand"];
-        if (!hand.is_array() || hand.size() != 5) return false;
-        for (int i = 0; i < 5; ++i) {
-            view.ranks[i] = hand[i].value("rank", 6);
-            view.suits[i] = hand[i].value("suit", 0);
-            view.prices[i] = main["rerollPrices"].is_array() ? main["rerollPrices"][i].get<int>() : 0;
+        for (size_t i = 0; i < 5; ++i) {
+            view.ranks[i] = seen.ranks[i];
+            view.suits[i] = seen.suits[i];
+            view.prices[i] = seen.rerollPrices[i];
         }
-        view.handRank = Number(main, "handRank");
-        view.gold = Number(main, "gold");
-        view.redrawsLeft = Number(main, "redrawsAllowed") - Number(main, "redrawsUsed");
+        view.handRank = seen.handRank;
+        view.gold = status.gold;
+        view.redrawsLeft = seen.redrawsAllowed - seen.redrawsUsed;
         view.exchangesMade = exchanges;
         HandDecision d = strategy.Decide(view);
         json reply;
@@ -118,25 +119,19 @@ bool AutoPlayer::PlayHand() {
     return Command("tap Check").value("ok", false);
 }
 
-void AutoPlayer::Reinforce(const json& main) {
-    if (!main.contains("units") || !main.contains("reinforce") || !main["reinforce"].is_array() ||
-        main["reinforce"].size() != 4)
-        return;
-    std::array<int, 4> byPattern{}, prices{};
-    for (const auto& u : main["units"]) {
-        int p = u.value("pattern", -1);
-        if (p >= 0 && p < 4) ++byPattern[p];
-    }
-    for (int p = 0; p < 4; ++p) prices[p] = main["reinforce"][p].value("price", 1 << 30);
-    int pattern = strategy.ReinforcePattern(byPattern, prices, Number(main, "gold"));
+void AutoPlayer::Reinforce(const scenes::PlayerView& seen) {
+    if (seen.reinforceButtons != scenes::PlayerView::kPatterns) return;
+    const std::array<int, 4> byPattern = seen.unitsByPattern;
+    const std::array<int, 4> prices = seen.reinforcePrices;
+    int pattern = strategy.ReinforcePattern(byPattern, prices, Status().gold);
     if (pattern < 0) return;
     static constexpr const char* kButtons[4] = {"S_Reinforce", "D_Reinforce", "H_Reinforce", "C_Reinforce"};
     Command("tap Reinforce ReinforceButton");
     Command("frames 45");  // the board slides in
     for (int i = 0; i < 5; ++i) {
-        json now = Main();
-        int price = now["reinforce"][pattern].value("price", 1 << 30);
-        if (Number(now, "gold") - price < strategy.reinforceReserve) break;
+        const scenes::PlayerView now = View();
+        int price = now.reinforcePrices[static_cast<size_t>(pattern)];
+        if (Status().gold - price < strategy.reinforceReserve) break;
         if (!Command(std::string("tap ") + kButtons[pattern] + " ReinforceButton").value("ok", false)) break;
         ++reinforcements;
     }
@@ -227,9 +222,9 @@ json AutoPlayer::Play(int mode, int career) {
         if (now - lastProgress > kGiveUpSeconds / 8 || now > kGiveUpSeconds || driver.Finished()) break;
         if (!status.gamePlaying && !status.pokerPlaying && !status.pokerActive) {
             // Reinforcing changes neither the tiles nor the units, so one look serves both.
-            const json game = Main(Detail::Game);
-            Reinforce(game);
-            if (StartHand(game))
+            const scenes::PlayerView view = View();
+            Reinforce(view);
+            if (StartHand(view))
                 PlayHand();
             else
                 Command("frames " + std::to_string(kWaveFramesBetweenLooks));

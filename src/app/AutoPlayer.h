@@ -7,6 +7,7 @@
 #include "app/AutoPlayStrategy.h"
 #include "engine/Scene.h"
 #include "scenes/MainStatus.h"
+#include "scenes/PlayerView.h"
 
 namespace app {
 
@@ -37,14 +38,17 @@ private:
     // The main game's status, read from the game itself (every field zero outside a main game):
     // what the player looks at while a wave runs.
     scenes::MainStatus Status() const;
+    // What the player looks at between waves and on the hand board, read from the game itself.
+    scenes::PlayerView View() const;
     double Seconds() const;
     bool PlayHand();
     // Lets the end board count the score; returns the full main state then.
     nlohmann::json WaitForScore();
-    nlohmann::json WaitForCards();
-    bool StartHand(const nlohmann::json& main);
+    // Waits for the cards to stop turning; returns the view then.
+    scenes::PlayerView WaitForCards();
+    bool StartHand(const scenes::PlayerView& view);
     // Buys reinforcement for the pattern most units share while the gold allows.
-    void Reinforce(const nlohmann::json& game);
+    void Reinforce(const scenes::PlayerView& view);
     // Buys the career's perks and equips its spells on the title; returns the perk levels and the
     // loadout bought.
     nlohmann::json VisitTitle(int career);

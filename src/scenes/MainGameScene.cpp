@@ -31,6 +31,7 @@
 #include "scenes/MainStatus.h"
 #include "scenes/MapObjects.h"
 #include "scenes/MissionObjects.h"
+#include "scenes/PlayerView.h"
 #include "scenes/PokerBoard.h"
 #include "scenes/SaveObjects.h"
 #include "scenes/TowerObjects.h"
@@ -181,6 +182,16 @@ void AddMainState(engine::Scene& scene, game::GameManager& gm, const MainObjects
                               main["displays"] = std::move(shown);
                               // The hand board adds its own fields in its own state section.
                           });
+    scene.AddReader<PlayerView>(
+        [&gm, build = engine::NodeHandle("ButtonBuildTower"), tileManager = objects.tileManager](PlayerView& v) {
+            v.readyToBuild = gm.GetReadyToBuildTowerStatus();
+            engine::Node* buildControl = build.Get(gm.GetScene());
+            v.buildEnabled = buildControl ? buildControl->Interactable() : gm.GetBuildEnabled();
+            v.tiles.clear();
+            if (tileManager)
+                for (const game::Tile* t : tileManager->Tiles())
+                    v.tiles.push_back({t->GetIndex(), !t->IsBanned() && !t->IsBuildTower()});
+        });
     scene.AddStateSection(
         "main",
         [&gm, tileManager = objects.tileManager](nlohmann::json& main) {

@@ -17,6 +17,7 @@
 #include "game/poker/board/PokerTextManager.h"
 #include "game/towers/UnitContent.h"
 #include "scenes/MainStatus.h"
+#include "scenes/PlayerView.h"
 #include "title/TitleState.h"
 
 namespace scenes {
@@ -193,6 +194,23 @@ void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::Ga
     scene.AddReader<MainStatus>([&buttons, &effects](MainStatus& s) {
         s.pokerActive = buttons.GetCheckPokerIsActive();
         s.cardTurning = effects.IsCardTurning();
+    });
+    scene.AddReader<PlayerView>([&cards, &buttons](PlayerView& v) {
+        v.autoFlip = buttons.GetCheckAutoFlipIsActive();
+        v.handCards = 0;
+        for (const game::Card* card : cards.GetMyDeck()) {
+            if (!card || !card->IsRealCard()) continue;
+            if (v.handCards < PlayerView::kHandful) {
+                v.ranks[static_cast<size_t>(v.handCards)] = card->cardNum;
+                v.suits[static_cast<size_t>(v.handCards)] = card->cardType;
+            }
+            ++v.handCards;
+        }
+        const auto& prices = cards.GetRerollAmount();
+        for (size_t i = 0; i < v.rerollPrices.size() && i < prices.size(); ++i) v.rerollPrices[i] = prices[i];
+        v.handRank = cards.GetDeckResult();
+        v.redrawsUsed = buttons.GetRedrawCheckCount();
+        v.redrawsAllowed = buttons.GetRedrawAvailableCount();
     });
     scene.AddStateSection("main", [&cards, &buttons, &effects, info, &oddsView](nlohmann::json& main) {
         WriteHand(main, cards, buttons, effects, info, &oddsView);

@@ -15,6 +15,7 @@
 #include "game/towers/TowerManager.h"
 #include "game/towers/TowerTypes.h"
 #include "game/towers/TowerWeapon.h"
+#include "scenes/PlayerView.h"
 
 namespace scenes {
 namespace {
@@ -115,6 +116,13 @@ game::TowerManager& BuildTowerObjects(engine::Scene& scene, const SceneContext& 
 }
 
 void AddTowerStateAndCheats(engine::Scene& scene, game::TowerManager& towers) {
+    scene.AddReader<PlayerView>([&towers](PlayerView& v) {
+        v.unitsByPattern = {};
+        for (int i = 0; i < towers.GetTowerListLength(); ++i) {
+            const int p = towers.GetTower(i)->GetPatternIndex();
+            if (p >= 0 && p < PlayerView::kPatterns) ++v.unitsByPattern[static_cast<size_t>(p)];
+        }
+    });
     scene.AddStateSection(
         "main",
         [&towers](nlohmann::json& main) {

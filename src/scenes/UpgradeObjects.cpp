@@ -18,6 +18,7 @@
 #include "game/upgrades/ReinforceManager.h"
 #include "game/upgrades/ReinforceUI.h"
 #include "scenes/MainStatus.h"
+#include "scenes/PlayerView.h"
 
 namespace scenes {
 namespace {
@@ -141,6 +142,13 @@ void AddState(engine::Scene& scene, game::ReinforceManager& manager, game::Activ
                                                         {"x", panel ? panel->position.x : 0.0f},
                                                         {"discount", manager.GetPerkDiscount()}};
                           });
+    scene.AddReader<PlayerView>([&manager](PlayerView& v) {
+        v.reinforceButtons = 0;
+        const game::ReinforceAdapter* adapter = manager.GetAdapter();
+        for (int i = 0; i < game::ReinforceAdapter::kPatterns && v.reinforceButtons < PlayerView::kPatterns; ++i)
+            if (const game::Reinforce* r = adapter ? adapter->GetButton(i) : nullptr)
+                v.reinforcePrices[static_cast<size_t>(v.reinforceButtons++)] = r->reinforceCost;
+    });
     scene.AddReader<MainStatus>([&weapon](MainStatus& s) {
         s.spellCount = 0;
         for (int i = 0; i < game::ActivePerkWeapon::kSlots; ++i)
