@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -184,6 +185,17 @@ game::InterfaceSettingsBoard* WireInterfaceSettings(engine::Scene& scene, game::
          {"PokerBoard", "SettingBoard", "DetailSettingBoard", "InterfaceBoard", "MissionBoard", "WarningWindow",
           "windowGameClear", "windowGameOver", "ActivePerkBoard", "TowerDataViewer"})
         if (engine::Node* n = scene.Find(name)) l.scaledBoards.push_back(n);
+    l.topBar = scene.Find("TopBar");
+    for (const std::vector<const char*>& run :
+         std::vector<std::vector<const char*>>{{"IconHP", "ImagePlayerHP"},
+                                               {"IconGold", "ImagePlayerGold"},
+                                               {"IconMana", "ImagePlayerMana"},
+                                               {"IconWave", "CurrentWave", "WaveSlash", "WholeWave"},
+                                               {"Mission", "ButtonPause", "ButtonGameSpeed", "ButtonSetting"}}) {
+        l.topBarRuns.emplace_back();
+        for (const char* name : run)
+            if (engine::Node* n = scene.Find(name)) l.topBarRuns.back().push_back(n);
+    }
     l.rangeMarker = scene.Find("TowerAttackRange");
     auto& page = scene.CreateNode("InterfaceSettingsBoard").AddBehaviour<game::InterfaceSettingsBoard>(l);
     buttons.SetAccessEvents([&page](const std::string& name) { page.Event(name); });

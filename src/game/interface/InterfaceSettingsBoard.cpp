@@ -1,6 +1,7 @@
 #include "game/interface/InterfaceSettingsBoard.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
@@ -22,12 +23,37 @@ void SetText(engine::Node* node, const std::string& text) {
     if (node && node->label) node->label->text = text;
 }
 
+// How far a control and everything hanging from it (a caption beside it) reach across the canvas.
+void Widen(const engine::Node& node, InterfaceSettingsBoard::Span& span) {
+    const float half = node.size.x * std::fabs(node.WorldScale().x) * 0.5f;
+    span.left = std::min(span.left, node.WorldPosition().x - half);
+    span.right = std::max(span.right, node.WorldPosition().x + half);
+    for (const engine::Node* child : node.Children())
+        if (child) Widen(*child, span);
+}
+
 }  // namespace
 
 InterfaceSettingsBoard::InterfaceSettingsBoard(Links newLinks) : links(std::move(newLinks)) {}
 
 void InterfaceSettingsBoard::Start() {
     for (engine::Node* board : links.scaledBoards) baseScales.push_back(board ? board->scale : engine::Vec2{1, 1});
+    if (links.topBar) {
+        barPosition = links.topBar->position;
+        barSize = links.topBar->size;
+    }
+    for (const std::vector<engine::Node*>& run : links.topBarRuns) {
+        Span span{kCanvasW, 0.0f};
+        std::vector<BarItem> items;
+        for (engine::Node* node : run)
+            if (node) {
+                items.push_back({node, node->WorldPosition(), node->scale});
+                Widen(*node, span);
+            }
+        if (items.empty()) continue;
+        barItems.push_back(std::move(items));
+        barSpans.push_back(span);
+    }
     if (links.rangeMarker) rangeColour = links.rangeMarker->color;
     ApplyScale();
     ApplyContrast();
@@ -132,6 +158,35 @@ float InterfaceSettingsBoard::BoardScale(int percent, engine::Vec2 centre, engin
     return std::max(s, std::min(1.0f, static_cast<float>(percent) / 100.0f));
 }
 
+InterfaceSettingsBoard::BarPlacement InterfaceSettingsBoard::PlaceTopBar(int percent, const std::vector<Span>& runs,
+                                                                         float width) {
+    BarPlacement out;
+    out.scale = static_cast<float>(percent) / 100.0f;
+    float widths = 0.0f, gaps = 0.0f, last = 0.0f;
+    for (const Span& r : runs) {
+        widths += r.right - r.left;
+        gaps += std::max(0.0f, r.left - last);
+        last = r.right;
+    }
+    if (runs.empty()) return out;
+    gaps += std::max(0.0f, width - last);
+    if (widths > 0.0f) out.scale = std::min(out.scale, width / widths);
+    const float s = out.scale;
+    if (s <= 1.0f) {  // smaller: each run shrinks about its own centre
+        for (const Span& r : runs) out.lefts.push_back((r.left + r.right - (r.right - r.left) * s) * 0.5f);
+        return out;
+    }
+    // Larger: the runs keep their order and the gaps between them (and the margins) narrow alike.
+    const float give = gaps > 0.0f ? std::clamp((width - widths * s) / gaps, 0.0f, 1.0f) : 0.0f;
+    float at = std::max(0.0f, runs.front().left) * give;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        out.lefts.push_back(at);
+        at += (runs[i].right - runs[i].left) * s;
+        if (i + 1 < runs.size()) at += std::max(0.0f, runs[i + 1].left - runs[i].right) * give;
+    }
+    return out;
+}
+
 void InterfaceSettingsBoard::ApplyScale() {
     const int percent = links.title ? links.title->GetInterfaceSettings().interfaceScale : 100;
     for (size_t i = 0; i < links.scaledBoards.size() && i < baseScales.size(); ++i) {
@@ -140,6 +195,21 @@ void InterfaceSettingsBoard::ApplyScale() {
         const float s = BoardScale(percent, board->position, board->size);
         board->scale = {baseScales[i].x * s, baseScales[i].y * s};
     }
+    if (barItems.empty()) return;
+    const BarPlacement place = PlaceTopBar(percent, barSpans, kCanvasW);
+    const float s = place.scale;
+    // The bar grows downwards from its top edge, the runs with it.
+    const float top = barPosition.y - barSize.y * 0.5f;
+    if (links.topBar) {
+        links.topBar->size = {barSize.x, barSize.y * s};
+        links.topBar->position = {barPosition.x, top + barSize.y * s * 0.5f};
+    }
+    for (size_t i = 0; i < barItems.size() && i < place.lefts.size(); ++i)
+        for (const BarItem& item : barItems[i]) {
+            item.node->scale = {item.scale.x * s, item.scale.y * s};
+            item.node->SetWorldPosition(
+                {place.lefts[i] + (item.world.x - barSpans[i].left) * s, top + (item.world.y - top) * s});
+        }
 }
 
 void InterfaceSettingsBoard::Refresh() {

@@ -39,6 +39,11 @@ public:
         // The boards that follow the interface size, each scaled about its own centre and never
         // past the canvas's edges.
         std::vector<engine::Node*> scaledBoards;
+        // The top bar and the runs of controls along it, left to right (a life icon with its
+        // digits, the speed control with its caption...): each run grows about its own place and
+        // the gaps between runs give way, so the bar's contents stay on the canvas.
+        engine::Node* topBar = nullptr;
+        std::vector<std::vector<engine::Node*>> topBarRuns;
         // The range circle shown around a held unit.
         engine::Node* rangeMarker = nullptr;
     };
@@ -57,7 +62,20 @@ public:
     // The size a board of that rect gets at the interface scale: the setting, less where the
     // board would leave the canvas.
     static float BoardScale(int percent, engine::Vec2 centre, engine::Vec2 size);
-    // Applies the stored interface scale to the boards.
+    // Where the runs of the top bar go at the interface scale: one scale for them all and each
+    // run's new left edge. The runs are given left to right by their extent at full size on a bar
+    // `width` wide; they never overlap and never leave the bar (the scale gives way when even
+    // gapless runs would not fit).
+    struct Span {
+        float left = 0.0f;
+        float right = 0.0f;
+    };
+    struct BarPlacement {
+        float scale = 1.0f;
+        std::vector<float> lefts;
+    };
+    static BarPlacement PlaceTopBar(int percent, const std::vector<Span>& runs, float width);
+    // Applies the stored interface scale to the boards and the top bar.
     void ApplyScale();
     // Applies the high-contrast setting: solid texts, a bright range circle, larger suit badges.
     void ApplyContrast();
@@ -72,6 +90,14 @@ private:
     int capturing = -1;
     int shownLocale = -1;
     std::vector<engine::Vec2> baseScales;
+    struct BarItem {
+        engine::Node* node;
+        engine::Vec2 world;  // centre on the canvas at full size
+        engine::Vec2 scale;
+    };
+    std::vector<std::vector<BarItem>> barItems;
+    std::vector<Span> barSpans;
+    engine::Vec2 barPosition, barSize;
     engine::Color rangeColour{1, 1, 1, 1};
     bool contrastShown = false;
 };
