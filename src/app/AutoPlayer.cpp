@@ -166,6 +166,8 @@ json AutoPlayer::WaitForScore() {
 }
 
 json AutoPlayer::VisitTitle(int career) {
+    // A fresh data folder would open on the tutorial; this player has been through it.
+    Command("cheat tutorial 1");
     Command("scene title");
     Command("frames 30");
     const int stage = std::clamp(career, 0, static_cast<int>(strategy.careerShards.size()) - 1);
