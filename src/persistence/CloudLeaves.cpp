@@ -1,10 +1,13 @@
 #include "persistence/CloudLeaves.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "game/common/KeyBindings.h"
+#include "persistence/LastingData.h"
 #include "persistence/SaveFile.h"
 
 namespace game {
@@ -13,15 +16,22 @@ namespace {
 constexpr const char* kUserTree = "SaveUserData";
 constexpr const char* kShopTree = "SaveShopData";
 
-enum class Kind { Int, Bool, Float };
+constexpr const char* kInterfaceGroup = "interfaceInfo";
 
-// One leaf the restore reads: where it sits in the tree and in the local document.
+enum class Kind { Int, Bool, Float, Text };
+
+// One leaf the restore reads: where it sits in the tree and in the local document. Interface
+// leaves came later than the rest: a backup may lack all of them, so they are read in a step of
+// their own and never count towards the values a restore needs.
 struct RestoreLeaf {
     std::string path;
     bool shop = false;
     std::string localGroup;
     std::string name;
     Kind kind = Kind::Int;
+    int low = INT_MIN;
+    int high = INT_MAX;
+    bool counted = true;
 };
 
 const char* const kBoardFlags[] = {"S1", "A0", "A1",     "A3",    "A5",  "B1",
@@ -44,6 +54,15 @@ bool IsBoardFlag(std::string_view name) {
 
 std::string Path(const char* tree, const std::string& group, const std::string& name) {
     return std::string(tree) + "/" + group + "/" + name;
+}
+
+// The interface settings' element names in file order: the odds setting, size, contrast, then
+// one key element per action (only those the player changed are in a file).
+std::vector<std::string> InterfaceNames() {
+    std::vector<std::string> names = {"HandOdds", "InterfaceScale", "HighContrast"};
+    for (int i = 0; i < KeyBindings::kActionCount; ++i)
+        names.push_back(std::string("Key") + KeyBindings::ActionName(static_cast<HotKey>(i)));
+    return names;
 }
 
 const std::vector<RestoreLeaf>& RestoreTable() {
@@ -70,15 +89,33 @@ const std::vector<RestoreLeaf>& RestoreTable() {
         add(kUserTree, "gameMode", "gameMode", "Language", Kind::Int);
         for (int j = 0; j < 8; ++j)
             add(kUserTree, "gameMode", "gameMode", "HiddenClearList" + std::to_string(j), Kind::Bool);
+        for (const std::string& name : InterfaceNames()) {
+            add(kUserTree, kInterfaceGroup, kInterfaceGroup, name, Kind::Text);
+            RestoreLeaf& leaf = leaves.back();
+            leaf.counted = false;
+            if (name == "HandOdds") {
+                leaf.kind = Kind::Int;
+                leaf.low = InterfaceSettings::kHandOddsEasy;
+                leaf.high = InterfaceSettings::kHandOddsNever;
+            } else if (name == "InterfaceScale") {
+                leaf.kind = Kind::Int;
+                leaf.low = InterfaceSettings::kScaleMin;
+                leaf.high = InterfaceSettings::kScaleMax;
+            } else if (name == "HighContrast") {
+                leaf.kind = Kind::Bool;
+            }
+        }
         return leaves;
     }();
     return table;
 }
 
-bool WellFormed(Kind kind, const std::string& text) {
-    switch (kind) {
-        case Kind::Int:
-            return SaveFile::ParseInt(text).has_value();
+bool WellFormed(const RestoreLeaf& leaf, const std::string& text) {
+    switch (leaf.kind) {
+        case Kind::Int: {
+            std::optional<int> value = SaveFile::ParseInt(text);
+            return value && *value >= leaf.low && *value <= leaf.high;
+        }
         case Kind::Bool:
             return text == "True" || text == "False";
         case Kind::Float: {
@@ -86,6 +123,13 @@ bool WellFormed(Kind kind, const std::string& text) {
             char* end = nullptr;
             double value = std::strtod(text.c_str(), &end);
             return end == text.c_str() + text.size() && std::isfinite(value);
+        }
+        case Kind::Text: {
+            // Key names joined by blanks: short printable text.
+            if (text.empty() || text.size() > 64) return false;
+            for (char c : text)
+                if (c < 0x20 || c > 0x7e) return false;
+            return true;
         }
     }
     return false;
@@ -165,6 +209,9 @@ std::optional<std::vector<engine::CloudLeaf>> CloudLeaves::Upload(std::string_vi
         put(kUserTree, "gameMode", mode, "Language");
         for (int j = 0; j < 8; ++j) put(kUserTree, "gameMode", mode, "HiddenClearList" + std::to_string(j));
     }
+    if (pugi::xml_node ui = root.child(kInterfaceGroup)) {
+        for (const std::string& name : InterfaceNames()) put(kUserTree, kInterfaceGroup, ui, name);
+    }
     pugi::xml_document shop;
     if (shopDocument && Parse(*shopDocument, shop)) {
         pugi::xml_node shopRoot = shop.child("root");
@@ -187,6 +234,7 @@ const std::array<std::vector<std::string>, CloudLeaves::kRestoreSteps>& CloudLea
         std::array<std::vector<std::string>, kRestoreSteps> out;
         for (const RestoreLeaf& leaf : RestoreTable()) {
             int step = leaf.shop                                            ? 0
+                       : !leaf.counted                                      ? 4
                        : leaf.path.find("/perksInfo/") != std::string::npos ? 2
                        : leaf.path.find("/gameMode/") != std::string::npos  ? 3
                                                                             : 1;
@@ -218,11 +266,11 @@ std::optional<CloudLeaves::Staged> CloudLeaves::Stage(std::string_view userDocum
     for (const RestoreLeaf& leaf : RestoreTable()) {
         auto it = received.find(leaf.path);
         if (it == received.end()) continue;
-        if (!WellFormed(leaf.kind, it->second)) {
+        if (!WellFormed(leaf, it->second)) {
             staged.refused.push_back(leaf.path);
             continue;
         }
-        ++staged.taken;
+        if (leaf.counted) ++staged.taken;
         values[leaf.name] = it->second;
     }
 
@@ -232,6 +280,17 @@ std::optional<CloudLeaves::Staged> CloudLeaves::Stage(std::string_view userDocum
         std::optional<int> localValue = local ? SaveFile::ParseInt(*local) : std::nullopt;
         if (it != values.end() && localValue && *localValue > *SaveFile::ParseInt(it->second))
             staged.localIsAhead = true;
+    }
+
+    // A backup with interface settings brings the whole group: a key it does not name is on its
+    // default there, so the local changed keys go. A backup from before them keeps the local group.
+    bool interfaceBackedUp = false;
+    for (const RestoreLeaf& leaf : RestoreTable())
+        interfaceBackedUp = interfaceBackedUp || (!leaf.counted && values.count(leaf.name));
+    if (pugi::xml_node ui = userRoot.child(kInterfaceGroup); ui && interfaceBackedUp) {
+        for (const std::string& name : InterfaceNames())
+            while (ui.remove_child(name.c_str())) {
+            }
     }
 
     bool allScores = true;

@@ -18,10 +18,12 @@ namespace game {
 class CloudLeaves {
 public:
     static constexpr int kCodeLength = 10;
-    // The restore reads this many leaves and is complete with at least kRestoreEnough values.
+    // The restore reads this many leaves and is complete with at least kRestoreEnough values;
+    // the interface settings are read after them in a step of their own, and count for nothing
+    // (backups made before them have none).
     static constexpr int kRestoreLeafCount = 66;
     static constexpr int kRestoreEnough = 60;
-    static constexpr int kRestoreSteps = 4;
+    static constexpr int kRestoreSteps = 5;
     static constexpr const char* kUserFile = "SaveUserData.xml";
     static constexpr const char* kShopFile = "SaveShopData.xml";
 
@@ -31,7 +33,8 @@ public:
     static std::string Category(std::string_view platformName, std::string_view code);
 
     // Every leaf of the two local documents, in upload order: the user file's achievements, board
-    // (its Shard filed under achieveInfo), perks and game modes, then the shop file's red shards,
+    // (its Shard filed under achieveInfo), perks, game modes and interface settings (odds, size,
+    // contrast, the changed keys), then the shop file's red shards,
     // reward state and skin cells. Leaves the documents lack are left out. Nullopt with `error`
     // when the user document does not parse; a shop document that does not parse adds nothing.
     static std::optional<std::vector<engine::CloudLeaf>> Upload(std::string_view userDocument,
@@ -39,7 +42,7 @@ public:
                                                                 std::string& error);
 
     // The paths the restore reads, step by step: the red shards; achievements and the board; the
-    // perks; the game modes. 66 in all.
+    // perks; the game modes (66 in all); the interface settings.
     static const std::array<std::vector<std::string>, kRestoreSteps>& RestoreSteps();
 
     struct Staged {
@@ -55,7 +58,8 @@ public:
     };
     // Applies received values (by path) to copies of the local documents, as a restore does: the
     // counters, flags, perks, modes and volumes are replaced, the scores only when all 13 arrived,
-    // hidden missions only marked cleared, a negative volume and the language ignored; skins, the
+    // hidden missions only marked cleared, a negative volume and the language ignored; backed-up
+    // interface settings replace the local group whole, a backup without them keeps it; skins, the
     // last perk, the spells, camera shake and the map skins keep their local values. The code is
     // stored as the user's code. Nullopt with `error` when a local document does not parse.
     static std::optional<Staged> Stage(std::string_view userDocument, std::string_view shopDocument,

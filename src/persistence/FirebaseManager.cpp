@@ -171,8 +171,7 @@ void FirebaseManager::EndRestore(CloudEvent event, std::string detail) {
 void FirebaseManager::FinishReads() {
     restoreRequest = 0;
     int values = static_cast<int>(received.size());
-    engine::Log::Line("Cloud restore received " + std::to_string(values) + " of " +
-                      std::to_string(CloudLeaves::kRestoreLeafCount) + " values");
+    engine::Log::Line("Cloud restore received " + std::to_string(values) + " values");
     if (values == 0) return EndRestore(CloudEvent::NoBackup, "no backup under this code");
     // A device without files yet stages onto empty documents; the check then decides.
     std::optional<std::string> user = Document(CloudLeaves::kUserFile, files.userDocument);

@@ -46,7 +46,7 @@ struct CloudFeedback {
 
 // The cloud copy of the user and shop files under the user code. An upload sends every leaf of the
 // local files at once and, when it fails, is tried again after growing pauses, then reported. A
-// restore reads its 66 leaves in four steps, each sent when the one before is answered, into a
+// restore reads its leaves in five steps, each sent when the one before is answered, into a
 // staging copy of the local files; only a complete copy that passes the check replaces them (both
 // files, or neither), and only after the player agrees when this device holds play the backup
 // lacks. A restore that does not receive every answer within its time limit, meets a failed
@@ -94,7 +94,7 @@ public:
     const CloudFeedback& Feedback() const { return feedback; }
     bool Uploading() const { return uploadRequest != 0 || retryAt.has_value(); }
     bool Restoring() const { return restoreRequest != 0 || staged.has_value(); }
-    // The restore step being read (0 to 3), -1 when none.
+    // The restore step being read (0 to 4), -1 when none.
     int RestoreStep() const { return restoreRequest ? restoreStep : -1; }
     // Called after a restore replaced the files with these documents, for the live state to
     // follow (the title applies them and starts again).

@@ -36,6 +36,20 @@ def run(name, script, cloud=True):
     return [r["state"] for r in replies if "state" in r], data
 
 
+# The first device's player has set up the interface: odds always, size 125 %, high contrast and
+# the missions board on W.
+_, first = run("first", """scene title
+waitfor scene == title 60
+""")
+user_file = os.path.join(first, "SaveUserData.xml")
+with open(user_file) as f:
+    text = f.read()
+start, end = text.index("<interfaceInfo>"), text.index("</interfaceInfo>") + len("</interfaceInfo>")
+text = text[:start] + ("<interfaceInfo><HandOdds>1</HandOdds><InterfaceScale>125</InterfaceScale>"
+                       "<HighContrast>True</HighContrast><KeyMissions>W</KeyMissions></interfaceInfo>") + text[end:]
+with open(user_file, "w") as f:
+    f.write(text)
+
 states, _ = run("first", """scene title
 waitfor scene == title 60
 cheat cloudpanel on
@@ -74,6 +88,17 @@ assert state["gameInfo"]["shards"] == 345, state["gameInfo"]
 assert state["title"]["redShards"] == 77, state["title"]
 with open(os.path.join(data, "SaveUserData.xml")) as f:
     assert f"<userCode>{code}</userCode>" in f.read()
+
+# The restored interface settings are the ones a game on this device starts with.
+states, _ = run("second", """scene title
+waitfor scene == title 60
+scene mainGame
+wait 0.3
+state
+""")
+interface = states[-1]["main"]["interface"]
+assert (interface["handOdds"], interface["scale"], interface["highContrast"]) == (1, 125, True), interface
+assert interface["keys"]["Missions"] == "W", interface["keys"]
 
 states, _ = run("offline", """scene title
 waitfor scene == title 60

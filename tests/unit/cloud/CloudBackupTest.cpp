@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <pugixml.hpp>
 
 #include "CloudTestSupport.h"
+#include "game/common/KeyBindings.h"
 #include "persistence/CloudLeaves.h"
 #include "persistence/FirebaseManager.h"
 
@@ -63,7 +65,7 @@ TEST(CloudLeavesTest, TheUploadSendsEveryTreeLeafInOrderAndNothingElse) {
     ASSERT_TRUE(leaves) << error;
     std::vector<std::string> paths;
     for (const auto& leaf : *leaves) paths.push_back(leaf.path);
-    ASSERT_EQ(paths.size(), 90u + 302u);
+    ASSERT_EQ(paths.size(), 95u + 302u);
     EXPECT_EQ(paths[0], "SaveUserData/achieveInfo/AchieveChecker");
     EXPECT_EQ(paths[1], "SaveUserData/achieveInfo/AchieveChecker2");
     EXPECT_EQ(paths[4], "SaveUserData/achieveInfo/AchieveCount0");
@@ -72,9 +74,13 @@ TEST(CloudLeavesTest, TheUploadSendsEveryTreeLeafInOrderAndNothingElse) {
     EXPECT_EQ(paths[51], "SaveUserData/perksInfo/P0");
     EXPECT_EQ(paths[62], "SaveUserData/gameMode/GameModeChecker");
     EXPECT_EQ(paths[89], "SaveUserData/gameMode/HiddenClearList7");
-    EXPECT_EQ(paths[90], "SaveShopData/shopInfo/redShard");
-    EXPECT_EQ(paths[91], "SaveShopData/unitSkinInfo/rewardState");
-    EXPECT_EQ(paths[92], "SaveShopData/unitSkinInfo/unitSkin0to0");
+    EXPECT_EQ(paths[90], "SaveUserData/interfaceInfo/HandOdds");
+    EXPECT_EQ(paths[92], "SaveUserData/interfaceInfo/HighContrast");
+    EXPECT_EQ(paths[93], "SaveUserData/interfaceInfo/KeyMissions");
+    EXPECT_EQ(paths[94], "SaveUserData/interfaceInfo/KeyPause");
+    EXPECT_EQ(paths[95], "SaveShopData/shopInfo/redShard");
+    EXPECT_EQ(paths[96], "SaveShopData/unitSkinInfo/rewardState");
+    EXPECT_EQ(paths[97], "SaveShopData/unitSkinInfo/unitSkin0to0");
     EXPECT_EQ(paths.back(), "SaveShopData/cardSkinInfo/cardSkin1to9");
     EXPECT_EQ((*leaves)[29].value, Element(UserDocument(3), "achieveBoardInfo", "Shard"));
     for (const char* absent : {"P11", "AP1", "CameraShake", "CheckAlarm", "userCode", "mapSkin0"}) {
@@ -83,11 +89,14 @@ TEST(CloudLeavesTest, TheUploadSendsEveryTreeLeafInOrderAndNothingElse) {
     }
     auto withoutShop = CloudLeaves::Upload(UserDocument(3), std::nullopt, error);
     ASSERT_TRUE(withoutShop);
-    EXPECT_EQ(withoutShop->size(), 90u);
+    EXPECT_EQ(withoutShop->size(), 95u);
+    auto beforeInterface = CloudLeaves::Upload(UserDocument(3, "NULL", false), std::nullopt, error);
+    ASSERT_TRUE(beforeInterface);
+    EXPECT_EQ(beforeInterface->size(), 90u);
     EXPECT_FALSE(CloudLeaves::Upload("<root><unclosed>", std::nullopt, error));
 }
 
-TEST(CloudLeavesTest, TheRestoreReadsItsSixtySixLeavesInFourSteps) {
+TEST(CloudLeavesTest, TheRestoreReadsItsSixtySixLeavesInFourStepsThenTheInterfaceSettings) {
     const auto& steps = CloudLeaves::RestoreSteps();
     EXPECT_EQ(steps[0], std::vector<std::string>{"SaveShopData/shopInfo/redShard"});
     ASSERT_EQ(steps[1].size(), 26u);
@@ -100,6 +109,10 @@ TEST(CloudLeavesTest, TheRestoreReadsItsSixtySixLeavesInFourSteps) {
     ASSERT_EQ(steps[3].size(), 28u);
     EXPECT_EQ(steps[3][19], "SaveUserData/gameMode/Language");
     EXPECT_EQ(steps[3][27], "SaveUserData/gameMode/HiddenClearList7");
+    ASSERT_EQ(steps[4].size(), 3u + game::KeyBindings::kActionCount);
+    EXPECT_EQ(steps[4][0], "SaveUserData/interfaceInfo/HandOdds");
+    EXPECT_EQ(steps[4][3], "SaveUserData/interfaceInfo/KeySettings");
+    EXPECT_EQ(steps[4].back(), "SaveUserData/interfaceInfo/KeyPause");
 }
 
 TEST(CloudLeavesTest, CodesAreTenLettersOrDigitsAndNothingElse) {
@@ -154,7 +167,7 @@ TEST(CloudBackupTest, ARestoreReplacesTheBackedUpValuesAndKeepsWhatTheBackupDoes
     std::string localUser = rig.files.files[CloudLeaves::kUserFile];
     std::string localShop = rig.files.files[CloudLeaves::kShopFile];
     ASSERT_TRUE(rig.firebase->LoadFirebase(kCode));
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < CloudLeaves::kRestoreSteps; ++step) {
         EXPECT_EQ(rig.firebase->RestoreStep(), step);
         rig.firebase->Poll();
     }
@@ -206,6 +219,75 @@ TEST(CloudBackupTest, ARestoreReplacesTheBackedUpValuesAndKeepsWhatTheBackupDoes
         EXPECT_EQ(Element(shop, group, name), Element(localShop, group, name)) << name;
 }
 
+TEST(CloudBackupTest, InterfaceSettingsComeBackWholeAndABackupWithoutThemKeepsTheLocalOnes) {
+    enum class Local { Changed, Fresh };
+    struct Case {
+        const char* what;
+        bool backupHasThem;
+        Local local;
+        std::map<std::string, std::string> expected;  // interfaceInfo element -> text
+    };
+    const std::string backup = UserDocument(7);
+    const Case cases[] = {
+        {"backed up over changed local settings",
+         true,
+         Local::Changed,
+         {{"HandOdds", Element(backup, "interfaceInfo", "HandOdds")},
+          {"InterfaceScale", Element(backup, "interfaceInfo", "InterfaceScale")},
+          {"HighContrast", Element(backup, "interfaceInfo", "HighContrast")},
+          {"KeyMissions", "W"},
+          {"KeyPause", "Space"},
+          {"KeySpells", "<none>"}}},
+        {"backed up onto a new device", true, Local::Fresh, {{"InterfaceScale", "150"}, {"KeyPause", "Space"}}},
+        {"an old backup over changed local settings",
+         false,
+         Local::Changed,
+         {{"HandOdds", "2"}, {"InterfaceScale", "125"}, {"KeyMissions", "Z"}, {"KeySpells", "X"}}},
+        {"an old backup onto a new device", false, Local::Fresh, {{"HandOdds", "<none>"}, {"KeyPause", "<none>"}}},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.files.files[CloudLeaves::kUserFile] = UserDocument(7, kCode, c.backupHasThem);
+        rig.files.files[CloudLeaves::kShopFile] = ShopDocument(7);
+        ASSERT_TRUE(rig.firebase->SaveFirebase(kCode));
+        rig.firebase->Poll();
+        rig.files.files.clear();
+        if (c.local == Local::Changed) {
+            std::string local = UserDocument(2, "OtherCode1");
+            local.insert(local.find("</interfaceInfo>"), "<KeySpells>X</KeySpells>");
+            rig.files.files[CloudLeaves::kUserFile] = local;
+            rig.files.files[CloudLeaves::kShopFile] = ShopDocument(2);
+        }
+        ASSERT_TRUE(rig.firebase->LoadFirebase(kCode));
+        rig.PollFrames(CloudLeaves::kRestoreSteps);
+        ASSERT_EQ(rig.firebase->Feedback().event, CloudEvent::Restored) << c.what;
+        for (const auto& [name, text] : c.expected)
+            EXPECT_EQ(Element(rig.files.files[CloudLeaves::kUserFile], "interfaceInfo", name), text)
+                << c.what << ": " << name;
+    }
+}
+
+TEST(CloudBackupTest, MalformedInterfaceSettingsAreRefusedAndTheRestoreGoesOn) {
+    Rig rig;
+    rig.Backup(7);
+    const std::pair<const char*, const char*> hostile[] = {{"HandOdds", "7"},
+                                                           {"InterfaceScale", "500"},
+                                                           {"HighContrast", "yes"},
+                                                           {"KeyMissions", "W\n<KeyQuit>Q"},
+                                                           {"KeyPause", ""}};
+    for (const auto& [name, value] : hostile)
+        rig.store.leaves[FakeCloudStore::Key("K", kCode, std::string("SaveUserData/interfaceInfo/") + name)] = value;
+    rig.store.leaves[FakeCloudStore::Key("K", kCode, "SaveUserData/interfaceInfo/KeySpells")] = "X";
+    rig.Local(2);
+    ASSERT_TRUE(rig.firebase->LoadFirebase(kCode));
+    rig.PollFrames(CloudLeaves::kRestoreSteps);
+    ASSERT_EQ(rig.firebase->Feedback().event, CloudEvent::Restored);
+    const std::string& user = rig.files.files[CloudLeaves::kUserFile];
+    for (const auto& [name, value] : hostile) EXPECT_EQ(Element(user, "interfaceInfo", name), "<none>") << name;
+    EXPECT_EQ(Element(user, "interfaceInfo", "KeySpells"), "X");
+    EXPECT_EQ(Element(user, "interfaceInfo", "KeyQuit"), "<none>");
+}
+
 TEST(CloudBackupTest, MissingLeavesCompleteTheRestoreOnlyWhileSixtyValuesArrive) {
     struct Case {
         int missing;  // leaves taken out of the backup, from the end of the game-mode step
@@ -218,14 +300,18 @@ TEST(CloudBackupTest, MissingLeavesCompleteTheRestoreOnlyWhileSixtyValuesArrive)
     for (const Case& c : cases) {
         Rig rig;
         rig.Backup(5);
+        // The interface settings count for nothing: a backup from before them has none.
+        const auto& steps = CloudLeaves::RestoreSteps();
+        for (const std::string& path : steps.back()) rig.store.leaves.erase(FakeCloudStore::Key("K", kCode, path));
         std::vector<std::string> all;
-        for (const auto& step : CloudLeaves::RestoreSteps()) all.insert(all.end(), step.begin(), step.end());
+        for (auto step = steps.begin(); step + 1 != steps.end(); ++step)
+            all.insert(all.end(), step->begin(), step->end());
         for (int i = 0; i < c.missing; ++i)
             rig.store.leaves.erase(FakeCloudStore::Key("K", kCode, all[all.size() - 1 - i]));
         rig.Local(1);
         auto before = rig.files.files;
         ASSERT_TRUE(rig.firebase->LoadFirebase(kCode));
-        rig.PollFrames(4);
+        rig.PollFrames(CloudLeaves::kRestoreSteps);
         EXPECT_EQ(rig.firebase->Feedback().event, c.outcome) << c.missing << " missing";
         if (c.outcome != CloudEvent::Restored) {
             EXPECT_EQ(rig.files.files, before) << c.missing << " missing";
@@ -241,7 +327,7 @@ TEST(CloudBackupTest, ScoresChangeOnlyWhenAllThirteenArrived) {
     rig.Local(1);
     std::string localUser = rig.files.files[CloudLeaves::kUserFile];
     ASSERT_TRUE(rig.firebase->LoadFirebase(kCode));
-    rig.PollFrames(4);
+    rig.PollFrames(CloudLeaves::kRestoreSteps);
     ASSERT_EQ(rig.firebase->Feedback().event, CloudEvent::Restored);
     for (const char* score : {"NormalScore", "Trial10Score"})
         EXPECT_EQ(Element(rig.files.files[CloudLeaves::kUserFile], "gameMode", score),
@@ -261,7 +347,7 @@ TEST(CloudBackupTest, MalformedBackedUpValuesAreRefusedLikeMissingOnes) {
     rig.Local(1);
     auto before = rig.files.files;
     ASSERT_TRUE(rig.firebase->LoadFirebase(kCode));
-    rig.PollFrames(4);
+    rig.PollFrames(CloudLeaves::kRestoreSteps);
     EXPECT_EQ(rig.firebase->Feedback().event, CloudEvent::Incomplete);
     EXPECT_EQ(rig.files.files, before);
 }
@@ -274,7 +360,7 @@ TEST(CloudBackupTest, ARestoreThatFailsOrRunsOutOfTimeLeavesTheFilesAsTheyWere) 
         rig.Local(1);
         auto before = rig.files.files;
         if (fault == Fault::ServerStopsAfterFirstStep) rig.store.failGetsFrom = 2;
-        if (fault == Fault::ServerStopsAtLastStep) rig.store.failGetsFrom = 4;
+        if (fault == Fault::ServerStopsAtLastStep) rig.store.failGetsFrom = CloudLeaves::kRestoreSteps;
         if (fault == Fault::NoAnswer) rig.store.silent = true;
         ASSERT_TRUE(rig.firebase->LoadFirebase(kCode));
         rig.PollFrames(10);
@@ -307,7 +393,7 @@ TEST(CloudBackupTest, BothFilesAreReplacedOrNeither) {
     auto before = rig.files.files;
     rig.files.failWrites.insert(CloudLeaves::kShopFile);
     ASSERT_TRUE(rig.firebase->LoadFirebase(kCode));
-    rig.PollFrames(4);
+    rig.PollFrames(CloudLeaves::kRestoreSteps);
     EXPECT_EQ(rig.firebase->Feedback().event, CloudEvent::RestoreFailed);
     EXPECT_EQ(rig.files.files, before);
 }
@@ -319,7 +405,7 @@ TEST(CloudBackupTest, NewerLocalPlayIsReplacedOnlyWhenThePlayerAgrees) {
         rig.Local(8);  // more games, summons and kills than the backup
         auto before = rig.files.files;
         ASSERT_TRUE(rig.firebase->LoadFirebase(kCode));
-        rig.PollFrames(4);
+        rig.PollFrames(CloudLeaves::kRestoreSteps);
         ASSERT_EQ(rig.firebase->Feedback().event, CloudEvent::ConfirmRestore);
         EXPECT_EQ(rig.files.files, before);
         EXPECT_TRUE(rig.firebase->Restoring());
@@ -395,7 +481,7 @@ TEST(CloudBackupTest, AnUnreadableUserFileIsNeitherUploadedNorRestoredOver) {
     EXPECT_FALSE(rig.firebase->SaveFirebase(kCode));
     EXPECT_EQ(rig.firebase->Feedback().event, CloudEvent::LocalUnreadable);
     ASSERT_TRUE(rig.firebase->LoadFirebase(kCode));
-    rig.PollFrames(4);
+    rig.PollFrames(CloudLeaves::kRestoreSteps);
     EXPECT_EQ(rig.firebase->Feedback().event, CloudEvent::LocalUnreadable);
     EXPECT_EQ(rig.files.files, before);
 }

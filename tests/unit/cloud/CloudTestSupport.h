@@ -87,8 +87,9 @@ private:
     std::vector<engine::CloudAnswer> pending;
 };
 
-// A whole user file and shop file as the game writes them; `seed` varies every value.
-inline std::string UserDocument(int seed, const std::string& code = "NULL") {
+// A whole user file and shop file as the game writes them; `seed` varies every value. Without
+// `interface` the user file is one from before the interface settings.
+inline std::string UserDocument(int seed, const std::string& code = "NULL", bool interface = true) {
     auto n = [&](int i) { return std::to_string(seed * 100 + i); };
     auto b = [&](int i) { return (seed + i) % 2 ? std::string("True") : std::string("False"); };
     std::string x = "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\n<root>\n<achieveInfo>";
@@ -121,8 +122,14 @@ inline std::string UserDocument(int seed, const std::string& code = "NULL") {
     k = 50;
     for (const char* score : scores) x += std::string("<") + score + ">" + n(k++) + "</" + score + ">";
     x += "<GameSpeed>" + b(2) + "</GameSpeed><CameraShake>" + b(3) + "</CameraShake><CheckAlarm>True</CheckAlarm>";
-    x += "<AutoFlip>" + b(4) + "</AutoFlip></gameMode>\n<userInfo><userCode>" + code +
-         "</userCode></userInfo>\n</root>\n";
+    x += "<AutoFlip>" + b(4) + "</AutoFlip></gameMode>\n<userInfo><userCode>" + code + "</userCode></userInfo>\n";
+    if (interface) {
+        x += "<interfaceInfo><HandOdds>" + std::to_string(seed % 3) + "</HandOdds><InterfaceScale>" +
+             std::to_string(75 + 25 * (seed % 4)) + "</InterfaceScale><HighContrast>" + b(5) + "</HighContrast>";
+        x += "<KeyMissions>" + std::string(seed % 2 ? "W" : "Z") + "</KeyMissions><KeyPause>" +
+             std::string(seed % 2 ? "Space" : "P Return") + "</KeyPause></interfaceInfo>\n";
+    }
+    x += "</root>\n";
     return x;
 }
 
