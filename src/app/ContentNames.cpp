@@ -52,7 +52,7 @@ private:
     }
 
     void Name(const std::string& name, const std::string& where, const std::string& key, const std::string& parentKey) {
-        if (EndsWith(key, "Clips")) {
+        if (EndsWith(key, "Clips") || EndsWith(key, "Sound")) {
             if (!name.empty() && resources.SoundFile(name).empty())
                 errors.push_back(file + ": " + where + ": no sound named \"" + name + "\" among the generated sounds");
             return;

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "game/interface/SoundManager.h"
 #include "persistence/SaveFile.h"
 #include "title/ShopButtonManager.h"
 #include "title/ShopInfoChanger.h"
@@ -122,6 +123,8 @@ void AddShopState(engine::Scene& scene, const game::ShopManager& shop, const gam
                                    {"previewing", info && info->Previewing()},
                                    {"previewFrame", info ? info->PreviewFrame() : -1}};
         }
+        const engine::Node* preview = scene.Find("ShopUnitPreview");
+        panels["units"]["previewRaise"] = preview ? -preview->position.y : 0.0f;
         s["panels"] = panels;
         t["shop"] = s;
     });
@@ -163,11 +166,18 @@ game::ShopManager& BuildShop(engine::Scene& scene, const SceneContext& context, 
                       {scene.Find("ButtonPurchaseMap", "MapSkin"), scene.Find("ButtonEquipMap", "MapSkin")}}};
     shop.SetLinks(links);
     LinkItems(scene, shop, content);
-    // The unit panel's pattern follows the selected row.
-    shop.onUnitRow = [&res, &content, info = infos[0]](int row) {
+    // The unit panel's pattern follows the selected row, and so does the preview's height above
+    // its anchor (the preview is the anchor's child).
+    shop.onUnitRow = [&res, &content, info = infos[0], preview = scene.Find("ShopUnitPreview")](int row) {
         if (!info || row < 0 || row >= static_cast<int>(content.units.size())) return;
-        const int pattern = content.units[static_cast<size_t>(row)].pattern;
-        info->SetPattern(res.First("ui/suit/" + std::to_string(kPatternSuit[pattern])), kPatternColour[pattern]);
+        const game::ShopRowContent& unit = content.units[static_cast<size_t>(row)];
+        info->SetPattern(res.First("ui/suit/" + std::to_string(kPatternSuit[unit.pattern])),
+                         kPatternColour[unit.pattern]);
+        if (preview) preview->position.y = -static_cast<float>(unit.previewRaise);
+    };
+    shop.onPurchased = [&scene, sound = content.purchaseSound] {
+        if (engine::Node* node = scene.Find("SoundManager"))
+            if (auto* player = node->GetBehaviour<game::SoundManager>()) player->PlaySound(sound);
     };
 
     game::ShopButtonManager::Links b;

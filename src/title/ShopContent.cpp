@@ -59,6 +59,10 @@ ShopContent ShopContent::Load(const std::string& path, const std::vector<int>& l
     const nlohmann::json doc = ContentReader::ParseFile(path, "shop.json");
     ShopContent c;
     std::set<std::string> controls;
+    const int previewRaise = r.Int(doc, "previewRaise", "");
+    if (previewRaise < 0 || previewRaise > kMaxPreviewRaise)
+        r.Fail("previewRaise", "must be 0.." + std::to_string(kMaxPreviewRaise));
+    c.purchaseSound = r.String(doc, "purchaseSound", "");
     const nlohmann::json& units = r.NeedArray(doc, "units", "", kUnitRows);
     if (units.size() != kUnitRows) r.Fail("units", "must list the 14 unit kinds");
     for (size_t u = 0; u < units.size(); ++u) {
@@ -76,6 +80,9 @@ ShopContent ShopContent::Load(const std::string& path, const std::vector<int>& l
             if (!colour[k].is_number() || colour[k].get<double>() < 0 || colour[k].get<double>() > 1)
                 r.Fail(ContentReader::Join(where, "gradeColour"), "must be three fractions 0..1");
         row.gradeColour = {colour[0].get<float>(), colour[1].get<float>(), colour[2].get<float>(), 1.0f};
+        row.previewRaise = r.Int(units[u], "previewRaise", where, previewRaise);
+        if (row.previewRaise < 0 || row.previewRaise > kMaxPreviewRaise)
+            r.Fail(ContentReader::Join(where, "previewRaise"), "must be 0.." + std::to_string(kMaxPreviewRaise));
         ReadItems(r, units[u], where, std::tuple_size_v<UnitSkinList::value_type>, static_cast<int>(lookUnit.size()),
                   controls, row);
         for (size_t i = 0; i < row.items.size(); ++i)

@@ -26,6 +26,8 @@ struct ShopRowContent {
     int pattern = 0;
     std::string grade;
     engine::Color gradeColour = engine::Color::White();
+    // How far the detail panel's unit preview sits above its anchor (unit rows only).
+    int previewRaise = 0;
     std::vector<ShopItemContent> items;
 };
 
@@ -43,11 +45,15 @@ struct ShopContent {
     // A price is shown as its hundreds followed by "00".
     static constexpr int kPriceStep = 100;
     static constexpr int kMaxPrice = 900;
+    // A preview raised further than this would leave the detail panel.
+    static constexpr int kMaxPreviewRaise = 600;
 
     std::array<ShopRowContent, kUnitRows> units;
     std::array<ShopRowContent, kCardRows> cards;
     ShopRowContent maps;
     ShopGift goldArcher, goldUnit, goldCard;
+    // The sound a purchase plays.
+    std::string purchaseSound;
 
     // Throws engine::ContentError naming the field. `lookUnit` gives, for each unit look (the units
     // followed by their skins), the unit it dresses: a unit item's value must dress its row.

@@ -139,6 +139,7 @@ bool ShopManager::Purchase(int section, int row, int slot) {
     titleState->SaveFirebase();
     ++uploads;
     ShowButtons(section, true, true);
+    if (onPurchased) onPurchased();
     return true;
 }
 

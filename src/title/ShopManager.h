@@ -34,6 +34,8 @@ public:
     std::function<void(int row)> onUnitRow;
     // Shows what else the shop's page shows (the red shards).
     std::function<void()> onPresent;
+    // Told of each look bought (after it is paid and saved): the purchase sound.
+    std::function<void()> onPurchased;
 
     void Start() override;
     // Follows the skin tables whenever they change (a purchase, a gift, a cloud restore).

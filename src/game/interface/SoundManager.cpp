@@ -22,6 +22,7 @@ const std::vector<SoundManager::Entry>& SoundManager::Table() {
         {"BoardChange", P::Ui1, &S::boardChangeSound, K::Set},
         {"ReinforceBoard", P::Ui1, &S::reinforceBoardSound, K::Set},
         {"Reinforce", P::Ui1, &S::reinforceSound, K::Set},
+        {"Purchase", P::Ui2, &S::purchaseSound, K::OneShot},
         {"SpeedUp", P::Ui1, &S::speedUpSound, K::Set},
         {"SpeedDown", P::Ui1, &S::speedDownSound, K::Set},
         {"Summon", P::Ui1, &S::summonSound, K::OneShot},

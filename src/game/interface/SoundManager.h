@@ -89,6 +89,7 @@ public:
     std::string boardChangeSound = "BoardChange";
     std::string reinforceBoardSound = "ReinforceBoard";
     std::string reinforceSound = "Reinforce";
+    std::string purchaseSound = "Purchase";  // a look bought in the title's shop
     std::string speedUpSound = "SpeedUp";
     std::string speedDownSound = "SpeedDown";
     std::string clickSound = "Click";

@@ -39,30 +39,29 @@ TEST_P(SoundPairs, ASetSoundCutsItsPlayerAndAOneShotLayers) {
     EXPECT_FALSE(second->stopped);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SoundPairs,
-                         ::testing::Values(
-                             // Card movements share one player and replace each other.
-                             PairCase{"Flip", "Fall", true, "Flip", "Fall"},
-                             PairCase{"Switch", "Flip", true, "Switch", "Flip"},
-                             // Fanfares and thunder share the second poker player.
-                             PairCase{"Rare", "Unique", true, "Rare", "Unique"},
-                             PairCase{"Epic", "Thunder", true, "Epic", "Thunder"},
-                             // Board, reinforcement and speed sounds share the interface player.
-                             PairCase{"BoardChange", "Reinforce", true, "BoardChange", "Reinforce"},
-                             PairCase{"ReinforceBoard", "SpeedUp", true, "ReinforceBoard", "SpeedUp"},
-                             PairCase{"SpeedUp", "SpeedDown", true, "SpeedUp", "SpeedDown"},
-                             // One-shots layer over what their player plays.
-                             PairCase{"BoardChange", "Summon", false, "BoardChange", "Summon"},
-                             PairCase{"SpeedDown", "ParasolOpen", false, "SpeedDown", "ParasolOpen"},
-                             PairCase{"Reinforce", "AcherDive", false, "Reinforce", "SummerAcherDive"},
-                             PairCase{"Click", "Click", false, "Click", "Click"},
-                             // Different players never cut each other.
-                             PairCase{"Flip", "Rare", false, "Flip", "Rare"},
-                             PairCase{"Legendary", "BoardChange", false, "Legendary", "BoardChange"},
-                             PairCase{"Thunder", "Fall", false, "Thunder", "Fall"},
-                             PairCase{"PokerMusic", "Epic", false, "PokerMusic", "Epic"},
-                             // A set sound does not cut a one-shot layered earlier on its player.
-                             PairCase{"Summon", "BoardChange", false, "Summon", "BoardChange"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SoundPairs,
+    ::testing::Values(
+        // Card movements share one player and replace each other.
+        PairCase{"Flip", "Fall", true, "Flip", "Fall"}, PairCase{"Switch", "Flip", true, "Switch", "Flip"},
+        // Fanfares and thunder share the second poker player.
+        PairCase{"Rare", "Unique", true, "Rare", "Unique"}, PairCase{"Epic", "Thunder", true, "Epic", "Thunder"},
+        // Board, reinforcement and speed sounds share the interface player.
+        PairCase{"BoardChange", "Reinforce", true, "BoardChange", "Reinforce"},
+        PairCase{"ReinforceBoard", "SpeedUp", true, "ReinforceBoard", "SpeedUp"},
+        PairCase{"SpeedUp", "SpeedDown", true, "SpeedUp", "SpeedDown"},
+        // One-shots layer over what their player plays.
+        PairCase{"BoardChange", "Summon", false, "BoardChange", "Summon"},
+        PairCase{"SpeedDown", "ParasolOpen", false, "SpeedDown", "ParasolOpen"},
+        PairCase{"Reinforce", "AcherDive", false, "Reinforce", "SummerAcherDive"},
+        PairCase{"Click", "Click", false, "Click", "Click"}, PairCase{"Click", "Purchase", false, "Click", "Purchase"},
+        // Different players never cut each other.
+        PairCase{"Flip", "Rare", false, "Flip", "Rare"},
+        PairCase{"Legendary", "BoardChange", false, "Legendary", "BoardChange"},
+        PairCase{"Thunder", "Fall", false, "Thunder", "Fall"},
+        PairCase{"PokerMusic", "Epic", false, "PokerMusic", "Epic"},
+        // A set sound does not cut a one-shot layered earlier on its player.
+        PairCase{"Summon", "BoardChange", false, "Summon", "BoardChange"}));
 
 TEST(SoundNames, UnknownOrMisspelledNamesDoNothing) {
     RecordingAudio audio;
@@ -293,7 +292,7 @@ TEST(SoundTableClips, EveryNameTheGameRequestsHasAClip) {
     const char* names[] = {"Click",  "BoardChange", "ReinforceBoard", "Reinforce",    "SpeedUp",     "SpeedDown",
                            "Summon", "AcherVoice",  "AcherDive",      "AssassinDive", "ParasolOpen", "ParasolClose",
                            "Flip",   "Switch",      "Fall",           "Rare",         "Unique",      "Legendary",
-                           "Epic",   "Thunder",     "BaseMusic",      "PokerMusic",   "EpicMusic"};
+                           "Epic",   "Thunder",     "BaseMusic",      "PokerMusic",   "EpicMusic",   "Purchase"};
     const std::vector<std::string> known = SoundManager::ClipNames();
     for (const char* name : names) {
         RecordingAudio audio;

@@ -135,6 +135,8 @@ TEST_F(Shop, APurchasePaysOnceOrChangesNothingAndSaysWhyNot) {
         run->Title().SetRedShard(c.redShards);
         const ShopData before = run->Title().GatherShopData();
         const int value = c.bought ? run->Shop().Item(c.section, c.row, c.slot)->skinValue : 0;
+        int sounds = 0;
+        run->Shop().onPurchased = [&sounds] { ++sounds; };
         EXPECT_EQ(run->Shop().Purchase(c.section, c.row, c.slot), c.bought);
         EXPECT_EQ(run->Title().GetRedShard(), c.shardsAfter);
         EXPECT_EQ(run->Shop().Uploads(), c.bought ? 1 : 0);
@@ -150,6 +152,8 @@ TEST_F(Shop, APurchasePaysOnceOrChangesNothingAndSaysWhyNot) {
         } else {
             EXPECT_EQ(run->Title().GatherShopData(), before);
         }
+        // The purchase sound for the look paid, never for a refusal.
+        EXPECT_EQ(sounds, c.bought ? 1 : 0);
     }
 }
 

@@ -275,6 +275,16 @@ Sound Reinforce() {
     return Finish(s, 0.6, 0.3);
 }
 
+// A shop purchase: two coin clinks, then a bell chord that rises like a shard catching the light.
+Sound Purchase() {
+    Sound s = Coin();
+    Mix(s.samples, Coin().samples, static_cast<size_t>(0.09 * kRate), 0.6);
+    const double notes[] = {76, 80, 83, 88};
+    for (int i = 0; i < 4; ++i) Play(s, I::Bell, 0.16 + i * 0.05, 0.35, notes[i], 0.35);
+    Mix(s.samples, Swoosh(0.35, 3000, 8000, 27, 3.0).samples, static_cast<size_t>(0.18 * kRate), 0.15);
+    return Finish(s, 0.55, 0.3);
+}
+
 }  // namespace
 
 void AddSounds(Registry& r) {
@@ -303,6 +313,7 @@ void AddSounds(Registry& r) {
     r.AddSound("BoardChange", BoardChange);
     r.AddSound("ReinforceBoard", [] { return Board(true); });
     r.AddSound("Reinforce", Reinforce);
+    r.AddSound("Purchase", Purchase);
     r.AddSound("Warning", Warning);
 }
 
