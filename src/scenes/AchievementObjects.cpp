@@ -206,6 +206,7 @@ void AddStateAndCheats(engine::Scene& scene, game::AchievementManager& manager) 
             for (const engine::Node* n : l.textHistory) history.push_back(text(n));
             shown["history"] = history;
             shown["notice"] = l.notice && l.notice->ActiveSelf() ? text(l.noticeText) : std::string();
+            shown["noticeUp"] = l.notice && l.notice->ActiveSelf();
             s["achievementsShown"] = std::move(shown);
         });
     }

@@ -86,6 +86,11 @@ AchievementContent AchievementContent::Load(const std::string& path) {
 
     c.historyRewards = ReadRewards(r, doc, "historyRewards", kHistoryRewards, kAchievements);
     c.trialRewards = ReadRewards(r, doc, "trialRewards", kTrialRewards, kTrials);
+    const nlohmann::json& notice = r.Need(doc, "notice", "");
+    c.noticeSeconds = r.Number(notice, "seconds", "notice");
+    c.noticeShortestSeconds = r.Number(notice, "shortestSeconds", "notice");
+    if (!(c.noticeShortestSeconds > 0) || c.noticeShortestSeconds > c.noticeSeconds || c.noticeSeconds > 30)
+        r.Fail("notice", "needs 0 < shortestSeconds <= seconds <= 30");
     return c;
 }
 

@@ -47,6 +47,10 @@ struct AchievementContent {
     std::vector<TrialAchievementRule> trials;
     std::vector<AchievementReward> historyRewards;
     std::vector<AchievementReward> trialRewards;
+    // How long a notice stays when no other waits (real seconds), and the least it stays while
+    // others wait behind it.
+    double noticeSeconds = 3.0;
+    double noticeShortestSeconds = 1.0;
 
     // Throws engine::ContentError naming the field.
     static AchievementContent Load(const std::string& path);

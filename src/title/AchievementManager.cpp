@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Routine.h"
@@ -15,8 +16,6 @@ namespace {
 // When the title pays the history rewards and checks the trial clears, after it starts.
 constexpr double kHistoryRewardDelay = 0.1;
 constexpr double kTrialCheckDelay = 0.2;
-// How long one notice stays, in real seconds.
-constexpr double kNoticeSeconds = 3.0;
 // A picture of something not yet reached is drawn dim.
 constexpr engine::Color kNotReached{0.2f, 0.2f, 0.2f, 1.0f};
 
@@ -51,7 +50,8 @@ AchievementManager::AchievementManager(TitleState* title, const AchievementConte
       links(links),
       board(TitleState::Data().user),
       achieve(TitleState::Data().user, *this->content),
-      achieve2(TitleState::Data().user, *this->content) {}
+      achieve2(TitleState::Data().user, *this->content),
+      notices(this->content->noticeSeconds, this->content->noticeShortestSeconds) {}
 
 void AchievementManager::Start() {
     if (links.notice) links.notice->SetActive(false);
@@ -231,28 +231,51 @@ void AchievementManager::SetHistoryBoard() {
 
 // ---- notices ------------------------------------------------------------------------------
 
+bool NoticeQueue::Push(Notice notice) {
+    queue.push_back(std::move(notice));
+    if (queue.size() > 1) return false;
+    shownFor = 0;
+    return true;
+}
+
+double NoticeQueue::Limit() const {
+    return std::max(shortest, seconds / (1 + Waiting()));
+}
+
+bool NoticeQueue::Advance(double dt) {
+    if (queue.empty()) return false;
+    shownFor += dt;
+    if (shownFor < Limit()) return false;
+    queue.pop_front();
+    shownFor = 0;
+    return true;
+}
+
 void AchievementManager::Notify(const std::string& text, const engine::Frame* icon) {
     shownNotices.push_back(text);
     if (!links.notice) return;
-    pendingNotices.push_back({text, icon});
+    if (notices.Push({text, icon})) ShowNotice();
     if (!showing) ShowNotices();
+}
+
+void AchievementManager::ShowNotice() {
+    const NoticeQueue::Notice* n = notices.Shown();
+    links.notice->SetActive(n != nullptr);
+    if (!n) return;
+    SetText(links.noticeText, n->text);
+    if (links.noticeIcon) {
+        links.noticeIcon->frame = n->icon;
+        links.noticeIcon->SetActive(n->icon != nullptr);
+    }
 }
 
 void AchievementManager::ShowNotices() {
     showing = true;
     StartRoutine("Notice", [](AchievementManager& self) -> engine::Routine {
-        while (!self.pendingNotices.empty()) {
-            const Notice n = self.pendingNotices.front();
-            self.pendingNotices.pop_front();
-            SetText(self.links.noticeText, n.text);
-            if (self.links.noticeIcon) {
-                self.links.noticeIcon->frame = n.icon;
-                self.links.noticeIcon->SetActive(n.icon != nullptr);
-            }
-            self.links.notice->SetActive(true);
-            co_await engine::WaitReal(kNoticeSeconds);
+        while (self.notices.Shown()) {
+            co_await engine::NextFrame();
+            if (self.notices.Advance(self.GetEngine().time.unscaledDeltaTime)) self.ShowNotice();
         }
-        self.links.notice->SetActive(false);
         self.showing = false;
     }(*this));
 }

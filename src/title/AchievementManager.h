@@ -20,6 +20,34 @@ namespace game {
 
 class TitleState;
 
+// The notices waiting to be shown, one at a time. A notice stays `seconds` when none waits behind
+// it; while others wait, it stays `seconds` shared among them, but never less than `shortest`,
+// and one arriving later shortens the one shown. A burst passes in a fraction of the time and
+// every notice is still shown, in order.
+class NoticeQueue {
+public:
+    struct Notice {
+        std::string text;
+        const engine::Frame* icon = nullptr;
+    };
+    NoticeQueue(double seconds, double shortest) : seconds(seconds), shortest(shortest) {}
+
+    // True when it is shown at once (nothing was).
+    bool Push(Notice notice);
+    // Moves on by `dt` real seconds; true when the one shown changed or none is left.
+    bool Advance(double dt);
+    const Notice* Shown() const { return queue.empty() ? nullptr : &queue.front(); }
+    int Waiting() const { return queue.empty() ? 0 : static_cast<int>(queue.size()) - 1; }
+    // How long the one shown stays, with what waits now.
+    double Limit() const;
+
+private:
+    double seconds;
+    double shortest;
+    std::deque<Notice> queue;
+    double shownFor = 0;
+};
+
 // The achievements' face to the game ("AchieveManager"): takes the events the hub reports
 // ("killMonster", "summon", "S3", "failed", "easy", ...) into the history, reaches achievements
 // and pays their shards, shows a notice for each, and on the title draws the records pages, the
@@ -115,6 +143,7 @@ private:
     void Payouts(const std::vector<AchievementPayout>& payouts, const char* rowKey);
     void Notify(const std::string& text, const engine::Frame* icon);
     void ShowNotices();
+    void ShowNotice();
     std::string Text(const std::string& key) const;
     static bool WaitsForSave(const std::string& name);
 
@@ -127,11 +156,7 @@ private:
     bool unsaved = false;
     // Reports by history element, in the order of HistoryRecord::Fields.
     std::array<int, HistoryRecord::kFields> reports{};
-    struct Notice {
-        std::string text;
-        const engine::Frame* icon = nullptr;
-    };
-    std::deque<Notice> pendingNotices;
+    NoticeQueue notices;
     std::vector<std::string> shownNotices;
     bool showing = false;
 };

@@ -9,6 +9,7 @@
 #include "title/Achievement.h"
 #include "title/Achievement2.h"
 #include "title/AchievementContent.h"
+#include "title/AchievementManager.h"
 
 using namespace game;
 
@@ -239,6 +240,45 @@ TEST(Achievements, TheUserFileClampsHistoryOutOfRangeAndKeepsWhatNeverChanges) {
         EXPECT_TRUE(read.history.D4);
         EXPECT_EQ(read.history.achieve, 4);
     }
+}
+
+// A burst of notices is shown whole and in order, each for less while others wait behind it.
+TEST(AchievementNotices, ABurstIsShownWholeInOrderAndSoonerThanOneAtATime) {
+    struct Case {
+        int burst;
+        double seconds;  // until the last one has gone
+    };
+    // 3 s alone; with w waiting behind, 3 / (1 + w) but at least 1 s.
+    const Case cases[] = {{1, 3.0}, {2, 4.5}, {3, 5.5}, {14, 16.5}, {46, 48.5}};
+    constexpr double kFrame = 1.0 / 60.0;
+    for (const Case& c : cases) {
+        NoticeQueue queue(Content().noticeSeconds, Content().noticeShortestSeconds);
+        for (int i = 0; i < c.burst; ++i) EXPECT_EQ(queue.Push({"notice " + std::to_string(i)}), i == 0);
+        std::vector<std::string> shown{queue.Shown()->text};
+        double t = 0;
+        while (queue.Shown() && t < 600) {
+            t += kFrame;
+            if (queue.Advance(kFrame) && queue.Shown()) shown.push_back(queue.Shown()->text);
+        }
+        EXPECT_NEAR(t, c.seconds, c.burst * kFrame) << c.burst << " at once";
+        ASSERT_EQ(shown.size(), static_cast<size_t>(c.burst));
+        for (int i = 0; i < c.burst; ++i) EXPECT_EQ(shown[static_cast<size_t>(i)], "notice " + std::to_string(i));
+    }
+}
+
+TEST(AchievementNotices, OneArrivingLaterShortensTheOneShown) {
+    NoticeQueue queue(3.0, 1.0);
+    queue.Push({"first"});
+    EXPECT_FALSE(queue.Advance(2.0));
+    // Now one waits: the first may stay 1.5 s, and has been up for 2.
+    EXPECT_FALSE(queue.Push({"second"}));
+    EXPECT_TRUE(queue.Advance(0.0));
+    ASSERT_NE(queue.Shown(), nullptr);
+    EXPECT_EQ(queue.Shown()->text, "second");
+    EXPECT_DOUBLE_EQ(queue.Limit(), 3.0);
+    EXPECT_FALSE(queue.Advance(2.9));
+    EXPECT_TRUE(queue.Advance(0.2));
+    EXPECT_EQ(queue.Shown(), nullptr);
 }
 
 }  // namespace
