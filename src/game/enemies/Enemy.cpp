@@ -86,6 +86,11 @@ void Enemy::Start() {
     if (enemyManager && enemyManager->GetGameMode() > 10) slowCountOrigin = kLateModeSlowCount;
 }
 
+void Enemy::SetReach(EnemyReach* enemyReach) {
+    if (movement2D) movement2D->SetReach(enemyReach);
+    if (enemyHP) enemyHP->SetReach(enemyReach);
+}
+
 engine::Vec2 Enemy::Position() const {
     return GetNode().position;
 }

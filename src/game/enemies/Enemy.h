@@ -15,6 +15,7 @@ namespace game {
 class EnemyAnimator;
 class EnemyHP;
 class EnemyManager;
+class EnemyReach;
 class Movement2D;
 
 // One enemy: walks the path, reorders itself in the enemy list, takes the status effects and runs
@@ -89,6 +90,9 @@ public:
     int GetDotDamageCount() const { return dotDamageCount; }
     int GetDotOverlabCount() const { return dotOverlabCount; }
     engine::Vec2 Position() const;
+
+    // The list's reach, told of every step and of health given back.
+    void SetReach(EnemyReach* enemyReach);
 
     Movement2D* GetMovement() const { return movement2D; }
     EnemyHP* GetHP() const { return enemyHP; }

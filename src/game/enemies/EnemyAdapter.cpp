@@ -36,10 +36,17 @@ void EnemyAdapter::Renumber(size_t from) {
     for (size_t i = from; i < enemyList.size(); ++i) enemyList[i]->SetListIndex(static_cast<int>(i));
 }
 
+void EnemyAdapter::Join(Enemy* clone) {
+    clone->SetReach(&reach);
+    if (clone->GetNode().Parent()) reach.Untrack();
+    reach.Changed();
+}
+
 void EnemyAdapter::AddEnemy(int /*index*/, Enemy* clone) {
     if (!clone) return;
     clone->Setup(enemyManager, enemyManager ? &enemyManager->GetWayPoints() : nullptr, GetEnemyListCount());
     enemyList.push_back(clone);
+    Join(clone);
     if (clone->GetEnemyType() != EnemyType::Bonus) SpawnEnemyHPSlider(clone, clone->GetEnemyType());
 }
 
@@ -48,6 +55,7 @@ void EnemyAdapter::AddEnemy(int index, Enemy* clone, engine::Vec2 origin, int mo
     clone->Setup(enemyManager, enemyManager ? &enemyManager->GetWayPoints() : nullptr, origin, index, moveCount,
                  GetEnemyListCount());
     enemyList.push_back(clone);
+    Join(clone);
     SpawnEnemyHPSlider(clone, clone->GetEnemyType());
 }
 
@@ -59,6 +67,7 @@ void EnemyAdapter::AddEnemy(int index, Enemy* clone, engine::Vec2 origin, int mo
                  position);
     enemyList.insert(enemyList.begin() + position, clone);
     Renumber(static_cast<size_t>(position));
+    Join(clone);
     SpawnEnemyHPSlider(clone, clone->GetEnemyType());
 }
 
@@ -199,6 +208,7 @@ engine::Routine EnemyAdapter::RemoveEnemy() {
     co_await engine::WaitGame(wave > EnemyContent::kLastWave ? kLastWaveCleanUpSeconds : kCleanUpSeconds);
     for (Enemy* e : enemyList) GetScene().Destroy(&e->GetNode());
     enemyList.clear();
+    reach.Changed();
     if (!enemyManager) co_return;
     wave = waves ? waves->GetCurrentWave() : 0;
     if (waves && wave < waves->GetMaxWave()) {

@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "game/enemies/EnemyReach.h"
 #include "game/enemies/EnemyTypes.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ public:
     void AddEnemy(int index, Enemy* clone, engine::Vec2 origin, int moveCount, int position);
 
     const std::vector<Enemy*>& EnemyList() const { return enemyList; }
+    // How far the listed enemies can have walked, and whether one may have become a target.
+    const EnemyReach& Reach() const { return reach; }
     int GetEnemyListCount() const { return static_cast<int>(enemyList.size()); }
     int GetFrontEnemyWayPointCount() const;
     float getTargetHP(int i) const;
@@ -63,11 +66,14 @@ public:
 
 private:
     void Renumber(size_t from);
+    // A new entry: it reports to the reach, and every search looks again.
+    void Join(Enemy* clone);
     void SpawnEnemyHPSlider(Enemy* enemy, EnemyType type);
     engine::Routine RemoveEnemy();
 
     EnemyManager* enemyManager = nullptr;
     std::vector<Enemy*> enemyList;
+    EnemyReach reach;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/common/DamageSource.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemyReach.h"
 
 namespace game {
 namespace {
@@ -47,6 +48,7 @@ void EnemyHP::ApplyGameMode(const ModeRules& rules) {
         maxHP *= rules.health;
         currentHP *= rules.health;
     }
+    HealthGivenBack();
 }
 
 void EnemyHP::SetEnemyBossHP() {
@@ -57,6 +59,11 @@ void EnemyHP::SetEnemyBossHP() {
     else if (level == 2)
         maxHP *= 0.9f;
     currentHP = maxHP;
+    HealthGivenBack();
+}
+
+void EnemyHP::HealthGivenBack() {
+    if (reach) reach->Changed();
 }
 
 float EnemyHP::ApplyArmorOnDamage(float damage) const {
@@ -104,6 +111,7 @@ engine::Routine EnemyHP::TakeDamageDelay(float damage, int source) {
 void EnemyHP::Subtract(float amount) {
     const float before = currentHP;
     currentHP -= amount;
+    if (amount < 0.0f) HealthGivenBack();
     const int source = DamageSource::Current();
     if (source != DamageSource::kNone) {
         const float dealt = before - std::max(currentHP, 0.0f);
@@ -143,7 +151,10 @@ void EnemyHP::AfterDamage() {
                 armor = 0.0f;
                 armorOrigin = 0.0f;
                 float rage = enemyManager ? enemyManager->GetModeRules().orkRageHealth : 0.0f;
-                if (rage > 0.0f) currentHP = rage;
+                if (rage > 0.0f) {
+                    currentHP = rage;
+                    HealthGivenBack();
+                }
                 enemy->StartOrcAngry();
                 break;
             }
@@ -177,10 +188,12 @@ void EnemyHP::AfterDamage() {
             } else if (n > 0 && n <= static_cast<int>(rules.reviveTenths.size())) {
                 currentHP = maxHP / 10.0f * static_cast<float>(rules.reviveTenths[static_cast<size_t>(n - 1)]);
             }
+            HealthGivenBack();
         } else {
             enemy->StartReviveSkeleton(0);
             armor = armorOrigin = kZombieArmor;
             currentHP = 10.0f;
+            HealthGivenBack();
         }
         return;
     }

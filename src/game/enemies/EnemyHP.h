@@ -8,6 +8,7 @@ namespace game {
 
 class Enemy;
 class EnemyManager;
+class EnemyReach;
 
 // The health of one enemy: the armor model, boss health by game mode and perk, the kinds' health
 // skills, skeleton revival and death.
@@ -22,6 +23,8 @@ public:
     void Start() override;
 
     void SetManager(EnemyManager* manager) { enemyManager = manager; }
+    // The list's reach, told when health comes back (the enemy may be a target once more).
+    void SetReach(EnemyReach* enemyReach) { reach = enemyReach; }
 
     void TakeDamage(float damage);
     void TakeTrueDamage(float damage);
@@ -65,6 +68,7 @@ public:
 
 private:
     void Subtract(float amount);
+    void HealthGivenBack();
     void AfterDamage();
     void GolemSkill();
     void HitFlash();
@@ -75,6 +79,7 @@ private:
 
     Enemy* enemy = nullptr;
     EnemyManager* enemyManager = nullptr;
+    EnemyReach* reach = nullptr;
     engine::Color flashRemembered;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "game/enemies/EnemyReach.h"
 #include "game/enemies/WaveSystem.h"
 
 namespace game {
@@ -17,9 +18,15 @@ constexpr float kAxisDeadZone = 0.05f;
 }  // namespace
 
 void Movement2D::Update() {
-    float scale = static_cast<float>(GetTime().deltaTime) * moveSpeed * enemyTimeScale;
+    const engine::Time& time = GetTime();
+    float scale = static_cast<float>(time.deltaTime) * moveSpeed * enemyTimeScale;
     if (!checkKnockback) scale *= enemySlowScale * enemyPerkScale;
-    GetNode().position += moveDirection * scale;
+    engine::Vec2& position = GetNode().position;
+    const engine::Vec2 before = position;
+    position += moveDirection * scale;
+    if (reach)
+        reach->Moved(time.frameCount, std::fabs(static_cast<double>(position.x) - before.x) +
+                                          std::fabs(static_cast<double>(position.y) - before.y));
 }
 
 // While a knockback or gathering move runs, a skill's speed and unstoppability wait for its end,

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class EnemyReach;
 class WaveSystem;
 
 // A straight-line mover with three speed scales (pause, slow, freeze), shared by enemies and
@@ -33,6 +34,8 @@ public:
 
     // Knockback and gathering act only before the fortieth wave; the wave index comes from here.
     void SetWaveSystem(const WaveSystem* waves) { waveSystem = waves; }
+    // An enemy's mover reports every step to its list's reach (the target searches use it).
+    void SetReach(EnemyReach* enemyReach) { reach = enemyReach; }
     void Knockback();
     void GatheringEnemy(float dirX, float dirY);
 
@@ -53,6 +56,7 @@ private:
     int CurrentWave() const;
 
     const WaveSystem* waveSystem = nullptr;
+    EnemyReach* reach = nullptr;
     // What a knockback or gathering move hands back when it ends.
     float speedAfterMove = 0.0f;
     bool unstoppableAfterMove = false;

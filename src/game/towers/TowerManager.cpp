@@ -385,9 +385,12 @@ int TowerManager::GetEnemyListCount() const {
     return m ? m->GetEnemyListCount() : 0;
 }
 const std::vector<Enemy*>* TowerManager::EnemyList() const {
-    EnemyManager* m = Enemies();
-    EnemyAdapter* a = m ? m->GetAdapter() : nullptr;
+    const EnemyAdapter* a = EnemyRegistry();
     return a ? &a->EnemyList() : nullptr;
+}
+const EnemyAdapter* TowerManager::EnemyRegistry() const {
+    EnemyManager* m = Enemies();
+    return m ? m->GetAdapter() : nullptr;
 }
 int TowerManager::GetFrontEnemyWayPointCount() const {
     EnemyManager* m = Enemies();

@@ -21,6 +21,7 @@ namespace game {
 
 class ManaPool;
 class Enemy;
+class EnemyAdapter;
 class EnemyManager;
 class GameManager;
 class Tile;
@@ -150,6 +151,8 @@ public:
     int GetEnemyListCount() const;
     // The enemies on the road in list order (front first), or null before the wave side exists.
     const std::vector<Enemy*>* EnemyList() const;
+    // The ordered list itself (its reach included), or null before the wave side exists.
+    const EnemyAdapter* EnemyRegistry() const;
     int GetFrontEnemyWayPointCount() const;
     engine::Node* getTargetFromEnemyManager(int index) const;
     float getTargetHP(int index) const;

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyAdapter.h"
 #include "game/enemies/EnemyHP.h"
 #include "game/towers/AnimatorModule.h"
 #include "game/towers/MercenaryleaderAnimator.h"
@@ -197,29 +198,64 @@ void TowerWeapon::SearchTarget() {
     }
 }
 
+const EnemyAdapter* TowerWeapon::Registry() {
+    if (!registry && towerManager) registry = towerManager->EnemyRegistry();
+    return registry;
+}
+
+bool TowerWeapon::StillQuiet(const EnemyAdapter& list, engine::Vec2 at) const {
+    const EnemyReach& reach = list.Reach();
+    return quiet.registry == &list && quiet.changes == reach.Changes() && quiet.at == at &&
+           quiet.range == attackRange && reach.Travel() - quiet.mark < quiet.clearance;
+}
+
 engine::Node* TowerWeapon::FindAttackToTarget() {
     // Every searching unit asks this every frame: read the enemy list directly and compare squared
-    // distances.
+    // distances, and pass over the looks that cannot find anything since the last one found nothing.
     attackMultTarget.clear();
-    const std::vector<Enemy*>* list = towerManager ? towerManager->EnemyList() : nullptr;
-    if (!list) return nullptr;
+    const EnemyAdapter* registry = Registry();
+    if (!registry) return nullptr;
     const engine::Vec2 at = GetNode().WorldPosition();
+    if (StillQuiet(*registry, at)) return nullptr;
+    const EnemyReach& reach = registry->Reach();
+    quiet.registry = nullptr;
     const float range2 = attackRange * attackRange;
     engine::Node* first = nullptr;
+    // The nearest living enemy out of range (squared distance); a hidden one counts, since it may
+    // show itself again at any time, a dead one does not until its health comes back.
+    float nearest2 = std::numeric_limits<float>::infinity();
     // Nothing here changes the list: its size and place are read once.
-    Enemy* const* enemies = list->data();
-    const size_t count = list->size();
+    const std::vector<Enemy*>& list = registry->EnemyList();
+    Enemy* const* enemies = list.data();
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         const Enemy* e = enemies[i];
         engine::Node& enemy = e->GetNode();
         engine::Vec2 d = enemy.WorldPosition() - at;
-        if (d.x * d.x + d.y * d.y > range2) continue;
-        if (!IsTargetable(&enemy, e->GetHP() ? e->GetHP()->CurrentHP() : 0.0f)) continue;
+        const float d2 = d.x * d.x + d.y * d.y;
+        if (d2 > range2) {
+            if (d2 < nearest2 && e->GetHP() && e->GetHP()->CurrentHP() > 0.0f) nearest2 = d2;
+            continue;
+        }
+        const float hp = e->GetHP() ? e->GetHP()->CurrentHP() : 0.0f;
+        if (!IsTargetable(&enemy, hp)) {
+            if (hp > 0.0f) nearest2 = 0.0f;  // hidden in range: no quiet search
+            continue;
+        }
         attackMultTarget.push_back(enemy.Id());
         if (!first) {
             first = &enemy;
             targetIndex = static_cast<int>(i);
         }
+    }
+    if (!first && reach.Tracked()) {
+        // A margin far wider than the rounding of the squared distances in float
+
+        // (none at all: nothing can come into range until something becomes a target.)
+        const double nearest = std::sqrt(static_cast<double>(nearest2));
+        const double clearance =
+            std::isinf(nearest) ? nearest : nearest - attackRange - 1e-4 * (1.0 + nearest + attackRange);
+        quiet = {registry, reach.Changes(), reach.Mark(), clearance, at, attackRange};
     }
     return first;
 }

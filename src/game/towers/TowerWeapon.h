@@ -20,6 +20,7 @@ class Node;
 namespace game {
 
 class AnimatorModule;
+class EnemyAdapter;
 class MercenaryleaderAnimator;
 class TowerManager;
 
@@ -206,6 +207,23 @@ private:
     float Distance(const engine::Node& other) const;
 
     std::vector<std::pair<std::string, double>> timings;
+    // After a search that found nothing: how far the nearest enemy that could be a target stood
+    // outside the range, from where, and the list's state then. While no enemy can have walked
+    // that far and nothing has become a target, the next searches cannot find one either.
+    struct QuietSearch {
+        const EnemyAdapter* registry = nullptr;  // null: no quiet search to go on from
+        uint64_t changes = 0;
+        double mark = 0.0;
+        double clearance = 0.0;
+        engine::Vec2 at;
+        float range = 0.0f;
+    };
+    QuietSearch quiet;
+    // Whether the last quiet search still holds: no search can find a target now.
+    bool StillQuiet(const EnemyAdapter& registry, engine::Vec2 at) const;
+    // The enemy list, found through the unit side's facade on first use.
+    const EnemyAdapter* Registry();
+    const EnemyAdapter* registry = nullptr;
     TowerManager* towerManager = nullptr;
     AnimatorModule* animator = nullptr;
     MercenaryleaderAnimator* mercenaryAnimator = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TowerTestSupport.h"
+#include "game/enemies/Movement2D.h"
 
 using towertest::TowerWorld;
 
@@ -60,6 +61,96 @@ TEST(Targeting, TheFrontMostLivingVisibleEnemyInRangeIsChosen) {
     EXPECT_EQ(t.targetIndex, 2);
     (void)far;
     (void)near;
+}
+
+// A unit that found nothing passes over its next looks while no enemy can have come into range and
+// nothing has become a target; each way a target can appear still starts the attack on the frame a
+// look would have found it.
+TEST(Targeting, AUnitThatFoundNothingStillSeesEveryWayATargetAppears) {
+    enum class Way { WalksIn, WalksInSlowly, Arrives, HealthComesBack, RangeGrows, ShowsItself };
+    struct Case {
+        const char* name;
+        Way way;
+    };
+    const Case cases[] = {{"walks in", Way::WalksIn},
+                          {"walks in slowly", Way::WalksInSlowly},
+                          {"a new enemy arrives in range", Way::Arrives},
+                          {"a dead boss's health comes back", Way::HealthComesBack},
+                          {"the range grows", Way::RangeGrows},
+                          {"a hidden enemy shows itself", Way::ShowsItself}};
+    auto attacking = [](const game::TowerWeapon& t) { return t.GetState() == game::WeaponState::AttackToTarget; };
+    for (const Case& c : cases) {
+        TowerWorld w;
+        game::TowerWeapon& t = w.Place(kArcher, {0, 0});  // range 1.9
+        const float range2 = t.attackRange * t.attackRange;
+        switch (c.way) {
+            case Way::WalksIn:
+            case Way::WalksInSlowly: {
+                game::Enemy& e = w.EnemyAt({3.0f, 0.0f});
+                w.EnemyAt({-4.0f, 0.0f}, 0.0f);  // a corpse far away changes nothing
+                game::Movement2D& m = *e.GetMovement();
+                m.moveSpeed = c.way == Way::WalksIn ? 1.0f : 0.05f;
+                m.MoveTo({-1.0f, 0.0f});
+                // The unit looks before the enemy steps in each frame: it sees last frame's place.
+                bool seen = false;
+                for (int frame = 0; frame < 60 * 30 && !seen; ++frame) {
+                    const engine::Vec2 p = e.GetNode().position;
+                    seen = p.x * p.x + p.y * p.y <= range2;
+                    w.Frames(1);
+                    ASSERT_EQ(attacking(t), seen) << c.name << ", frame " << frame << " at " << p.x;
+                }
+                EXPECT_TRUE(seen) << c.name;
+                break;
+            }
+            case Way::Arrives:
+                w.EnemyAt({3.0f, 0.0f});
+                w.Frames(30);
+                ASSERT_FALSE(attacking(t)) << c.name;
+                w.EnemyAt({1.0f, 0.0f});  // runs the frame it arrives in
+                EXPECT_TRUE(attacking(t)) << c.name;
+                break;
+            case Way::HealthComesBack: {
+                // A boss killed before its mode's health is read gets that health 0.05 s later.
+                game::EnemyTemplate boss = towertest::Dummy();
+                boss.type = game::EnemyType::Boss;
+                boss.kind = game::EnemyKinds::Ork;
+                game::EnemySpawner& spawner = *w.Enemies().GetSpawner();
+                spawner.currentWave.enemyTemplates = {boss, boss, boss};
+                spawner.currentEnemyCount = 1000;
+                w.Towers().holdFire = true;
+                game::Enemy* e = spawner.MakeEnemy(0, {1.0f, 0.0f}, 0);
+                ASSERT_NE(e, nullptr);
+                e->GetHP()->TakeTrueDamage(1e9f);
+                w.Towers().holdFire = false;
+                w.Frames(1);
+                ASSERT_FALSE(attacking(t)) << c.name;
+                w.Seconds(0.1);
+                ASSERT_GT(w.HP(*e), 0.0f) << c.name;
+                EXPECT_TRUE(attacking(t)) << c.name;
+                break;
+            }
+            case Way::RangeGrows:
+                w.EnemyAt({2.5f, 0.0f});
+                w.Frames(30);
+                ASSERT_FALSE(attacking(t)) << c.name;
+                t.attackRange = 3.0f;
+                w.Frames(1);
+                EXPECT_TRUE(attacking(t)) << c.name;
+                break;
+            case Way::ShowsItself: {
+                w.Towers().holdFire = true;
+                game::Enemy& e = w.EnemyAt({1.0f, 0.0f});
+                e.GetNode().tag = "EnemyInvisuable";
+                w.Towers().holdFire = false;
+                w.Frames(30);
+                ASSERT_FALSE(attacking(t)) << c.name;
+                e.GetNode().tag = "Enemy";
+                w.Frames(1);
+                EXPECT_TRUE(attacking(t)) << c.name;
+                break;
+            }
+        }
+    }
 }
 
 TEST(Targeting, TheOuterHalfUnitOfTheRangeIsTheGunBand) {
