@@ -6,6 +6,9 @@
 // timed; the frame is presented untimed. Atlas pages decode on first use, so every scene is drawn
 // for a while before it is timed. Budget: under 4 ms a frame.
 //
+// Options: --repetitions N, --frames N (timed a repetition), --warmup N, --scene wave|hand (time one
+// of them only), --census.
+//
 // Prints, per scene, p50 and p99 of the per-frame times of each repetition, then
 // "RESULT <name> <value>" lines (medians over the repetitions) for scripts/bench.
 #include <SDL.h>
@@ -31,6 +34,8 @@ struct Options {
     int warmup = 120;
     // Instead of the timing: where the drawing time goes, call by call (see Census).
     bool census = false;
+    // Only this scene is timed ("wave" or "hand"); both when empty.
+    std::string scene;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -145,32 +150,61 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
-void Frame(bench::GameHarness& game, std::vector<double>* times) {
-    engine::Engine& e = game.Engine();
-    platform::SdlRenderer& r = game.Video().Renderer();
-    e.RunFrame();
-    // SDL queues the draw calls and rasterises them when the frame is presented (or the queue
-    // fills), so the present belongs to the drawing; with the dummy driver it shows nothing.
-    auto t0 = std::chrono::steady_clock::now();
+// SDL queues the draw calls and rasterises them when the frame is presented (or the queue fills),
+// so the present belongs to the drawing; with the dummy driver it shows nothing.
+void DrawFrame(engine::Engine& e, platform::SdlRenderer& r) {
     e.Draw(r);
     r.Present();
+}
+
+// The frames timed, by a name of their own: under callgrind, --toggle-collect='*DrawTimedFrame*'
+// counts the instructions of these alone.
+[[gnu::noinline]] void DrawTimedFrame(engine::Engine& e, platform::SdlRenderer& r) {
+    DrawFrame(e, r);
+}
+
+// Copies the scaled-copy cache made in the frames timed, and the frames in which it made any.
+struct CacheWork {
+    std::size_t copies = 0;
+    int frames = 0;
+};
+
+void Frame(bench::GameHarness& game, std::vector<double>* times, CacheWork* work = nullptr) {
+    engine::Engine& e = game.Engine();
+    platform::SdlRenderer& r = game.Video().Renderer();
+    const std::size_t madeBefore = r.Transforms() ? r.Transforms()->Made() : 0;
+    e.RunFrame();
+    auto t0 = std::chrono::steady_clock::now();
+    if (times)
+        DrawTimedFrame(e, r);
+    else
+        DrawFrame(e, r);
     auto t1 = std::chrono::steady_clock::now();
     if (times) times->push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    if (work && r.Transforms() && r.Transforms()->Made() != madeBefore) {
+        work->copies += r.Transforms()->Made() - madeBefore;
+        ++work->frames;
+    }
 }
 
 void Measure(bench::GameHarness& game, const Options& o, const std::string& title, const std::string& key) {
     for (int i = 0; i < o.warmup; ++i) Frame(game, nullptr);
     std::vector<double> p50s, p99s;
+    CacheWork work;
     std::printf("%s (%d units):", title.c_str(), game.Units());
     for (int rep = 0; rep < o.repetitions; ++rep) {
         std::vector<double> times;
         times.reserve(static_cast<size_t>(o.frames));
-        for (int i = 0; i < o.frames; ++i) Frame(game, &times);
+        for (int i = 0; i < o.frames; ++i) Frame(game, &times, &work);
         p50s.push_back(Percentile(times, 0.50));
         p99s.push_back(Percentile(times, 0.99));
         std::printf(" [p50 %.2f p99 %.2f]", p50s.back(), p99s.back());
     }
     std::printf(" ms\n");
+    if (const platform::SdlTransformCache* cache = game.Video().Renderer().Transforms())
+        std::printf("scaled copies: %zu kept, %.1f MB; %zu made in %d of the %d frames timed\n", cache->Size(),
+                    static_cast<double>(cache->Pixels()) * 4.0 / (1 << 20), work.copies, work.frames,
+                    o.repetitions * o.frames);
     std::printf("RESULT %s_p50_ms %.3f\nRESULT %s_p99_ms %.3f\n", key.c_str(), Median(p50s), key.c_str(), Median(p99s));
     std::fflush(stdout);
 }
@@ -190,6 +224,8 @@ int main(int argc, char** argv) {
             o.frames = std::max(10, v);
         else if (a == "--warmup")
             o.warmup = std::max(0, v);
+        else if (a == "--scene")
+            o.scene = argv[i + 1];
     }
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (o.census) SDL_SetHint(SDL_HINT_RENDER_BATCHING, "0");
@@ -213,13 +249,17 @@ int main(int argc, char** argv) {
             CensusOf(game, census, "dealt hand over a full board");
             return 0;
         }
-        Measure(game, o, "busiest wave with a full board", "draw_wave");
-        // The wave must still be whole at the end, or the figure was taken over a thinning board.
-        game.Do("waitfor main.enemySide.listCount == 50 0");
-        game.Do("waitfor main.wave.enemiesLeft == 50 0");
-        game.EndWave();
-        game.DealHand(bench::kFreeTile);
-        Measure(game, o, "dealt hand over a full board", "draw_hand");
+        if (o.scene.empty() || o.scene == "wave") {
+            Measure(game, o, "busiest wave with a full board", "draw_wave");
+            // The wave must still be whole at the end, or the figure was taken over a thinning board.
+            game.Do("waitfor main.enemySide.listCount == 50 0");
+            game.Do("waitfor main.wave.enemiesLeft == 50 0");
+        }
+        if (o.scene.empty() || o.scene == "hand") {
+            game.EndWave();
+            game.DealHand(bench::kFreeTile);
+            Measure(game, o, "dealt hand over a full board", "draw_hand");
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_draw: %s\n", e.what());
         return 1;

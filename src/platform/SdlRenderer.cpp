@@ -22,8 +22,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, const std::vector<std::string>& fontPa
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     IMG_Init(IMG_INIT_PNG);
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         transforms = std::make_unique<SdlTransformCache>(renderer);
+        direct = std::make_unique<SdlDirectPixels>(renderer);
+    }
 }
 
 bool SdlRenderer::LoadPages(const std::vector<std::string>& pagePaths) {
@@ -76,6 +78,7 @@ int SdlRenderer::Height() const {
 
 void SdlRenderer::BeginFrame(engine::Color clear) {
     if (transforms) transforms->NextFrame();
+    if (direct) direct->NextFrame();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
     SDL_RenderClear(renderer);
@@ -116,6 +119,11 @@ bool SdlRenderer::FillSolid(SDL_Texture* page, const engine::Frame& frame, engin
         colour.r = solid->r, colour.g = solid->g, colour.b = solid->b;
     }
     SDL_Rect rect{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    // SDL blends a filled rectangle at some 26 instructions a pixel; a dimmed screen is blended
+    // straight into the window's pixels at a few.
+    if (rect.w > 0 && rect.h > 0 && colour.a < 255 && rect.w * rect.h >= kDirectFillPixels &&
+        direct->BlendFill(rect, colour))
+        return true;
     if (rect.w > 0 && rect.h > 0) {
         SDL_SetRenderDrawBlendMode(renderer, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);

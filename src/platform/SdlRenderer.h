@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Renderer.h"
+#include "platform/SdlDirectPixels.h"
 #include "platform/SdlHandles.h"
 #include "platform/SdlText.h"
 #include "platform/SdlTransformCache.h"
@@ -45,6 +46,8 @@ public:
     std::vector<engine::TextOverflow> TakeTextOverflows() override { return text.TakeOverflows(); }
     // The software renderer's kept copies of scaled, flipped and turned pictures; null otherwise.
     const SdlTransformCache* Transforms() const { return transforms.get(); }
+    // The software renderer's drawing straight into the window's pixels; null otherwise.
+    const SdlDirectPixels* Direct() const { return direct.get(); }
 
 private:
     SDL_Renderer* renderer;
@@ -56,6 +59,9 @@ private:
     std::vector<bool> pageTried;
     SdlText text;
     std::unique_ptr<SdlTransformCache> transforms;  // on the software renderer only
+    std::unique_ptr<SdlDirectPixels> direct;        // on the software renderer only
+    // Filled rectangles from this many pixels on are blended straight into the window's pixels.
+    static constexpr int kDirectFillPixels = 64 * 64;
 };
 
 }  // namespace platform

@@ -159,6 +159,7 @@ const SdlTransformCache::Entry* SdlTransformCache::Make(const Key& key, SDL_Text
     bool opaque = !turned && std::all_of(texels.begin(), texels.end(), [](Uint32 t) { return (t >> 24) == 255; });
 
     pixels += size;
+    ++copiesMade;
     while (pixels > budget && !entries.empty()) {
         pixels -= std::size_t(entries.back().w) * entries.back().h;
         index.erase(entries.back().key);

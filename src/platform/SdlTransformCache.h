@@ -41,6 +41,8 @@ public:
     void Clear();
     std::size_t Size() const { return entries.size(); }
     std::size_t Pixels() const { return pixels; }
+    // Copies made since the cache was created.
+    std::size_t Made() const { return copiesMade; }
 
     // Frames up to this many pixels are looked at for Solid.
     static constexpr int kSolidMaxPixels = 32 * 32;
@@ -80,6 +82,7 @@ private:
     SDL_Renderer* renderer;
     std::size_t budget;
     std::size_t pixels = 0;
+    std::size_t copiesMade = 0;
     bool targets;
     std::list<Entry> entries;  // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace platform {
+
+// Blends colour over the rectangle of a 32-bit surface (SDL_PIXELFORMAT_RGB888 or ARGB8888) with
+// exactly the pixels SDL_RenderFillRect gives there in SDL_BLENDMODE_BLEND, several times faster.
+// The rectangle is cut to the surface. Returns false, drawing nothing, for any other format.
+bool BlendFillPixels(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color colour);
+
+// Drawing straight into the pixels the software renderer draws into, the window's surface, for
+// what SDL draws slowly there. Whatever SDL has queued is drawn first, so the order of drawing
+// holds. The surface is used only once SDL is seen to draw into it (a point drawn through SDL at
+// the start of a frame shows up in it) and only while the renderer draws to the window unclipped,
+// unscaled and over the whole surface; otherwise every call returns false and the caller draws
+// through SDL as usual.
+class SdlDirectPixels {
+public:
+    explicit SdlDirectPixels(SDL_Renderer* renderer) : renderer(renderer) {}
+
+    // Call at the start of each frame, before it is cleared: finds the window's surface (new
+    // after a resize) and checks it once.
+    void NextFrame();
+    // BlendFillPixels on the window's surface, in the order of drawing.
+    bool BlendFill(const SDL_Rect& rect, SDL_Color colour);
+    // Whether drawing straight into the window's surface is possible at all.
+    bool Available() const { return verified != nullptr; }
+
+private:
+    // The window's surface with everything queued drawn into it, or null when it cannot be used now.
+    SDL_Surface* Target();
+    bool Probe(SDL_Surface* surface);
+
+    SDL_Renderer* renderer;
+    SDL_Surface* verified = nullptr;  // the surface SDL was seen to draw into
+    SDL_Surface* probed = nullptr;    // the last surface looked at, good or not
+    int probedW = 0, probedH = 0;
+};
+
+}  // namespace platform
