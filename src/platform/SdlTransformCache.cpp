@@ -8,11 +8,14 @@
 namespace platform {
 
 SdlTransformCache::SdlTransformCache(SDL_Renderer* r, std::size_t pixelBudget)
-    : renderer(r), budget(pixelBudget), targets(SDL_RenderTargetSupported(r) == SDL_TRUE) {}
+    : renderer(r), budget(pixelBudget), targets(SDL_RenderTargetSupported(r) == SDL_TRUE) {
+    if (SDL_Window* window = SDL_RenderGetWindow(r)) screenFormat = SDL_GetWindowPixelFormat(window);
+}
 
 std::size_t SdlTransformCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<const void*>()(k.page);
-    for (int v : {k.x, k.y, k.w, k.h, k.dstW, k.dstH, k.quarterDegrees, k.flip}) h = h * 1000003u ^ std::hash<int>()(v);
+    for (int v : {k.x, k.y, k.w, k.h, k.dstW, k.dstH, k.quarterDegrees, k.flip, int(k.faded)})
+        h = h * 1000003u ^ std::hash<int>()(v);
     return h;
 }
 
@@ -32,6 +35,8 @@ void SdlTransformCache::Clear() {
 }
 
 void SdlTransformCache::NextFrame() {
+    ++frameCount;
+    SDL_GetRendererOutputSize(renderer, &screenW, &screenH);
     std::swap(askedThisFrame, askedLastFrame);
     askedThisFrame.clear();
 }
@@ -41,7 +46,10 @@ bool SdlTransformCache::Draw(SDL_Texture* page, const engine::Frame& frame, cons
     if (!targets || frame.w <= 0 || frame.h <= 0) return false;
     int quarters = static_cast<int>(std::lround(std::remainder(angleDegrees, 360.0f) * 4.0f));
     bool turned = quarters != 0;
-    Key key{page, frame.x, frame.y, frame.w, frame.h, 0, 0, quarters, static_cast<int>(flip)};
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(page, &r, &g, &b);
+    SDL_GetTextureAlphaMod(page, &a);
+    Key key{page, frame.x, frame.y, frame.w, frame.h, 0, 0, quarters, static_cast<int>(flip), a < 255};
     if (turned) {
         key.dstW = static_cast<int>(std::lround(dst.w));
         key.dstH = static_cast<int>(std::lround(dst.h));
@@ -52,26 +60,46 @@ bool SdlTransformCache::Draw(SDL_Texture* page, const engine::Frame& frame, cons
         if (key.dstW == frame.w && key.dstH == frame.h && flip == SDL_FLIP_NONE) return false;  // already plain
     }
     if (key.dstW <= 0 || key.dstH <= 0 || key.dstW > 4096 || key.dstH > 4096) return false;
+    // Where the renderer puts an unturned copy (it cuts the corner toward zero), and the part of it
+    // on the screen.
+    const int ix = static_cast<int>(dst.x), iy = static_cast<int>(dst.y);
+    SDL_Rect visible{};
+    if (!turned) {
+        const SDL_Rect whole{0, 0, key.dstW, key.dstH}, screen{-ix, -iy, screenW, screenH};
+        if (screenW > 0 && screenH > 0 && !SDL_IntersectRect(&whole, &screen, &visible)) return true;
+        if (screenW <= 0 || screenH <= 0) visible = whole;
+    }
     const Entry* entry = nullptr;
-    if (auto it = index.find(key); it != index.end()) {
+    auto it = index.find(key);
+    if (it != index.end() && !turned && !Contains(it->second->kept, visible)) {
+        // A part of a large copy, and the picture has moved past it: it is made again round the
+        // new place (the picture was asked for in two frames running, as it has been kept).
+        Forget(it->second);
+        entry = Make(key, page, visible);
+        if (!entry) return false;
+    } else if (it != index.end()) {
         entries.splice(entries.begin(), entries, it->second);
+        it->second->usedAt = frameCount;
         entry = &*it->second;
     } else {
         if (!askedLastFrame.count(key) && !askedThisFrame.count(key)) {
             askedThisFrame.insert(key);
             return false;
         }
-        entry = Make(key, page);
+        entry = Make(key, page, visible);
         if (!entry) return false;
     }
 
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_GetTextureColorMod(page, &r, &g, &b);
-    SDL_GetTextureAlphaMod(page, &a);
     SDL_Texture* copy = entry->texture.get();
     SDL_SetTextureColorMod(copy, r, g, b);
     SDL_SetTextureAlphaMod(copy, a);
     SDL_SetTextureBlendMode(copy, entry->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (entry->kept.w != entry->w || entry->kept.h != entry->h) {
+        // Only a part is kept: its part on the screen goes where it sits in the whole copy.
+        const SDL_Rect from{visible.x - entry->kept.x, visible.y - entry->kept.y, visible.w, visible.h};
+        const SDL_Rect to{ix + visible.x, iy + visible.y, visible.w, visible.h};
+        return SDL_RenderCopy(renderer, copy, &from, &to) == 0;
+    }
     SDL_FRect to{dst.x, dst.y, float(entry->w), float(entry->h)};
     if (turned) {
         float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
@@ -138,34 +166,91 @@ TexturePtr SdlTransformCache::Render(SDL_Texture* page, const SDL_Rect& src, int
     return texture;
 }
 
-const SdlTransformCache::Entry* SdlTransformCache::Make(const Key& key, SDL_Texture* page) {
+bool SdlTransformCache::Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+void SdlTransformCache::Forget(std::list<Entry>::iterator entry) {
+    pixels -= std::size_t(entry->kept.w) * entry->kept.h;
+    index.erase(entry->key);
+    entries.erase(entry);
+}
+
+TexturePtr SdlTransformCache::Cut(SDL_Texture* whole, const SDL_Rect& part) {
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(whole, &format, nullptr, nullptr, nullptr);
+    TexturePtr texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, part.w, part.h));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(whole, SDL_BLENDMODE_NONE);
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
+    bool cut =
+        SDL_SetRenderTarget(renderer, texture.get()) == 0 && SDL_RenderCopy(renderer, whole, &part, nullptr) == 0;
+    SDL_SetRenderTarget(renderer, previousTarget);
+    if (!cut) return nullptr;
+    return texture;
+}
+
+const SdlTransformCache::Entry* SdlTransformCache::Make(const Key& key, SDL_Texture* page, const SDL_Rect& visible) {
     int w = key.dstW, h = key.dstH;
     double angle = key.quarterDegrees / 4.0;
     SDL_FRect inner{0, 0, float(w), float(h)};
-    if (key.quarterDegrees != 0) {
+    const bool turned = key.quarterDegrees != 0;
+    if (turned) {
         double rad = angle * std::numbers::pi / 180.0, c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
         w = static_cast<int>(std::ceil(key.dstW * c + key.dstH * s)) + 2;
         h = static_cast<int>(std::ceil(key.dstW * s + key.dstH * c)) + 2;
         inner = {(w - key.dstW) * 0.5f, (h - key.dstH) * 0.5f, float(key.dstW), float(key.dstH)};
     }
-    std::size_t size = std::size_t(w) * h;
-    if (size > budget) return nullptr;
+    // Of a copy far larger than the screen (a backdrop), only the part on it and round it is kept.
+    SDL_Rect kept{0, 0, w, h};
+    if (!turned) {
+        const SDL_Rect whole = kept, round{visible.x - kCropMargin, visible.y - kCropMargin,
+                                           visible.w + 2 * kCropMargin, visible.h + 2 * kCropMargin};
+        SDL_Rect part{};
+        if (SDL_IntersectRect(&whole, &round, &part) && std::size_t(w) * h > 2 * std::size_t(part.w) * part.h)
+            kept = part;
+    }
+    std::size_t size = std::size_t(kept.w) * kept.h;
+    // Copies drawn in this frame or the last stay: with more pictures on the screen than the budget
+    // holds, the rest are drawn directly rather than every copy made anew in turn.
+    std::size_t room = budget - std::min(budget, pixels);
+    for (auto it = entries.rbegin(); room < size && it != entries.rend() && it->usedAt + 1 < frameCount; ++it)
+        room += std::size_t(it->kept.w) * it->kept.h;
+    if (room < size) return nullptr;
+    while (budget - std::min(budget, pixels) < size) Forget(std::prev(entries.end()));
     // A turned copy always has clear corners; any other is looked at for translucency.
     std::vector<Uint32> texels;
-    bool turned = key.quarterDegrees != 0;
     TexturePtr texture = Render(page, {key.x, key.y, key.w, key.h}, w, h, inner, angle,
                                 static_cast<SDL_RendererFlip>(key.flip), turned ? nullptr : &texels);
     if (!texture) return nullptr;
-    bool opaque = !turned && std::all_of(texels.begin(), texels.end(), [](Uint32 t) { return (t >> 24) == 255; });
+    bool opaque = !turned;
+    for (int y = kept.y; opaque && y < kept.y + kept.h; ++y)
+        for (int x = kept.x; opaque && x < kept.x + kept.w; ++x) opaque = (texels[std::size_t(y) * w + x] >> 24) == 255;
+    // An opaque copy in the screen's own format is drawn unblended as a plain copy of its rows.
+    // SDL fades a picture without an alpha channel differently, so a faded copy keeps its own.
+    if (opaque && !key.faded && screenFormat == SDL_PIXELFORMAT_RGB888) {
+        std::vector<Uint32> rows(size);
+        for (int y = 0; y < kept.h; ++y)
+            for (int x = 0; x < kept.w; ++x)
+                rows[std::size_t(y) * kept.w + x] = texels[std::size_t(y + kept.y) * w + x + kept.x] & 0x00FFFFFF;
+        TexturePtr plain(SDL_CreateTexture(renderer, screenFormat, SDL_TEXTUREACCESS_STATIC, kept.w, kept.h));
+        if (plain && SDL_UpdateTexture(plain.get(), nullptr, rows.data(), kept.w * 4) == 0) {
+            SDL_SetTextureScaleMode(plain.get(), SDL_ScaleModeLinear);
+            texture = std::move(plain);
+        } else if (kept.w != w || kept.h != h) {
+            texture = Cut(texture.get(), kept);
+        }
+    } else if (kept.w != w || kept.h != h) {
+        texture = Cut(texture.get(), kept);
+    }
+    if (!texture) return nullptr;
 
     pixels += size;
     ++copiesMade;
-    while (pixels > budget && !entries.empty()) {
-        pixels -= std::size_t(entries.back().w) * entries.back().h;
-        index.erase(entries.back().key);
-        entries.pop_back();
-    }
-    entries.push_front(Entry{key, std::move(texture), w, h, opaque});
+    entries.push_front(Entry{key, std::move(texture), w, h, kept, opaque, frameCount});
     index[key] = entries.begin();
     return &entries.front();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <optional>
 #include <unordered_map>
@@ -46,6 +47,9 @@ public:
 
     // Frames up to this many pixels are looked at for Solid.
     static constexpr int kSolidMaxPixels = 32 * 32;
+    // Of a copy more than twice the size of its part on the screen and this far round it, only that
+    // part is kept; it is made again when the picture moves further (the camera shakes less).
+    static constexpr int kCropMargin = 64;
 
 private:
     struct Key {
@@ -54,6 +58,7 @@ private:
         int dstW, dstH;  // the drawn size; for a turned copy the size before turning
         int quarterDegrees;
         int flip;
+        bool faded;  // drawn with an alpha modulation
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -62,8 +67,10 @@ private:
     struct Entry {
         Key key;
         TexturePtr texture;
-        int w, h;
+        int w, h;       // the whole copy
+        SDL_Rect kept;  // the part of it held (all of it but for a copy far larger than the screen)
         bool opaque;
+        std::uint64_t usedAt;  // the frame it was last drawn in
     };
     struct Source {
         SDL_Texture* page;
@@ -73,7 +80,12 @@ private:
     struct SourceHash {
         std::size_t operator()(const Source& s) const;
     };
-    const Entry* Make(const Key& key, SDL_Texture* page);
+    // visible: the part of an unturned copy on the screen.
+    const Entry* Make(const Key& key, SDL_Texture* page, const SDL_Rect& visible);
+    void Forget(std::list<Entry>::iterator entry);
+    // A new texture of that part of the copy, in its format.
+    TexturePtr Cut(SDL_Texture* whole, const SDL_Rect& part);
+    static bool Contains(const SDL_Rect& outer, const SDL_Rect& inner);
     // Renders the picture into a new target texture, unmodulated and unblended, and reads its
     // pixels back when asked.
     TexturePtr Render(SDL_Texture* page, const SDL_Rect& src, int w, int h, const SDL_FRect& inner, double angle,
@@ -83,6 +95,9 @@ private:
     std::size_t budget;
     std::size_t pixels = 0;
     std::size_t copiesMade = 0;
+    std::uint64_t frameCount = 0;  // frames begun
+    Uint32 screenFormat = SDL_PIXELFORMAT_UNKNOWN;
+    int screenW = 0, screenH = 0;  // at the start of the frame
     bool targets;
     std::list<Entry> entries;  // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index;

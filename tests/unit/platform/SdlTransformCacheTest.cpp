@@ -100,7 +100,8 @@ TEST_F(SdlTransformCacheTest, KeptCopiesAndSwatchFillsDrawTheSamePixelsAsSdlDoes
         ScreenRect dst;
         bool flipX, flipY;
         Color tint;
-        bool filled;  // a swatch drawn as a rectangle, no copy kept
+        bool filled;          // a swatch drawn as a rectangle, no copy kept
+        bool reused = false;  // drawn from the copy of the case before, moved within its kept part
     };
     const Color white = Color::White();
     const Case cases[] = {
@@ -120,6 +121,16 @@ TEST_F(SdlTransformCacheTest, KeptCopiesAndSwatchFillsDrawTheSamePixelsAsSdlDoes
         {"opaque, tinted", kOpaque, {701, 201, 299, 181}, false, false, {1, 0.3f, 0.6f, 1}, false},
         {"opaque, flipped both ways", kOpaque, {20, 400, 90, 61}, true, true, white, false},
         {"opaque, larger than the screen", kOpaque, {-300.5f, -200.5f, 1900, 1100}, false, false, white, false},
+        {"opaque, far larger than the screen", kOpaque, {-1000.7f, -600.2f, 3000, 2000}, false, false, white, false},
+        {"the same, moved past its kept part", kOpaque, {-1700.2f, -0.6f, 3000.4f, 2000}, false, false, white, false},
+        {"translucent, far larger than the screen",
+         kTranslucent,
+         {-1500.3f, -900.6f, 3500, 2200},
+         false,
+         false,
+         white,
+         false},
+        {"the same, moved a little", kTranslucent, {-1470.9f, -930.1f, 3500, 2200}, false, false, white, false, true},
         {"white swatch dimming the screen", kWhite, {0, 53.3f, 1280, 666.7f}, false, false, {0, 0, 0, 0.55f}, true},
         {"white swatch as a coloured bar",
          kWhite,
@@ -172,7 +183,7 @@ TEST_F(SdlTransformCacheTest, KeptCopiesAndSwatchFillsDrawTheSamePixelsAsSdlDoes
                 SDL_RenderCopyExF(Sdl(), page, &src, &to, 0, nullptr, flip);
             const std::vector<Uint32> want = Read();
 
-            size_t kept = R().Transforms()->Size();
+            size_t made = R().Transforms()->Made();
             // Drawn directly the first time, from the kept copy from the second frame on.
             for (int drawn = 0; drawn < 3; ++drawn) {
                 Background();
@@ -184,7 +195,8 @@ TEST_F(SdlTransformCacheTest, KeptCopiesAndSwatchFillsDrawTheSamePixelsAsSdlDoes
                 EXPECT_EQ(differing, 0u) << "frame " << drawn << ", first at " << first % 1280 << "," << first / 1280
                                          << ": " << std::hex << got[first] << " instead of " << want[first];
             }
-            EXPECT_EQ(R().Transforms()->Size(), kept + (c.filled ? 0 : 1));
+            // One copy made (once), none for a swatch.
+            EXPECT_EQ(R().Transforms()->Made(), made + (c.filled || c.reused ? 0 : 1));
         }
         SDL_DestroyTexture(page);
     }
@@ -215,6 +227,13 @@ TEST_F(SdlTransformCacheTest, ScaledCopiesAreKeptForSteadySizesOnlyAndWithinThei
     // At its own size a picture is already a plain copy.
     EXPECT_EQ(cache.Draw(page, kTranslucent, {10, 10, 20, 12}, 0, SDL_FLIP_NONE), false);
     EXPECT_EQ(cache.Draw(page, kTranslucent, {10, 10, 20, 12}, 0, SDL_FLIP_NONE), false);
+    // More on the screen than the budget holds: the copies in use stay and the rest is drawn
+    // directly, instead of each copy pushing out the next one every frame.
+    for (int i = 0; i < 3; ++i) frameOf({100, 90, 80});
+    const size_t made = cache.Made();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(frameOf({100, 90, 80}), 2);
+    EXPECT_EQ(cache.Made(), made);
+    EXPECT_LE(cache.Pixels(), 2u * 100 * 100);
     SDL_DestroyTexture(page);
 }
 
