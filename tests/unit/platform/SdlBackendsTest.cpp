@@ -419,9 +419,14 @@ TEST_F(SdlVideoTest, TurnedCopiesAreKeptForSteadyAnglesOnlyAndWithinTheirBudget)
     for (float spin = 40; spin < 100; spin += 3) EXPECT_EQ(frameOf({spin}), 0);
     EXPECT_EQ(cache.Size(), 1u);
     frameOf({45, 60, 75});
-    EXPECT_EQ(frameOf({45, 60, 75}), 3);
+    // The oldest went to make room; the third does not fit beside the two drawn this frame and is
+    // drawn directly, frame after frame, with no copy made anew.
+    EXPECT_EQ(frameOf({45, 60, 75}), 2);
+    const size_t made = cache.Made();
+    EXPECT_EQ(frameOf({45, 60, 75}), 2);
+    EXPECT_EQ(cache.Made(), made);
     EXPECT_LE(cache.Pixels(), 3u * 60 * 60);
-    EXPECT_LT(cache.Size(), 4u);  // the oldest went to make room
+    EXPECT_LT(cache.Size(), 4u);
     SDL_DestroyTexture(page);
 }
 
