@@ -68,6 +68,10 @@ std::vector<std::string> CheckTutorialContent(const GameContent& content, const 
         if (!findIn("mainGame", t.highlights[k].name))
             errors.push_back("tutorial.json: highlights[" + std::to_string(k) + "].target: no element named \"" +
                              t.highlights[k].name + "\" in the main game's layouts");
+    for (size_t k = 0; k < t.freeControls.size(); ++k)
+        if (!findIn("mainGame", t.freeControls[k].name))
+            errors.push_back("tutorial.json: freeControls[" + std::to_string(k) + "].target: no element named \"" +
+                             t.freeControls[k].name + "\" in the main game's layouts");
     for (size_t set = 0; set < t.pages.size(); ++set)
         for (const std::string& page : t.pages[set])
             if (!findIn("tutorial", page))

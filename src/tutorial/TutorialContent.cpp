@@ -60,6 +60,13 @@ TutorialContent TutorialContent::Load(const std::string& path, int tileCount, in
         c.highlights[i].name = r.String(highlights[i], "target", where);
         c.highlights[i].tag = r.String(highlights[i], "tag", where, "");
     }
+    if (doc.contains("freeControls")) {
+        const nlohmann::json& free = r.NeedArray(doc, "freeControls", "", 0);
+        for (size_t i = 0; i < free.size(); ++i) {
+            const std::string where = ContentReader::Index("freeControls", i);
+            c.freeControls.push_back({r.String(free[i], "target", where), r.String(free[i], "tag", where, "")});
+        }
+    }
     const nlohmann::json& pages = r.NeedArray(doc, "pages", "", kPageSets);
     if (pages.size() != kPageSets) r.Fail("pages", "must list the four page sets");
     for (size_t s = 0; s < pages.size(); ++s) {

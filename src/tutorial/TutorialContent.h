@@ -30,6 +30,9 @@ struct TutorialContent {
     int betterRank = 0;
     int lineCount = 26;
     std::array<Target, kHighlights> highlights;
+    // Main-game controls that answer whenever they can be seen, since they change nothing of the
+    // lesson (the in-game menu's options page and its language choice).
+    std::vector<Target> freeControls;
     // Object names of the pages of each set, in paging order.
     std::array<std::vector<std::string>, kPageSets> pages;
 

@@ -96,7 +96,19 @@ bool TutorialManager::Accepts(const engine::Node& control) const {
     return !skipAsked && !ending && waitsFor == "control" && control.name == awaitName && control.tag == awaitTag;
 }
 
+bool TutorialManager::IsFree(const engine::Node& control) const {
+    if (skipAsked || ending) return false;
+    return std::any_of(
+        content.freeControls.begin(), content.freeControls.end(),
+        [&control](const TutorialContent::Target& t) { return control.name == t.name && control.tag == t.tag; });
+}
+
 void TutorialManager::OnGameControl(engine::Node& control, const std::function<void(engine::Node&)>& original) {
+    if (IsFree(control)) {
+        // Not a step of the lesson: the control just does its own work.
+        if (original) original(control);
+        return;
+    }
     if (!Accepts(control)) return;
     ButtonEvent();
     if (original) original(control);

@@ -26,7 +26,8 @@ class TitleState;
 // choice, the narrator typing the lines of the table "Tutorial Script", the highlights that point
 // at the control the script waits for, the explanation pages, and the end that marks the tutorial
 // done and starts the main game. The main game's controls answer only when the script waits for
-// them; the tutorial's own controls are bound to ButtonEvent.
+// them, or, for the few the content names free (the in-game menu's language choice), whenever they
+// can be seen; the tutorial's own controls are bound to ButtonEvent.
 class TutorialManager : public engine::Behaviour {
 public:
     static constexpr int kFaces = 3;
@@ -84,12 +85,15 @@ public:
     bool GetSkipAsked() const { return skipAsked; }
     bool GetEnding() const { return ending; }
     const ExplainBoard* GetExplainBoard() const { return detailExplain; }
+    // The explanation board has been paged past its end.
+    bool GetExplainCheck() const { return explainCheck; }
     bool HighlightShown(int k) const;
 
 private:
     // A main-game control: answers only when the script waits for it.
     void GateControl(engine::Node& control);
     bool Accepts(const engine::Node& control) const;
+    bool IsFree(const engine::Node& control) const;
     void OnGameControl(engine::Node& control, const std::function<void(engine::Node&)>& original);
 
     void ShowNarrator(bool show);

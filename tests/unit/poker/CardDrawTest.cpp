@@ -197,6 +197,51 @@ TEST_F(DrawTest, ADrawWhoseRandomTriesAllMissStillDrawsACardThatIsLeft) {
     }
 }
 
+// A scripted hand: the prepared cards come first, in order, skipping any that cannot be drawn,
+// and the generator is asked only once they are used up.
+TEST_F(DrawTest, PreparedDrawsComeFirstInOrderThenTheGeneratorTakesOver) {
+    auto at = [](const char* text) {
+        const std::optional<Card> card = ParseCard(text);
+        return card ? CardAdapter::DeckIndexOf(card->cardType, card->cardNum) : -99;
+    };
+    const int AS = at("AS"), NH = at("9H"), ED = at("8D"), SC = at("7C"), KH = at("KH"), SS = at("6S");
+    struct Case {
+        const char* name;
+        std::vector<int> prepared;
+        std::vector<int> dealt;  // the five cards of the deal
+        int exchanged;           // the card an exchange of slot 4 then brings
+        size_t randomCalls;      // how often the generator was asked in all
+    };
+    const Case cases[] = {
+        {"hand and exchange prepared", {AS, NH, ED, SC, KH, SS}, {AS, NH, ED, SC, KH}, SS, 0},
+        {"only the hand prepared", {AS, NH, ED, SC, KH}, {AS, NH, ED, SC, KH}, 0, 1},
+        {"a card twice, one below the deck and one past it",
+         {AS, AS, -1, NH, 36, ED, SC, KH, SS},
+         {AS, NH, ED, SC, KH},
+         SS,
+         0},
+        {"fewer than five", {7, 8}, {7, 8, 0, 1, 2}, 3, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The generator answers 0, 1, 2, ... in turn.
+        std::vector<int> counting(36);
+        for (int i = 0; i < 36; ++i) counting[static_cast<size_t>(i)] = i;
+        test::ScriptedRandom script(counting);
+        CardChanger changer(adapter, script);
+        changer.IsChoiceInitialize();
+        changer.SetPreparedDraws(c.prepared);
+        Deal(changer);
+        EXPECT_EQ(HandIndices(), c.dealt);
+        ExpectConsistentHand();
+        ASSERT_TRUE(changer.CardChange(4, false));
+        EXPECT_EQ(changer.FindPreviousCard(4), c.exchanged);
+        EXPECT_EQ(changer.PreparedDrawsLeft(), 0u);
+        EXPECT_EQ(script.calls.size(), c.randomCalls);
+        ExpectConsistentHand();
+    }
+}
+
 TEST_F(DrawTest, PlaceHandSwapsTheWholeHandOrRefuses) {
     test::SeededRandom random(8);
     CardChanger changer(adapter, random);
