@@ -59,6 +59,9 @@ public:
     Node* LastActivated() const { return FindById(lastActivatedId); }
     // Activates a control as a click on it would: a usable button runs its action.
     bool Activate(Node& control);
+    // The control under the held pointer is let go: releasing the pointer over it does not
+    // activate it (the press was spent on something else, such as reading its explanation).
+    void ForgetPress() { pressedControlId = 0; }
     CanvasFit Canvas() const;
 
     // Automation: named sections of the observable state and cheats, added by scene builders.

@@ -39,7 +39,8 @@ void HelpPanel::Update() {
     rested += GetEngine().time.unscaledDeltaTime;
     if (rested < (in.pointerHeld ? kHoldSeconds : kHoverSeconds)) return;
     asked = true;
-    LookUp(in.pointer);
+    // A finger held to read a control's explanation has not pressed it: lifting it does nothing.
+    if (LookUp(in.pointer) && in.pointerHeld) GetScene().ForgetPress();
 }
 
 bool HelpPanel::LookUp(engine::Vec2 screen) {

@@ -22,7 +22,8 @@ struct HelpText {
 
 // The explanation panel: resting the mouse on a unit, an enemy, a card, the hand's unit preview, a
 // reinforce button, a spell, a mission or a control (or holding a finger on it) shows a short panel
-// of what it does beside the pointer; moving, pressing or releasing closes it. The sources, handed
+// of what it does beside the pointer; moving, pressing or releasing closes it. A finger lifted
+// after its explanation showed does not press the control under it. The sources, handed
 // in by the scene builder, say what each thing is; the panel asks them once each time the pointer
 // comes to rest, so a frame without movement costs a comparison.
 class HelpPanel : public engine::Behaviour {
