@@ -77,6 +77,12 @@ void EnemyAnimator::Update() {
     if (!animatorOn) return;
     const engine::FrameSequence& frames = Current();
     if (frames.empty()) return;
+    if (clip == Clip::Die && once && index + 1 >= frames.size()) {
+        // The death has reached its last frame and holds it: only a new trigger moves it on (and
+        // starts its own count), so the time that passes changes nothing.
+        GetNode().frame = frames[index < frames.size() ? index : frames.size() - 1];
+        return;
+    }
     elapsed += GetTime().deltaTime * speed;
     while (elapsed >= kFrameSeconds) {
         elapsed -= kFrameSeconds;

@@ -15,7 +15,8 @@ void AnimatorModule::Setup(const std::string& nameTower) {
     pathAttackSub = path + nameTower + "_atksub";
     pathSkill = path + nameTower + "_skl";
     pathSkillAfter = path + nameTower + "_sklafter";
-    spritesIdle = Load(pathIdle);
+    idleSource = &Load(pathIdle);
+    spritesIdle = *idleSource;
     spritesAttack = Load(pathAttack);
     spritesAttackSub = GetEngine().resources.OptionalFrames(pathAttackSub);  // only some units have one
     spritesSkill = Load(pathSkill);
@@ -30,7 +31,8 @@ void AnimatorModule::ChangeForm(const std::string& nameTower, int form) {
     pathAttack = path + nameTower + "_atk";
     pathAttackSub = path + nameTower + "_atksub";
     pathSkill = path + nameTower + "_skl";
-    spritesIdle = Load(pathIdle);
+    idleSource = &Load(pathIdle);
+    spritesIdle = *idleSource;
     spritesAttack = Load(pathAttack);
     spritesAttackSub = GetEngine().resources.OptionalFrames(pathAttackSub);  // only some units have one
     spritesSkill = Load(pathSkill);
@@ -41,7 +43,7 @@ void AnimatorModule::Start() {
     state = "PlayIdle";
 }
 
-void AnimatorModule::Update() {
+void AnimatorModule::StartState() {
     if (state.empty()) {
         state = "PlayIdle";
         return;
@@ -69,7 +71,11 @@ void AnimatorModule::Show(const engine::FrameSequence& frames, size_t i) {
 }
 
 engine::Routine AnimatorModule::PlayIdle() {
-    const engine::FrameSequence frames = spritesIdle;
+    // The frames as they were when the pass began (a change of form may come meanwhile): the
+    // store's sequence itself once there is one, else a copy.
+    engine::FrameSequence copy;
+    if (!idleSource) copy = spritesIdle;
+    const engine::FrameSequence& frames = idleSource ? *idleSource : copy;
     for (size_t i = 0; i < frames.size(); ++i) {
         if (state != "PlayIdle") {
             check = false;

@@ -14,7 +14,11 @@ public:
     static constexpr const char* kRoot = "unit/Tower/";
 
     void Start() override;
-    void Update() override;
+    // Once a routine of the state runs, nothing to do until it ends.
+    void Update() override {
+        if (check && !state.empty()) return;
+        StartState();
+    }
 
     void Setup(const std::string& nameTower);
     void ChangeForm(const std::string& nameTower, int form);
@@ -33,11 +37,14 @@ public:
     int formNum = -1;
 
 private:
+    void StartState();
     engine::Routine PlayIdle();
     engine::Routine PlayAttack();
     engine::Routine PlayWhole(const engine::FrameSequence* frames);
     void Show(const engine::FrameSequence& frames, size_t i);
     const engine::FrameSequence& Load(const std::string& file);
+    // The picture store's own idle sequence that spritesIdle was copied from (it never changes).
+    const engine::FrameSequence* idleSource = nullptr;
 };
 
 }  // namespace game
