@@ -58,8 +58,13 @@ const json* LookUpState(const json& state, const std::string& path) {
 }
 
 std::optional<bool> CompareState(const json& value, const std::string& op, const std::string& operand) {
-    static const std::vector<std::string> ops{"==", "!=", "<", "<=", ">", ">="};
+    static const std::vector<std::string> ops{"==", "!=", "<", "<=", ">", ">=", "has"};
     if (std::find(ops.begin(), ops.end(), op) == ops.end()) return std::nullopt;
+    // A text holds the word (texts with spaces are checked a word at a time).
+    if (op == "has") {
+        if (!value.is_string()) return std::nullopt;
+        return value.get<std::string>().find(operand) != std::string::npos;
+    }
     auto order = [&](double a, double b) -> bool {
         if (op == "==") return a == b;
         if (op == "!=") return a != b;

@@ -212,6 +212,8 @@ void AddTitleState(engine::Scene& scene, const game::MainmenuManager& menu, cons
         s["leaving"] = flow.NextScene();
         const game::TitleData& d = game::TitleState::Data();
         s["settings"] = {{"speed", d.speed}, {"autoFlip", d.autoFlip}, {"cameraShake", d.cameraShake}};
+        const engine::Node* shake = scene.Find("TextCameraShake");
+        s["settings"]["cameraShakeText"] = shake && shake->label ? shake->label->text : std::string();
         std::vector<std::string> scores;
         for (int m = 0; m < game::kModeCount; ++m) {
             engine::Node* n = scene.Find("TextHighScore" + std::to_string(m));

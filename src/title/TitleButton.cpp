@@ -152,6 +152,7 @@ void TitleButton::SettingEvent(const std::string& name) {
         ShowSettings();
     } else if (name == "ButtonRight" || name == "ButtonLeft") {
         if (m.Title) m.Title->UserLocalization(name == "ButtonRight");
+        ShowSettings();
     } else if (name == "ButtonSettingExit") {
         Show(links.OutBackGround, false);
         Show(links.setting, false);
@@ -181,6 +182,13 @@ void TitleButton::ShowSettings() {
     show(links.speedToggle, m.Title->GetGameSpeed());
     show(links.autoFlipToggle, m.Title->GetAutoFlip());
     show(links.cameraShakeToggle, m.Title->GetCameraShake());
+    // Camera shake also says On or Off in words, as it does in the game's own settings.
+    engine::Node* text = links.cameraShakeToggle ? links.cameraShakeToggle->FindChild("TextCameraShake") : nullptr;
+    if (text && text->label) {
+        text->label->key.clear();  // a language change leaves it to this
+        text->label->text = m.Title->UpdateString("Setting", "camerashake_key") + ": " +
+                            m.Title->UpdateString("Setting", m.Title->GetCameraShake() ? "on_key" : "off_key");
+    }
 }
 
 void TitleButton::MainMenuEvent(const std::string& name) {

@@ -130,7 +130,8 @@ TEST(AutomationDriver, LooksUpAndComparesStateValues) {
         {"main.gold", ">=", "30", true}, {"main.gold", "<", "30", false},        {"main.gold", "==", "3e1", true},
         {"main.gold", "==", "lots", {}}, {"main.gameOver", "==", "false", true}, {"main.gameOver", "!=", "true", true},
         {"main.gameOver", "<", "1", {}}, {"main.hand", ">=", "1", true},         {"main.scene", "==", "x", true},
-        {"main.gold", "~", "1", {}},
+        {"main.gold", "~", "1", {}},     {"main.scene", "has", "x", true},       {"main.scene", "has", "y", false},
+        {"main.gold", "has", "3", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CompareState(*LookUpState(state, c.path), c.op, c.operand), c.expected)
