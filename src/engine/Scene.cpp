@@ -234,6 +234,31 @@ Rect WorldArea(const Node& n, const Rect& local) {
 }
 }  // namespace
 
+void Scene::Place(ContactEntry& e) {
+    if (e.placed) return;
+    e.placed = true;
+    const Node& n = *e.node;
+    const Rect& local = *n.trigger;
+    float cx, cy, w, h;
+    if (!n.parent) {  // most areas: a root node, no chain to walk
+        const float sx = std::fabs(n.scale.x), sy = std::fabs(n.scale.y);
+        cx = n.position.x + local.centre.x * sx;
+        cy = n.position.y + local.centre.y * sy;
+        w = local.size.x * sx;
+        h = local.size.y * sy;
+    } else {
+        const Rect area = WorldArea(n, local);
+        cx = area.centre.x;
+        cy = area.centre.y;
+        w = area.size.x;
+        h = area.size.y;
+    }
+    e.left = cx - w * 0.5f;
+    e.right = cx + w * 0.5f;
+    e.bottom = cy - h * 0.5f;
+    e.top = cy + h * 0.5f;
+}
+
 const std::vector<Node*>& Scene::WorldNodes() const {
     if (worldNodesStale) {
         worldNodesStale = false;
@@ -347,70 +372,46 @@ void Scene::HandleUiInput() {
 }
 
 void Scene::ProcessContacts() {
-    // The live areas this frame, in the order they were set up, and which of them listen.
+    // The live areas this frame, in the order they were set up, with what the test reads of their
+    // nodes; an area's rectangle is worked out only once a listener meets it.
     std::vector<ContactEntry>& list = contactScratch;
-    list.clear();
+    if (list.size() < triggerNodes.size()) list.resize(triggerNodes.size());
     listenerScratch.clear();
+    size_t count = 0;
     for (Node* n : triggerNodes)
         if (n->ActiveInHierarchy()) {
-            const Rect area = WorldArea(*n, *n->trigger);
-            if (n->triggerMask != 0) listenerScratch.push_back(list.size());
-            list.push_back(
-                {n, area.Left(), area.Right(), area.Bottom(), area.Top(), n->triggerLayer, n->triggerMask, n->Id()});
+            ContactEntry& e = list[count];
+            e.node = n;
+            e.layer = n->triggerLayer;
+            e.mask = n->triggerMask;
+            e.id = n->Id();
+            e.placed = false;
+            if (e.mask != 0) listenerScratch.push_back(count);
+            ++count;
         }
     if (listenerScratch.empty()) {  // no area listens for any other: every contact has ended
         touching.clear();
         return;
     }
-    // The areas that listen for nothing, one list per layer (in list order): a listener looks only
-    // at the layers it listens for, and at the listeners after it.
-    for (LayerAreas& l : layerScratch) l.areas.clear();
-    for (size_t j = 0; j < list.size(); ++j) {
-        if (list[j].mask != 0) continue;
-        auto at = std::find_if(layerScratch.begin(), layerScratch.end(),
-                               [&](const LayerAreas& l) { return l.layer == list[j].layer; });
-        if (at == layerScratch.end()) at = layerScratch.insert(layerScratch.end(), LayerAreas{list[j].layer, {}});
-        at->areas.push_back(j);
-    }
     std::vector<uint64_t>& now = touchingScratch;
     now.clear();
-    std::vector<std::pair<Node*, Node*>> entered;
-    const ContactEntry* areas = list.data();
-    std::vector<size_t>& candidates = candidateScratch;
-    for (size_t li = 0; li < listenerScratch.size(); ++li) {
-        const size_t i = listenerScratch[li];
-        const ContactEntry& ei = areas[i];
+    std::vector<std::pair<Node*, Node*>>& entered = enteredScratch;
+    entered.clear();
+    ContactEntry* areas = list.data();
+    for (const size_t i : listenerScratch) {
+        ContactEntry& ei = areas[i];
+        Place(ei);
         // Only pairs where at least one side listens for the other's layer; a pair of two
         // listeners is taken by the first of them in the list. The candidates are met in list
-        // order, so that contacts are heard in the same order however the areas are grouped.
-        const std::vector<size_t>* single = nullptr;  // the one list to look at, when there is one
-        int sources = 0;
-        for (const LayerAreas& l : layerScratch)
-            if ((l.layer & ei.mask) && !l.areas.empty()) {
-                ++sources;
-                single = &l.areas;
+        // order, so that contacts are heard in that order.
+        for (size_t j = 0; j < count; ++j) {
+            ContactEntry& ej = areas[j];
+            if (ej.mask == 0) {
+                if (!(ej.layer & ei.mask)) continue;
+            } else if (j <= i || !((ei.layer & ej.mask) || (ej.layer & ei.mask))) {
+                continue;
             }
-        candidates.clear();
-        for (size_t lj = li + 1; lj < listenerScratch.size(); ++lj) {
-            const ContactEntry& ej = areas[listenerScratch[lj]];
-            if ((ei.layer & ej.mask) || (ej.layer & ei.mask)) candidates.push_back(listenerScratch[lj]);
-        }
-        if (!candidates.empty()) {
-            if (sources > 0) {
-                for (const LayerAreas& l : layerScratch)
-                    if (l.layer & ei.mask) candidates.insert(candidates.end(), l.areas.begin(), l.areas.end());
-                std::sort(candidates.begin(), candidates.end());
-            }
-            single = &candidates;
-        } else if (sources > 1) {
-            for (const LayerAreas& l : layerScratch)
-                if (l.layer & ei.mask) candidates.insert(candidates.end(), l.areas.begin(), l.areas.end());
-            std::sort(candidates.begin(), candidates.end());
-            single = &candidates;
-        }
-        if (!single) continue;
-        for (size_t j : *single) {
-            const ContactEntry& ej = areas[j];
+            Place(ej);
             if (!(ei.left <= ej.right && ej.left <= ei.right && ei.bottom <= ej.top && ej.bottom <= ei.top)) continue;
             const uint32_t a = ei.id, b = ej.id;
             const uint64_t key = uint64_t{std::min(a, b)} << 32 | std::max(a, b);
@@ -424,7 +425,8 @@ void Scene::ProcessContacts() {
     }
     std::sort(now.begin(), now.end());
     touching.swap(now);
-    for (auto [a, b] : entered) {
+    for (size_t k = 0; k < entered.size(); ++k) {
+        auto [a, b] = entered[k];
         for (auto& beh : a->behaviours)
             if (!a->destroyed && !b->destroyed && beh->enabled) beh->OnTriggerEnter(*b);
         for (auto& beh : b->behaviours)

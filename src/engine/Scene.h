@@ -179,19 +179,17 @@ private:
     mutable bool worldNodesStale = true;
     struct ContactEntry {  // what the contact test reads, copied out of the node
         Node* node;
-        float left, right, bottom, top;
+        float left, right, bottom, top;  // worked out once a listener needs them
         uint32_t layer, mask, id;
+        bool placed;
     };
-    struct LayerAreas {  // the areas of one layer that listen for nothing, in list order
-        uint32_t layer;
-        std::vector<size_t> areas;
-    };
-    std::vector<LayerAreas> layerScratch;
-    std::vector<size_t> candidateScratch;
+    // Works out the entry's world rectangle, once a frame.
+    static void Place(ContactEntry& e);
     std::vector<uint64_t> touching;  // pairs of ids (lower id in the high half), sorted
     std::vector<uint64_t> touchingScratch;
     std::vector<ContactEntry> contactScratch;
     std::vector<size_t> listenerScratch;  // which of contactScratch listen
+    std::vector<std::pair<Node*, Node*>> enteredScratch;
     uint32_t pressedControlId = 0;
     uint32_t draggingSliderId = 0;
     uint32_t lastActivatedId = 0;
