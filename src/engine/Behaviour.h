@@ -93,6 +93,8 @@ private:
     bool hasLateUpdate = true;
     bool hasPresent = true;
     bool ownsRoutines = false;  // listed by the scene as a behaviour with routines
+    bool joining = false;       // ...that joins the list after this frame's routine step
+    bool onOwnerList = false;   // has a place on the list (kept a while after its routines end)
     bool gone = false;          // its node is being removed
     bool nodeActive = false;    // its node's ActiveInHierarchy, as of the scene's activity count
     int64_t serial = 0;         // creation order within the scene

@@ -23,6 +23,7 @@ Scene::~Scene() {
     lateUpdaters.clear();
     presenters.clear();
     routineOwners.clear();
+    ownerWakes.clear();
     newRoutineOwners.clear();
     for (auto& n : nodes) n->behaviours.clear();
     nodes.clear();
@@ -91,9 +92,9 @@ void Scene::SweepDestroyed() {
         std::erase_if(updaters, gone);
         std::erase_if(lateUpdaters, gone);
         std::erase_if(presenters, gone);
-        auto goneOwner = [](const RoutineOwner& o) { return o.behaviour->gone; };
-        std::erase_if(routineOwners, goneOwner);
-        std::erase_if(newRoutineOwners, goneOwner);
+        // Their behaviours are freed below: they leave the owner list now.
+        CompactOwners();
+        std::erase_if(newRoutineOwners, [](const JoiningOwner& o) { return o.behaviour->gone; });
     }
     std::vector<std::unique_ptr<Node>> dead;
     for (auto& n : nodes)
@@ -150,69 +151,112 @@ void Scene::AddTriggerNode(Node* node) {
     if (!node->IsCanvas()) triggerNodes.push_back(node);
 }
 
+size_t Scene::OwnerPlace(const Behaviour* behaviour) const {
+    auto at = std::lower_bound(routineOwners.begin(), routineOwners.end(), behaviour->serial,
+                               [](const Behaviour* o, int64_t serial) { return o->serial < serial; });
+    return static_cast<size_t>(at - routineOwners.begin());
+}
+
+void Scene::ListOwner(Behaviour* b, const RoutineWake& wake) {
+    const size_t at = OwnerPlace(b);
+    if (b->onOwnerList) {  // back in the place it kept
+        ownerWakes[at] = WakeTimes(wake);
+        --droppedOwners;
+        return;
+    }
+    b->onOwnerList = true;
+    routineOwners.insert(routineOwners.begin() + static_cast<std::ptrdiff_t>(at), b);
+    ownerWakes.insert(ownerWakes.begin() + static_cast<std::ptrdiff_t>(at), WakeTimes(wake));
+}
+
 void Scene::ScheduleRoutines(Behaviour* behaviour, const RoutineWake& wake) {
-    auto bySerial = [](const RoutineOwner& o, int64_t serial) { return o.behaviour->serial < serial; };
     if (behaviour->ownsRoutines) {
-        auto at = std::lower_bound(routineOwners.begin(), routineOwners.end(), behaviour->serial, bySerial);
-        if (at != routineOwners.end() && at->behaviour == behaviour) {
-            at->wake.Add(wake);
+        if (behaviour->joining) {
+            for (JoiningOwner& o : newRoutineOwners)
+                if (o.behaviour == behaviour) {
+                    o.wake.Add(wake);
+                    return;
+                }
             return;
         }
-        for (RoutineOwner& o : newRoutineOwners)
-            if (o.behaviour == behaviour) {
-                o.wake.Add(wake);
-                return;
-            }
-        return;  // listed nowhere: a behaviour of a removed node, whose routines no longer run
+        if (!behaviour->onOwnerList) return;  // a behaviour of a removed node: its routines no longer run
+        OwnerWake& w = ownerWakes[OwnerPlace(behaviour)];
+        const OwnerWake add = WakeTimes(wake);
+        w.game = std::min(w.game, add.game);
+        w.real = std::min(w.real, add.real);
+        return;
     }
     behaviour->ownsRoutines = true;
     if (steppingRoutines) {
+        behaviour->joining = true;
         newRoutineOwners.push_back({behaviour, wake});
         return;
     }
-    auto at = std::lower_bound(routineOwners.begin(), routineOwners.end(), behaviour->serial, bySerial);
-    routineOwners.insert(at, {behaviour, wake});
+    ListOwner(behaviour, wake);
 }
 
 void Scene::JoinNewRoutineOwners() {
-    std::vector<RoutineOwner> joined;
+    std::vector<JoiningOwner> joined;
     joined.swap(newRoutineOwners);
-    for (const RoutineOwner& o : joined) {
-        o.behaviour->ownsRoutines = false;
-        ScheduleRoutines(o.behaviour, o.wake);
+    for (const JoiningOwner& o : joined) {
+        o.behaviour->joining = false;
+        ListOwner(o.behaviour, o.wake);
     }
+    joined.clear();
+    if (newRoutineOwners.empty()) newRoutineOwners.swap(joined);  // keep the storage
+}
+
+void Scene::CompactOwners() {
+    size_t kept = 0;
+    for (size_t i = 0; i < routineOwners.size(); ++i) {
+        Behaviour* b = routineOwners[i];
+        if (b->gone || !b->ownsRoutines) {
+            b->onOwnerList = false;
+            continue;
+        }
+        routineOwners[kept] = b;
+        ownerWakes[kept] = ownerWakes[i];
+        ++kept;
+    }
+    routineOwners.resize(kept);
+    ownerWakes.resize(kept);
+    droppedOwners = 0;
 }
 
 void Scene::StepRoutines() {
     const Time& t = engine->time;
     routineGameClock = t.time;
     routineRealClock = t.realTime;
+    const double gameDue = routineGameClock + kTimeEpsilon, realDue = routineRealClock + kTimeEpsilon;
     // Owners that joined during this step wait for the next frame; those whose routines only wait
     // for a time not yet reached are passed over without touching them.
     const size_t count = routineOwners.size();
     steppingRoutines = true;
-    bool emptied = false;  // an owner was met whose routines have all ended, or whose node goes
     for (size_t i = 0; i < count; ++i) {
-        if (!routineOwners[i].wake.Due(routineGameClock, routineRealClock)) continue;
-        Behaviour* b = routineOwners[i].behaviour;
+        if (gameDue < ownerWakes[i].game && realDue < ownerWakes[i].real) continue;
+        Behaviour* b = routineOwners[i];
         if (b->slots.empty() || b->gone) {
-            emptied = true;
+            emptiedOwners.push_back(i);
             continue;
         }
         // Routines may schedule this owner meanwhile; its own answer covers all of its slots.
-        routineOwners[i].wake = b->StepRoutines(routineGameClock, routineRealClock);
-        emptied = emptied || b->slots.empty();
+        ownerWakes[i] = WakeTimes(b->StepRoutines(routineGameClock, routineRealClock));
+        if (b->slots.empty()) emptiedOwners.push_back(i);
     }
     steppingRoutines = false;
-    // Owners left without routines leave the list (those of removed nodes go at the latest with
-    // the next sweep of removed nodes).
-    if (emptied)
-        std::erase_if(routineOwners, [](const RoutineOwner& o) {
-            if (o.behaviour->gone) return true;
-            if (!o.behaviour->slots.empty()) return false;
-            o.behaviour->ownsRoutines = false;
-            return true;
-        });
+    // Owners left without routines leave the list (unless a later routine gave them one again);
+    // those of removed nodes go at the latest with the next sweep of removed nodes. Their places
+    // are given up once enough have gathered.
+    for (size_t i : emptiedOwners) {
+        Behaviour* b = routineOwners[i];
+        if (!b->gone && !b->slots.empty()) continue;
+        ownerWakes[i] = {RoutineWake::kNever, RoutineWake::kNever};
+        if (b->gone || !b->ownsRoutines) continue;
+        b->ownsRoutines = false;
+        ++droppedOwners;
+    }
+    emptiedOwners.clear();
+    if (droppedOwners > kCompactAfterDroppedOwners && droppedOwners * 2 > routineOwners.size()) CompactOwners();
     if (!newRoutineOwners.empty()) JoinNewRoutineOwners();
 }
 
@@ -617,17 +661,23 @@ void Scene::Adopt(std::vector<std::unique_ptr<Node>> adopted) {
     // Kept objects come first, as they were made before anything of this scene.
     int64_t serial = -static_cast<int64_t>(adoptedBehaviours.size());
     // Their waits are due on the same clocks, as every scene's clocks are the engine's time.
-    std::vector<RoutineOwner> adoptedOwners;
+    std::vector<Behaviour*> adoptedOwners;
     for (Behaviour* b : adoptedBehaviours) {
         b->serial = serial++;
         b->nodeActiveAt = 0;
-        if (b->ownsRoutines) adoptedOwners.push_back({b, RoutineWake{.everyFrame = true}});
+        b->joining = false;
+        b->onOwnerList = false;
+        if (b->ownsRoutines) {
+            b->onOwnerList = true;
+            adoptedOwners.push_back(b);
+        }
     }
     behaviours.insert(behaviours.begin(), adoptedBehaviours.begin(), adoptedBehaviours.end());
     updaters.insert(updaters.begin(), adoptedBehaviours.begin(), adoptedBehaviours.end());
     lateUpdaters.insert(lateUpdaters.begin(), adoptedBehaviours.begin(), adoptedBehaviours.end());
     presenters.insert(presenters.begin(), adoptedBehaviours.begin(), adoptedBehaviours.end());
     routineOwners.insert(routineOwners.begin(), adoptedOwners.begin(), adoptedOwners.end());
+    ownerWakes.insert(ownerWakes.begin(), adoptedOwners.size(), WakeTimes(RoutineWake{.everyFrame = true}));
 }
 
 }  // namespace engine

@@ -155,18 +155,32 @@ private:
     std::vector<Behaviour*> lateUpdaters;
     std::vector<Behaviour*> presenters;
     uint64_t presentedFrame = ~0ull;
-    // The behaviours with routines, in creation order, each with when it next needs a visit.
-    struct RoutineOwner {
+    // The behaviours with routines, in creation order, and beside them when each next needs a visit
+    // (a frame wait is a game time of minus infinity, so that the due test is two comparisons).
+    // An owner whose routines have ended keeps its place, due never, until enough have gathered.
+    struct OwnerWake {
+        double game;
+        double real;
+    };
+    static OwnerWake WakeTimes(const RoutineWake& w) { return {w.everyFrame ? -RoutineWake::kNever : w.game, w.real}; }
+    std::vector<Behaviour*> routineOwners;
+    std::vector<OwnerWake> ownerWakes;
+    size_t droppedOwners = 0;
+    static constexpr size_t kCompactAfterDroppedOwners = 32;
+    struct JoiningOwner {
         Behaviour* behaviour;
         RoutineWake wake;
     };
-    std::vector<RoutineOwner> routineOwners;
-    std::vector<RoutineOwner> newRoutineOwners;  // joined while the routines were stepped
+    std::vector<JoiningOwner> newRoutineOwners;  // joined while the routines were stepped
+    std::vector<size_t> emptiedOwners;           // places met this step whose routines have all ended
     bool steppingRoutines = false;
     double routineGameClock = 0.0;
     double routineRealClock = 0.0;
     void StepRoutines();
     void JoinNewRoutineOwners();
+    size_t OwnerPlace(const Behaviour* behaviour) const;
+    void ListOwner(Behaviour* behaviour, const RoutineWake& wake);
+    void CompactOwners();
     bool NodeActive(Behaviour* behaviour) const;
     template <typename Visit>
     static void VisitPhase(std::vector<Behaviour*>& list, Visit visit);
