@@ -512,12 +512,18 @@ bool Scene::NodeActive(Behaviour* b) const {
 template <typename Visit>
 void Scene::VisitPhase(std::vector<Behaviour*>& list, Visit visit) {
     const size_t count = list.size();
-    size_t kept = 0;
-    for (size_t i = 0; i < count; ++i) {
+    // Until the first behaviour leaves, nothing moves: the list is only read.
+    size_t i = 0;
+    for (; i < count; ++i) {
         Behaviour* b = list[i];  // by index: a visit may add to the list
+        if (b->gone || !visit(b)) break;
+    }
+    if (i == count) return;
+    size_t kept = i;
+    for (++i; i < count; ++i) {
+        Behaviour* b = list[i];
         if (b->gone) continue;
-        list[kept++] = b;
-        if (!visit(b)) --kept;
+        if (visit(b)) list[kept++] = b;
     }
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
 }
