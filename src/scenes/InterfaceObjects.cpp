@@ -245,6 +245,14 @@ void WriteInterfaceSettings(nlohmann::json& main, const game::InterfaceSettingsB
     for (const auto& node : page.GetScene().Nodes())
         if (node->name == game::kSuitBadgeName && !node->Destroyed()) ++badges;
     main["interface"]["suitBadges"] = badges;
+    // What each key button says, in the player's language ("Pause: Space / P").
+    nlohmann::json shown = nlohmann::json::object();
+    for (int i = 0; i < game::KeyBindings::kActionCount; ++i) {
+        const char* action = game::KeyBindings::ActionName(static_cast<game::HotKey>(i));
+        const engine::Node* button = page.GetScene().Find(std::string("Key") + action, "Access");
+        if (button && button->label) shown[action] = button->label->text;
+    }
+    main["interface"]["keysShown"] = std::move(shown);
     const engine::Node* shake = page.GetScene().Find("TextCameraShake");
     main["interface"]["cameraShakeText"] = shake && shake->label ? shake->label->text : std::string();
 }

@@ -59,11 +59,15 @@ bool KeyBindings::Pressed(const engine::Input& input, HotKey action) const {
 }
 
 std::string KeyBindings::Describe(HotKey action) const {
+    return Describe(action, [](const std::string& key) { return key; });
+}
+
+std::string KeyBindings::Describe(HotKey action, const std::function<std::string(const std::string&)>& name) const {
     std::string text;
     for (const std::string& key : keys[Index(action)]) {
         if (key.empty()) continue;
         if (!text.empty()) text += " / ";
-        text += key;
+        text += name(key);
     }
     return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,8 +56,10 @@ public:
 
     bool Pressed(const engine::Input& input, HotKey action) const;
     const Keys& KeysOf(HotKey action) const { return keys[Index(action)]; }
-    // "Q" or "Space / P": what the settings board shows.
+    // "Q" or "Space / P": the action's keys by their names as the keyboard reports them.
     std::string Describe(HotKey action) const;
+    // The same with each key named by `name` (the player's language names "Space" its own way).
+    std::string Describe(HotKey action, const std::function<std::string(const std::string&)>& name) const;
     // The key becomes the action's only key. An action that held it gives it up (and gets the
     // action's old first key, so no action is left without a key). Refused (false) for an action
     // that cannot be rebound, an empty key, or a key of an action that cannot be rebound.

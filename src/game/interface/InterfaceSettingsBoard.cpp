@@ -221,11 +221,18 @@ void InterfaceSettingsBoard::Refresh() {
     SetText(links.contrastLabel, Text("contrast_key") + ": " + Text(s.highContrast ? "on_key" : "off_key"));
     SetText(links.captureLabel, capturing >= 0 ? Text("presskey_key") : Text("keys_key"));
     const KeyBindings& keys = KeyBindings::Current();
+    // Keys with a word for a name ("Space", "Left") read in the player's language; letters,
+    // digits and F1 to F12 stay as they are.
+    const engine::StringTables* strings = GetEngine().services.strings;
+    const auto keyName = [&](const std::string& key) {
+        const std::string entry = "keyname_" + key;
+        return strings && strings->Has(kTable, entry) ? Text(entry) : key;
+    };
     for (engine::Node* button : links.keyButtons) {
         if (!button) continue;
         HotKey action{};
         if (!KeyBindings::FromName(button->name.substr(3), action)) continue;
-        const std::string shown = static_cast<int>(action) == capturing ? "..." : keys.Describe(action);
+        const std::string shown = static_cast<int>(action) == capturing ? "..." : keys.Describe(action, keyName);
         SetText(button, Text("hotkey_" + button->name.substr(3)) + ": " + shown);
     }
 }
