@@ -1,6 +1,8 @@
 #include "platform/SdlDirectPixels.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 
 #if defined(__SSE2__)
@@ -56,7 +58,126 @@ void BlendRow(uint32_t* row, int n, const Blend& b) {
     for (; i < n; ++i) row[i] = BlendPixel(row[i], b);
 }
 
+// SDL's blended copy of an ARGB8888 pixel s over a pixel d of a surface without alpha: clear
+// leaves d, opaque gives s, and anything between adds s * a and d * (255 - a), each product shifted
+// down by 8 bits on its own; the unused top byte takes the same of 255 over its own value.
+inline uint32_t BlendOver(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return (s & 0x00FFFFFF) | (d & 0xFF000000) | 0xFF000000;
+    const uint32_t keep = 255 - a;
+    uint32_t out = (((255 * a) >> 8) + (((d >> 24) * keep) >> 8)) << 24;
+    for (int i = 0; i < 24; i += 8) out |= ((((s >> i) & 0xFF) * a >> 8) + (((d >> i) & 0xFF) * keep >> 8)) << i;
+    return out;
+}
+
+// BlendOver along a run of pixels.
+void BlendRun(const uint32_t* from, uint32_t* to, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i full = _mm_set1_epi16(255);
+    // The top byte of a source pixel counts as 255 in the sum.
+    const __m128i topLanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+    auto half = [&](__m128i s, __m128i d) {  // two pixels, a channel a 16-bit lane
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        __m128i keep = _mm_sub_epi16(full, a);
+        s = _mm_or_si128(s, topLanes);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, a), 8), _mm_srli_epi16(_mm_mullo_epi16(d, keep), 8));
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+        __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                         half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        const __m128i alpha = _mm_and_si128(s, top);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero), opaque = _mm_cmpeq_epi32(alpha, top);
+        mixed = _mm_or_si128(_mm_andnot_si128(opaque, mixed), _mm_and_si128(opaque, _mm_or_si128(s, top)));
+        mixed = _mm_or_si128(_mm_andnot_si128(clear, mixed), _mm_and_si128(clear, d));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), mixed);
+    }
+#endif
+#if defined(__SSE2__)
+    if (i < n) {  // the last few through the same lanes
+        uint32_t s[4] = {0, 0, 0, 0}, d[4] = {0, 0, 0, 0};
+        std::memcpy(s, from + i, static_cast<std::size_t>(n - i) * 4);
+        std::memcpy(d, to + i, static_cast<std::size_t>(n - i) * 4);
+        BlendRun(s, d, 4);
+        std::memcpy(to + i, d, static_cast<std::size_t>(n - i) * 4);
+    }
+#else
+    for (; i < n; ++i) to[i] = BlendOver(from[i], to[i]);
+#endif
+}
+
 }  // namespace
+
+DirectSprite DirectSprite::Of(std::vector<Uint32> argb, int w, int h) {
+    // Opaque stretches shorter than this are blended with their neighbours.
+    constexpr int kShortest = 8;
+    DirectSprite s;
+    s.w = w;
+    s.h = h;
+    s.pixels = std::move(argb);
+    s.rowAt.reserve(static_cast<std::size_t>(h) + 1);
+    for (int y = 0; y < h; ++y) {
+        s.rowAt.push_back(static_cast<std::uint32_t>(s.runs.size()));
+        const Uint32* row = s.pixels.data() + static_cast<std::size_t>(y) * w;
+        auto add = [&](int from, int to, bool opaque) {
+            if (to <= from) return;
+            if (!s.runs.empty() && s.rowAt.back() < s.runs.size() && !opaque && !s.runs.back().opaque &&
+                s.runs.back().x + s.runs.back().length == from) {
+                s.runs.back().length = static_cast<std::uint16_t>(s.runs.back().length + (to - from));
+                return;
+            }
+            s.runs.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to - from), opaque});
+        };
+        int x = 0;
+        while (x < w) {
+            while (x < w && (row[x] >> 24) == 0) ++x;
+            int mixedFrom = x;
+            while (x < w && (row[x] >> 24) != 0) {
+                if ((row[x] >> 24) == 255) {
+                    int end = x;
+                    while (end < w && (row[end] >> 24) == 255) ++end;
+                    if (end - x >= kShortest) {
+                        add(mixedFrom, x, false);
+                        add(x, end, true);
+                        mixedFrom = end;
+                    }
+                    x = end;
+                } else {
+                    ++x;
+                }
+            }
+            add(mixedFrom, x, false);
+        }
+    }
+    s.rowAt.push_back(static_cast<std::uint32_t>(s.runs.size()));
+    return s;
+}
+
+bool BlendSpritePixels(SDL_Surface* surface, const DirectSprite& sprite, int x, int y) {
+    if (!surface || !surface->format || surface->format->format != SDL_PIXELFORMAT_RGB888) return false;
+    const int x0 = std::max(0, -x), x1 = std::min(sprite.w, surface->w - x);
+    const int y0 = std::max(0, -y), y1 = std::min(sprite.h, surface->h - y);
+    auto* base = static_cast<uint8_t*>(surface->pixels);
+    for (int row = y0; row < y1; ++row) {
+        uint32_t* to = reinterpret_cast<uint32_t*>(base + static_cast<std::ptrdiff_t>(y + row) * surface->pitch) + x;
+        const Uint32* from = sprite.pixels.data() + static_cast<std::size_t>(row) * sprite.w;
+        for (std::uint32_t r = sprite.rowAt[row]; r < sprite.rowAt[row + 1]; ++r) {
+            const DirectSprite::Run& run = sprite.runs[r];
+            const int a = std::max<int>(run.x, x0), b = std::min<int>(run.x + run.length, x1);
+            if (b <= a) continue;
+            if (run.opaque)  // the top byte is 255 already
+                std::memcpy(to + a, from + a, static_cast<std::size_t>(b - a) * 4);
+            else
+                BlendRun(from + a, to + a, b - a);
+        }
+    }
+    return true;
+}
 
 bool BlendFillPixels(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color colour) {
     if (!surface || !surface->format || surface->format->BytesPerPixel != 4) return false;
@@ -133,6 +254,50 @@ SDL_Surface* SdlDirectPixels::Target() {
 bool SdlDirectPixels::BlendFill(const SDL_Rect& rect, SDL_Color colour) {
     SDL_Surface* surface = Target();
     return surface && BlendFillPixels(surface, rect, colour);
+}
+
+bool SdlDirectPixels::SpritesAvailable() const {
+    if (!verified || verified->format->format != SDL_PIXELFORMAT_RGB888) return false;
+    if (spritesMatch < 0) {
+        // Every alpha over every value of a channel, blended by SDL and here.
+        std::vector<Uint32> argb(256 * 256);
+        for (int a = 0; a < 256; ++a)
+            for (int v = 0; v < 256; ++v)
+                argb[std::size_t(a) * 256 + v] =
+                    Uint32(a) << 24 | Uint32(v) << 16 | Uint32(255 - v) << 8 | Uint32(v ^ a);
+        DirectSprite sprite = DirectSprite::Of(argb, 256, 256);
+        SDL_Surface* src =
+            SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), 256, 256, 32, 256 * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGB888);
+        SDL_Surface* got = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGB888);
+        bool same = src && want && got;
+        if (same) {
+            for (SDL_Surface* d : {want, got})
+                for (int y = 0; y < 256; ++y)
+                    for (int x = 0; x < 256; ++x)
+                        reinterpret_cast<Uint32*>(static_cast<Uint8*>(d->pixels) + y * d->pitch)[x] =
+                            Uint32(x) << 16 | Uint32(y) << 8 | Uint32((x * 7 + y) & 255);
+            SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+            same = SDL_BlitSurface(src, nullptr, want, nullptr) == 0 && BlendSpritePixels(got, sprite, 0, 0);
+            for (int y = 0; same && y < 256; ++y)
+                for (int x = 0; same && x < 256; ++x)
+                    same =
+                        (reinterpret_cast<Uint32*>(static_cast<Uint8*>(want->pixels) + y * want->pitch)[x] &
+                         0x00FFFFFF) ==
+                        (reinterpret_cast<Uint32*>(static_cast<Uint8*>(got->pixels) + y * got->pitch)[x] & 0x00FFFFFF);
+        }
+        SDL_FreeSurface(src);
+        SDL_FreeSurface(want);
+        SDL_FreeSurface(got);
+        spritesMatch = same ? 1 : 0;
+    }
+    return spritesMatch == 1;
+}
+
+bool SdlDirectPixels::BlendSprite(const DirectSprite& sprite, int x, int y) {
+    if (!SpritesAvailable()) return false;
+    SDL_Surface* surface = Target();
+    return surface && BlendSpritePixels(surface, sprite, x, y);
 }
 
 }  // namespace platform

@@ -2,7 +2,31 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace platform {
+
+// A picture of ARGB8888 pixels held for blending straight into a surface: each row as runs of
+// the pixels that are not clear, an opaque run copied as it is and any other blended.
+struct DirectSprite {
+    struct Run {
+        std::uint16_t x, length;
+        bool opaque;
+    };
+    int w = 0, h = 0;
+    std::vector<Uint32> pixels;        // w * h, row after row
+    std::vector<Run> runs;             // row after row
+    std::vector<std::uint32_t> rowAt;  // h + 1: the first run of each row in runs
+
+    static DirectSprite Of(std::vector<Uint32> argb, int w, int h);
+    std::size_t Bytes() const { return pixels.size() * 4 + runs.size() * sizeof(Run) + rowAt.size() * 4; }
+};
+
+// Draws the sprite with its top-left corner at x, y onto an SDL_PIXELFORMAT_RGB888 surface with
+// exactly the pixels SDL's blended copy of an ARGB8888 picture gives there, cut to the surface.
+// Returns false, drawing nothing, for any other format.
+bool BlendSpritePixels(SDL_Surface* surface, const DirectSprite& sprite, int x, int y);
 
 // Blends colour over the rectangle of a 32-bit surface (SDL_PIXELFORMAT_RGB888 or ARGB8888) with
 // exactly the pixels SDL_RenderFillRect gives there in SDL_BLENDMODE_BLEND, several times faster.
@@ -24,8 +48,13 @@ public:
     void NextFrame();
     // BlendFillPixels on the window's surface, in the order of drawing.
     bool BlendFill(const SDL_Rect& rect, SDL_Color colour);
+    // BlendSpritePixels on the window's surface, in the order of drawing, while SDL is seen to
+    // blend copies as BlendSpritePixels does (looked at once, on a small picture of every alpha).
+    bool BlendSprite(const DirectSprite& sprite, int x, int y);
     // Whether drawing straight into the window's surface is possible at all.
     bool Available() const { return verified != nullptr; }
+    // Whether sprites can be drawn straight into the window's surface.
+    bool SpritesAvailable() const;
 
 private:
     // The window's surface with everything queued drawn into it, or null when it cannot be used now.
@@ -36,6 +65,7 @@ private:
     SDL_Surface* verified = nullptr;  // the surface SDL was seen to draw into
     SDL_Surface* probed = nullptr;    // the last surface looked at, good or not
     int probedW = 0, probedH = 0;
+    mutable int spritesMatch = -1;  // whether SDL blends copies as BlendSpritePixels does; -1 not yet known
 };
 
 }  // namespace platform

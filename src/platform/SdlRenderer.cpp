@@ -23,8 +23,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, const std::vector<std::string>& fontPa
     IMG_Init(IMG_INIT_PNG);
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
-        transforms = std::make_unique<SdlTransformCache>(renderer);
         direct = std::make_unique<SdlDirectPixels>(renderer);
+        transforms = std::make_unique<SdlTransformCache>(renderer, SdlTransformCache::kDefaultBudget, direct.get());
     }
 }
 

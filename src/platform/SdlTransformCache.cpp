@@ -7,8 +7,8 @@
 
 namespace platform {
 
-SdlTransformCache::SdlTransformCache(SDL_Renderer* r, std::size_t pixelBudget)
-    : renderer(r), budget(pixelBudget), targets(SDL_RenderTargetSupported(r) == SDL_TRUE) {
+SdlTransformCache::SdlTransformCache(SDL_Renderer* r, std::size_t pixelBudget, SdlDirectPixels* directPixels)
+    : renderer(r), direct(directPixels), budget(pixelBudget), targets(SDL_RenderTargetSupported(r) == SDL_TRUE) {
     if (SDL_Window* window = SDL_RenderGetWindow(r)) screenFormat = SDL_GetWindowPixelFormat(window);
 }
 
@@ -69,7 +69,7 @@ bool SdlTransformCache::Draw(SDL_Texture* page, const engine::Frame& frame, cons
         if (screenW > 0 && screenH > 0 && !SDL_IntersectRect(&whole, &screen, &visible)) return true;
         if (screenW <= 0 || screenH <= 0) visible = whole;
     }
-    const Entry* entry = nullptr;
+    Entry* entry = nullptr;
     auto it = index.find(key);
     if (it != index.end() && !turned && !Contains(it->second->kept, visible)) {
         // A part of a large copy, and the picture has moved past it: it is made again round the
@@ -90,22 +90,40 @@ bool SdlTransformCache::Draw(SDL_Texture* page, const engine::Frame& frame, cons
         if (!entry) return false;
     }
 
-    SDL_Texture* copy = entry->texture.get();
+    SDL_FRect to{dst.x, dst.y, float(entry->w), float(entry->h)};
+    if (turned) {
+        float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
+        to = {cx - entry->w * 0.5f, cy - entry->h * 0.5f, float(entry->w), float(entry->h)};
+    }
+    // Where the renderer would put the copy (cutting toward zero), and its kept part there.
+    if (!entry->sprite.pixels.empty() && r == 255 && g == 255 && b == 255 && a == 255 && direct &&
+        direct->BlendSprite(entry->sprite, static_cast<int>(to.x) + entry->kept.x,
+                            static_cast<int>(to.y) + entry->kept.y))
+        return true;
+    SDL_Texture* copy = Texture(*entry);
+    if (!copy) return false;
     SDL_SetTextureColorMod(copy, r, g, b);
     SDL_SetTextureAlphaMod(copy, a);
     SDL_SetTextureBlendMode(copy, entry->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (entry->kept.w != entry->w || entry->kept.h != entry->h) {
         // Only a part is kept: its part on the screen goes where it sits in the whole copy.
         const SDL_Rect from{visible.x - entry->kept.x, visible.y - entry->kept.y, visible.w, visible.h};
-        const SDL_Rect to{ix + visible.x, iy + visible.y, visible.w, visible.h};
-        return SDL_RenderCopy(renderer, copy, &from, &to) == 0;
-    }
-    SDL_FRect to{dst.x, dst.y, float(entry->w), float(entry->h)};
-    if (turned) {
-        float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
-        to = {cx - entry->w * 0.5f, cy - entry->h * 0.5f, float(entry->w), float(entry->h)};
+        const SDL_Rect at{ix + visible.x, iy + visible.y, visible.w, visible.h};
+        return SDL_RenderCopy(renderer, copy, &from, &at) == 0;
     }
     return SDL_RenderCopyF(renderer, copy, nullptr, &to) == 0;
+}
+
+SDL_Texture* SdlTransformCache::Texture(Entry& entry) {
+    if (!entry.texture && !entry.sprite.pixels.empty()) {
+        TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             entry.sprite.w, entry.sprite.h));
+        if (!texture || SDL_UpdateTexture(texture.get(), nullptr, entry.sprite.pixels.data(), entry.sprite.w * 4) != 0)
+            return nullptr;
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        entry.texture = std::move(texture);
+    }
+    return entry.texture.get();
 }
 
 std::optional<SDL_Color> SdlTransformCache::Solid(SDL_Texture* page, const engine::Frame& frame) {
@@ -193,7 +211,7 @@ TexturePtr SdlTransformCache::Cut(SDL_Texture* whole, const SDL_Rect& part) {
     return texture;
 }
 
-const SdlTransformCache::Entry* SdlTransformCache::Make(const Key& key, SDL_Texture* page, const SDL_Rect& visible) {
+SdlTransformCache::Entry* SdlTransformCache::Make(const Key& key, SDL_Texture* page, const SDL_Rect& visible) {
     int w = key.dstW, h = key.dstH;
     double angle = key.quarterDegrees / 4.0;
     SDL_FRect inner{0, 0, float(w), float(h)};
@@ -224,8 +242,9 @@ const SdlTransformCache::Entry* SdlTransformCache::Make(const Key& key, SDL_Text
     // A turned copy always has clear corners; any other is looked at for translucency.
     std::vector<Uint32> texels;
     TexturePtr texture = Render(page, {key.x, key.y, key.w, key.h}, w, h, inner, angle,
-                                static_cast<SDL_RendererFlip>(key.flip), turned ? nullptr : &texels);
+                                static_cast<SDL_RendererFlip>(key.flip), &texels);
     if (!texture) return nullptr;
+    DirectSprite sprite;
     bool opaque = !turned;
     for (int y = kept.y; opaque && y < kept.y + kept.h; ++y)
         for (int x = kept.x; opaque && x < kept.x + kept.w; ++x) opaque = (texels[std::size_t(y) * w + x] >> 24) == 255;
@@ -243,14 +262,25 @@ const SdlTransformCache::Entry* SdlTransformCache::Make(const Key& key, SDL_Text
         } else if (kept.w != w || kept.h != h) {
             texture = Cut(texture.get(), kept);
         }
+    } else if (Uint32 format = 0; !opaque && !key.faded && direct && direct->SpritesAvailable() &&
+                                  SDL_QueryTexture(texture.get(), &format, nullptr, nullptr, nullptr) == 0 &&
+                                  format == SDL_PIXELFORMAT_ARGB8888) {
+        // Blended straight into the window's pixels; the texture is made again only if SDL must
+        // draw it (tinted, or into another target).
+        std::vector<Uint32> part(size);
+        for (int y = 0; y < kept.h; ++y)
+            std::copy_n(texels.begin() + std::ptrdiff_t(y + kept.y) * w + kept.x, kept.w,
+                        part.begin() + std::ptrdiff_t(y) * kept.w);
+        sprite = DirectSprite::Of(std::move(part), kept.w, kept.h);
+        texture.reset();
     } else if (kept.w != w || kept.h != h) {
         texture = Cut(texture.get(), kept);
     }
-    if (!texture) return nullptr;
+    if (!texture && sprite.pixels.empty()) return nullptr;
 
     pixels += size;
     ++copiesMade;
-    entries.push_front(Entry{key, std::move(texture), w, h, kept, opaque, frameCount});
+    entries.push_front(Entry{key, std::move(texture), std::move(sprite), w, h, kept, opaque, frameCount});
     index[key] = entries.begin();
     return &entries.front();
 }

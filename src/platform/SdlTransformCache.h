@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Frames.h"
+#include "platform/SdlDirectPixels.h"
 #include "platform/SdlHandles.h"
 
 namespace platform {
@@ -26,7 +27,11 @@ namespace platform {
 // so keeping it changes nothing on screen. The accelerated renderers do not need any of this.
 class SdlTransformCache {
 public:
-    explicit SdlTransformCache(SDL_Renderer* renderer, std::size_t pixelBudget = 6u << 20);
+    // With direct, copies with translucent pixels are kept as sprites and blended straight into
+    // the window's pixels when drawn unmodulated.
+    static constexpr std::size_t kDefaultBudget = 6u << 20;  // pixels
+    explicit SdlTransformCache(SDL_Renderer* renderer, std::size_t pixelBudget = kDefaultBudget,
+                               SdlDirectPixels* direct = nullptr);
 
     // Draws the frame of the page into dst, flipped and turned clockwise about dst's centre, in
     // the page's current colour and alpha modulation. Returns false when no copy is kept (yet);
@@ -66,9 +71,10 @@ private:
     };
     struct Entry {
         Key key;
-        TexturePtr texture;
-        int w, h;       // the whole copy
-        SDL_Rect kept;  // the part of it held (all of it but for a copy far larger than the screen)
+        TexturePtr texture;   // null while only the sprite is needed
+        DirectSprite sprite;  // empty but for a translucent copy drawn straight into the window
+        int w, h;             // the whole copy
+        SDL_Rect kept;        // the part of it held (all of it but for a copy far larger than the screen)
         bool opaque;
         std::uint64_t usedAt;  // the frame it was last drawn in
     };
@@ -81,7 +87,9 @@ private:
         std::size_t operator()(const Source& s) const;
     };
     // visible: the part of an unturned copy on the screen.
-    const Entry* Make(const Key& key, SDL_Texture* page, const SDL_Rect& visible);
+    Entry* Make(const Key& key, SDL_Texture* page, const SDL_Rect& visible);
+    // The entry's texture, made from its sprite the first time SDL must draw it.
+    SDL_Texture* Texture(Entry& entry);
     void Forget(std::list<Entry>::iterator entry);
     // A new texture of that part of the copy, in its format.
     TexturePtr Cut(SDL_Texture* whole, const SDL_Rect& part);
@@ -92,6 +100,7 @@ private:
                       SDL_RendererFlip flip, std::vector<Uint32>* readBack);
 
     SDL_Renderer* renderer;
+    SdlDirectPixels* direct;
     std::size_t budget;
     std::size_t pixels = 0;
     std::size_t copiesMade = 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -81,6 +82,55 @@ TEST(BlendFillPixels, LeavesOtherFormatsToSdl) {
     EXPECT_EQ(static_cast<Uint16*>(s->pixels)[9], 0x1234);
 }
 
+// A picture of clear, opaque and translucent stretches, long and short, in every colour and alpha.
+std::vector<Uint32> Sprite(int w, int h) {
+    std::vector<Uint32> p(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint32 a = (x / 16 + y) % 4 == 0 ? 0 : (x / 16 + y) % 4 == 1 ? 255 : Uint32((x * 37 + y * 11) % 256);
+            if (x % 29 == 3) a = 255;  // short opaque stretches among the translucent ones
+            p[size_t(y) * w + x] =
+                a << 24 | Uint32(x * 5 % 256) << 16 | Uint32(y * 3 % 256) << 8 | Uint32((x ^ y) & 255);
+        }
+    return p;
+}
+
+TEST(BlendSpritePixels, GivesSdlsOwnBlendedCopy) {
+    struct Case {
+        const char* name;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"inside", 30, 20},
+        {"off the top left", -50, -7},
+        {"off the bottom right", 200, 230},
+        {"all outside", 300, 10},
+    };
+    const int w = 120, h = 60;
+    const std::vector<Uint32> argb = Sprite(w, h);
+    const platform::DirectSprite sprite = platform::DirectSprite::Of(argb, w, h);
+    SurfacePtr src(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < h; ++y)
+        std::copy(argb.begin() + y * w, argb.begin() + (y + 1) * w,
+                  reinterpret_cast<Uint32*>(static_cast<Uint8*>(src->pixels) + y * src->pitch));
+    SDL_SetSurfaceBlendMode(src.get(), SDL_BLENDMODE_BLEND);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SurfacePtr want = Ramp(SDL_PIXELFORMAT_RGB888), got = Ramp(SDL_PIXELFORMAT_RGB888);
+        SDL_Rect at{c.x, c.y, w, h};
+        SDL_BlitSurface(src.get(), nullptr, want.get(), &at);
+        ASSERT_TRUE(platform::BlendSpritePixels(got.get(), sprite, c.x, c.y));
+        const std::vector<Uint32> wp = Pixels(want.get()), gp = Pixels(got.get());
+        size_t differing = 0, first = 0;
+        for (size_t i = wp.size(); i-- > 0;)
+            if (wp[i] != gp[i]) ++differing, first = i;
+        EXPECT_EQ(differing, 0u) << "first at " << first % 256 << "," << first / 256 << ": " << std::hex << gp[first]
+                                 << " instead of " << wp[first];
+    }
+    SurfacePtr other(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    EXPECT_FALSE(platform::BlendSpritePixels(other.get(), sprite, 0, 0));
+}
+
 TEST(SdlDirectPixels, IsUsedOnTheGamesSoftwareWindow) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     auto video = platform::SdlVideo::Create({1280, 720, true, "Deckbound"});
@@ -89,6 +139,7 @@ TEST(SdlDirectPixels, IsUsedOnTheGamesSoftwareWindow) {
     video->Renderer().BeginFrame({0, 0, 0, 1});
     ASSERT_NE(video->Renderer().Direct(), nullptr);
     EXPECT_TRUE(video->Renderer().Direct()->Available());
+    EXPECT_TRUE(video->Renderer().Direct()->SpritesAvailable());
 }
 
 }  // namespace
