@@ -1,7 +1,10 @@
 #include "scenes/AchievementObjects.h"
 
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Node.h"
@@ -57,80 +60,108 @@ void RewardBox(engine::Scene& scene, const engine::Resources& res, engine::Node*
     mark->sortOrder = box->sortOrder + 2;
 }
 
+// How one records page lays out its grid of achievement cells. Each cell holds a picture and
+// three lines (name, progress, shards), all named after `prefix` ("Achieve3", "AchieveImage3",
+// "AchieveName3", "AchieveCount3", "AchieveShard3"). `margin` sets the gaps round the picture
+// and the text; the lines' heights and sizes are fractions of the cell.
+struct RecordsGrid {
+    const char* prefix;
+    const char* icons;    // picture sequence, one picture per cell
+    const char* nameKey;  // key of the name in table "Achieve", followed by the cell's number
+    int rows;
+    float share;  // of the page's height
+    float margin;
+    float nameY, nameHeight, nameFont;
+    float lineY, lineHeight, lineFont;
+};
+
+constexpr RecordsGrid kAchievementGrid{
+    "Achieve", "title/achieve/icon", "name", kRows, kGridShare, 8, 0.17f, 0.6f, 20, 0.32f, 0.32f, 19};
+constexpr RecordsGrid kTrialGrid{
+    "Trial", "title/achieve/trial", "trialname", kTrialRows, kTrialGridShare, 10, 0.18f, 0.5f, 24, 0.25f, 0.3f, 22};
+
+// Fills the top of a records page with one cell per achievement; `images` and `counts` receive
+// each cell's picture and progress line. Returns the grid's height.
+float FillGrid(engine::Scene& scene, const engine::Resources& res, engine::Node* page, const RecordsGrid& g,
+               const std::vector<int>& shards, std::span<engine::Node*> images, std::span<engine::Node*> counts) {
+    const engine::Vec2 grid{page->size.x, page->size.y * g.share};
+    const float top = -page->size.y / 2;
+    const float m = g.margin;
+    const engine::Vec2 cell{grid.x / kColumns - 10, grid.y / static_cast<float>(g.rows) - m};
+    const engine::FrameSequence& icons = res.Frames(g.icons);
+    const std::string prefix = g.prefix;
+    for (size_t i = 0; i < images.size() && i < shards.size(); ++i) {
+        const std::string n = Num(static_cast<int>(i));
+        engine::Node& box =
+            MakeCanvasPicture(scene, prefix + n, page, GridCell(static_cast<int>(i), kColumns, g.rows, grid, top), cell,
+                              res.First("title/achieve/cell"));
+        const float icon = cell.y - 2 * m;
+        images[i] = &MakeCanvasPicture(scene, prefix + "Image" + n, &box, {-cell.x / 2 + icon / 2 + m, 0}, {icon, icon},
+                                       i < icons.size() ? icons[i] : nullptr);
+        const float textW = cell.x - icon - (2 * m + 8), textX = -cell.x / 2 + icon + 2 * m + textW / 2;
+        MakeCanvasLabel(scene, prefix + "Name" + n, &box, {textX, -cell.y * g.nameY}, {textW, cell.y * g.nameHeight},
+                        "Achieve", g.nameKey + n, g.nameFont, engine::TextAlign::Left);
+        counts[i] =
+            &MakeCanvasLabel(scene, prefix + "Count" + n, &box, {textX - textW * 0.2f, cell.y * g.lineY},
+                             {textW * 0.6f, cell.y * g.lineHeight}, "", "", g.lineFont, engine::TextAlign::Left, kGold);
+        MakeCanvasLabel(scene, prefix + "Shard" + n, &box, {textX + textW * 0.3f, cell.y * g.lineY},
+                        {textW * 0.4f, cell.y * g.lineHeight}, "", "", g.lineFont, engine::TextAlign::Right,
+                        {0.6f, 0.85f, 1.0f, 1})
+            .label->text = "+" + Num(shards[i]);
+    }
+    return grid.y;
+}
+
+// Where reward box r of `count` sits in the reward row below the grid (top and height given):
+// its centre and size.
+using RewardPlace = std::function<std::pair<engine::Vec2, engine::Vec2>(size_t r, size_t count, float top, float h)>;
+
+// A records page: the grid of achievement cells, then the row of rewards for reaching so many of
+// them (of `total`).
+void FillPage(engine::Scene& scene, const engine::Resources& res, engine::Node* page, const RecordsGrid& g,
+              const std::vector<int>& shards, std::span<engine::Node*> images, std::span<engine::Node*> counts,
+              const std::vector<game::AchievementReward>& rewards, const std::string& rewardPrefix, int total,
+              std::span<engine::Node*> boxes, std::span<engine::Node*> marks, const RewardPlace& place) {
+    const float gridH = FillGrid(scene, res, page, g, shards, images, counts);
+    const float rowTop = -page->size.y / 2 + gridH;
+    const float rowH = page->size.y - gridH;
+    for (size_t r = 0; r < rewards.size() && r < boxes.size(); ++r) {
+        const auto [at, size] = place(r, rewards.size(), rowTop, rowH);
+        RewardBox(scene, res, page, rewardPrefix + Num(static_cast<int>(r)), at, size, rewards[r],
+                  Num(rewards[r].reached) + "/" + Num(total), boxes[r], marks[r]);
+    }
+}
+
 void FillFirstPage(engine::Scene& scene, const SceneContext& context, engine::Node* page,
                    game::AchievementManager::Links& l) {
-    const engine::Resources& res = context.engine->resources;
     const game::AchievementContent& content = context.content->achievements;
-    const engine::Vec2 grid{page->size.x, page->size.y * kGridShare};
-    const float top = -page->size.y / 2;
-    const engine::Vec2 cell{grid.x / kColumns - 10, grid.y / kRows - 8};
-    const engine::FrameSequence& icons = res.Frames("title/achieve/icon");
-    for (int i = 0; i < game::Achievement::MAX_ACHIEVE && i < static_cast<int>(content.achievements.size()); ++i) {
-        const std::string n = Num(i);
-        engine::Node& box = MakeCanvasPicture(scene, "Achieve" + n, page, GridCell(i, kColumns, kRows, grid, top), cell,
-                                              res.First("title/achieve/cell"));
-        const float icon = cell.y - 16;
-        l.achieveImage[static_cast<size_t>(i)] =
-            &MakeCanvasPicture(scene, "AchieveImage" + n, &box, {-cell.x / 2 + icon / 2 + 8, 0}, {icon, icon},
-                               i < static_cast<int>(icons.size()) ? icons[static_cast<size_t>(i)] : nullptr);
-        const float textW = cell.x - icon - 24, textX = -cell.x / 2 + icon + 16 + textW / 2;
-        MakeCanvasLabel(scene, "AchieveName" + n, &box, {textX, -cell.y * 0.17f}, {textW, cell.y * 0.6f}, "Achieve",
-                        "name" + n, 20, engine::TextAlign::Left);
-        l.achieveCountText[static_cast<size_t>(i)] =
-            &MakeCanvasLabel(scene, "AchieveCount" + n, &box, {textX - textW * 0.2f, cell.y * 0.32f},
-                             {textW * 0.6f, cell.y * 0.32f}, "", "", 19, engine::TextAlign::Left, kGold);
-        MakeCanvasLabel(scene, "AchieveShard" + n, &box, {textX + textW * 0.3f, cell.y * 0.32f},
-                        {textW * 0.4f, cell.y * 0.32f}, "", "", 19, engine::TextAlign::Right, {0.6f, 0.85f, 1.0f, 1})
-            .label->text = "+" + Num(content.achievements[static_cast<size_t>(i)].shards);
-    }
-    const float rowTop = top + grid.y;
-    const float rowH = page->size.y - grid.y;
-    const size_t rewards = content.historyRewards.size();
-    for (size_t r = 0; r < rewards && r < l.rewardBox.size(); ++r) {
-        const float w = page->size.x / static_cast<float>(rewards);
-        RewardBox(scene, res, page, "HistoryReward" + Num(static_cast<int>(r)),
-                  {-page->size.x / 2 + w * (static_cast<float>(r) + 0.5f), rowTop + rowH / 2}, {w - 10, rowH - 12},
-                  content.historyRewards[r], Num(content.historyRewards[r].reached) + "/25", l.rewardBox[r],
-                  l.rewardMark[r]);
-    }
+    std::vector<int> shards;
+    for (const game::AchievementRule& rule : content.achievements) shards.push_back(rule.shards);
+    const float width = page->size.x;
+    // The nine rewards side by side across the page.
+    FillPage(scene, context.engine->resources, page, kAchievementGrid, shards, l.achieveImage, l.achieveCountText,
+             content.historyRewards, "HistoryReward", game::Achievement::MAX_ACHIEVE, l.rewardBox, l.rewardMark,
+             [width](size_t r, size_t count, float top, float h) {
+                 const float w = width / static_cast<float>(count);
+                 return std::pair<engine::Vec2, engine::Vec2>{
+                     {-width / 2 + w * (static_cast<float>(r) + 0.5f), top + h / 2}, {w - 10, h - 12}};
+             });
 }
 
 void FillSecondPage(engine::Scene& scene, const SceneContext& context, engine::Node* page,
                     game::AchievementManager::Links& l) {
-    const engine::Resources& res = context.engine->resources;
     const game::AchievementContent& content = context.content->achievements;
-    const engine::Vec2 grid{page->size.x, page->size.y * kTrialGridShare};
-    const float top = -page->size.y / 2;
-    const engine::Vec2 cell{grid.x / kColumns - 10, grid.y / kTrialRows - 10};
-    const engine::FrameSequence& icons = res.Frames("title/achieve/trial");
-    for (int i = 0; i < game::Achievement2::MAX_ACHIEVE && i < static_cast<int>(content.trials.size()); ++i) {
-        const std::string n = Num(i);
-        engine::Node& box = MakeCanvasPicture(scene, "Trial" + n, page, GridCell(i, kColumns, kTrialRows, grid, top),
-                                              cell, res.First("title/achieve/cell"));
-        const float icon = cell.y - 20;
-        l.achieveImage2[static_cast<size_t>(i)] =
-            &MakeCanvasPicture(scene, "TrialImage" + n, &box, {-cell.x / 2 + icon / 2 + 10, 0}, {icon, icon},
-                               i < static_cast<int>(icons.size()) ? icons[static_cast<size_t>(i)] : nullptr);
-        const float textW = cell.x - icon - 28, textX = -cell.x / 2 + icon + 20 + textW / 2;
-        MakeCanvasLabel(scene, "TrialName" + n, &box, {textX, -cell.y * 0.18f}, {textW, cell.y * 0.5f}, "Achieve",
-                        "trialname" + n, 24, engine::TextAlign::Left);
-        l.achieveCountText2[static_cast<size_t>(i)] =
-            &MakeCanvasLabel(scene, "TrialCount" + n, &box, {textX - textW * 0.2f, cell.y * 0.25f},
-                             {textW * 0.6f, cell.y * 0.3f}, "", "", 22, engine::TextAlign::Left, kGold);
-        MakeCanvasLabel(scene, "TrialShard" + n, &box, {textX + textW * 0.3f, cell.y * 0.25f},
-                        {textW * 0.4f, cell.y * 0.3f}, "", "", 22, engine::TextAlign::Right, {0.6f, 0.85f, 1.0f, 1})
-            .label->text = "+" + Num(content.trials[static_cast<size_t>(i)].shards);
-    }
-    const float rowTop = top + grid.y;
-    const float rowH = page->size.y - grid.y;
-    const size_t rewards = content.trialRewards.size();
-    for (size_t r = 0; r < rewards && r < l.rewardBox2.size(); ++r) {
-        const float w = page->size.x / 3;
-        RewardBox(scene, res, page, "TrialReward" + Num(static_cast<int>(r)),
-                  {(static_cast<float>(r) - 0.5f) * w * 1.1f, rowTop + rowH * 0.55f}, {w, rowH * 0.7f},
-                  content.trialRewards[r], Num(content.trialRewards[r].reached) + "/10", l.rewardBox2[r],
-                  l.rewardMark2[r]);
-    }
+    std::vector<int> shards;
+    for (const game::TrialAchievementRule& rule : content.trials) shards.push_back(rule.shards);
+    const float width = page->size.x;
+    // The two rewards, each a third of the page wide, either side of the centre.
+    FillPage(scene, context.engine->resources, page, kTrialGrid, shards, l.achieveImage2, l.achieveCountText2,
+             content.trialRewards, "TrialReward", game::Achievement2::MAX_ACHIEVE, l.rewardBox2, l.rewardMark2,
+             [width](size_t r, size_t, float top, float h) {
+                 const float w = width / 3;
+                 return std::pair<engine::Vec2, engine::Vec2>{
+                     {(static_cast<float>(r) - 0.5f) * w * 1.1f, top + h * 0.55f}, {w, h * 0.7f}};
+             });
 }
 
 // The history's counters on the history board, beside the high scores.
