@@ -25,6 +25,15 @@ Colour H(const char* hex) {
     return Colour::Hex(hex);
 }
 
+// A standing prop's canvas: its pivot at its feet, 4 px above the bottom, over a shadow of radii
+// rx and ry just above them.
+Canvas Prop(int w, int h, double rx, double ry, Colour shadow) {
+    Canvas c(w, h, kPpu);
+    c.Pivot(0.5, (h - 4.0) / h);
+    c.Ellipse(w / 2.0, h - 6.0, rx, ry, Fill(shadow));
+    return c;
+}
+
 // ---- backgrounds ---------------------------------------------------------------------------
 
 Canvas DrawBackground(int which) {
@@ -82,9 +91,7 @@ Canvas DrawFlag(int skin, int level) {
 // ---- standing props ----------------------------------------------------------------------------
 
 Canvas DrawWindmill() {
-    Canvas c(90, 130, kPpu);
-    c.Pivot(0.5, 126.0 / 130);
-    c.Ellipse(45, 124, 30, 6, Fill(Colour{0, 0, 0, 0.25}));
+    Canvas c = Prop(90, 130, 30, 6, Colour{0, 0, 0, 0.25});
     c.Path(PathBuilder().MoveTo(28, 124).LineTo(34, 54).LineTo(56, 54).LineTo(62, 124).Close().Str(),
            FillStroke(c.Linear(28, 0, 62, 0, {{0, H("#f2e6cc")}, {1, H("#bfae8c")}}), kInk, 2));
     c.Path(PathBuilder().MoveTo(30, 56).LineTo(45, 36).LineTo(60, 56).Close().Str(), FillStroke(H("#c4473a"), kInk, 2));
@@ -106,9 +113,7 @@ Canvas DrawWindmill() {
 }
 
 Canvas DrawWell() {
-    Canvas c(80, 90, kPpu);
-    c.Pivot(0.5, 86.0 / 90);
-    c.Ellipse(40, 84, 30, 6, Fill(Colour{0, 0, 0, 0.25}));
+    Canvas c = Prop(80, 90, 30, 6, Colour{0, 0, 0, 0.25});
     c.Rect(14, 20, 5, 50, FillStroke(palette::kWood, kInk, 1.5));
     c.Rect(61, 20, 5, 50, FillStroke(palette::kWood, kInk, 1.5));
     c.Path(PathBuilder().MoveTo(6, 24).LineTo(40, 6).LineTo(74, 24).Close().Str(), FillStroke(H("#c4473a"), kInk, 2));
@@ -123,9 +128,7 @@ Canvas DrawWell() {
 }
 
 Canvas DrawSandcastle() {
-    Canvas c(90, 80, kPpu);
-    c.Pivot(0.5, 76.0 / 80);
-    c.Ellipse(45, 74, 38, 6, Fill(Colour{0, 0, 0, 0.2}));
+    Canvas c = Prop(90, 80, 38, 6, Colour{0, 0, 0, 0.2});
     Colour sand = H("#e8c27a"), dark = H("#c49a52");
     auto tower = [&](double x, double w, double top) {
         c.Rect(x, top, w, 74 - top, FillStroke(c.Linear(x, 0, x + w, 0, {{0, sand}, {1, dark}}), kInk, 1.8));
@@ -159,9 +162,7 @@ Canvas DrawCauldron() {
 }
 
 Canvas DrawGraveProp() {
-    Canvas c(70, 84, kPpu);
-    c.Pivot(0.5, 80.0 / 84);
-    c.Ellipse(35, 78, 28, 6, Fill(Colour{0, 0, 0, 0.3}));
+    Canvas c = Prop(70, 84, 28, 6, Colour{0, 0, 0, 0.3});
     PathBuilder g;
     g.MoveTo(14, 78).LineTo(14, 30).Arc(35, 30, 21, 180, 360).LineTo(56, 78).Close();
     c.Path(g.Str(), FillStroke(c.Linear(0, 8, 0, 78, {{0, H("#a6a2b4")}, {1, H("#5e5a6a")}}), kInk, 2));
@@ -174,9 +175,7 @@ Canvas DrawGraveProp() {
 // ---- the standard map's seasons -------------------------------------------------------------
 
 Canvas DrawFirTree() {
-    Canvas c(90, 130, kPpu);
-    c.Pivot(0.5, 126.0 / 130);
-    c.Ellipse(45, 124, 28, 6, Fill(Colour{0, 0, 0, 0.25}));
+    Canvas c = Prop(90, 130, 28, 6, Colour{0, 0, 0, 0.25});
     c.Rect(40, 106, 10, 18, FillStroke(palette::kWoodDark, kInk, 1.5));
     for (int tier = 0; tier < 3; ++tier) {
         double top = 18 + tier * 26, half = 22 + tier * 9, base = top + 40;
@@ -199,9 +198,7 @@ Canvas DrawFirTree() {
 }
 
 Canvas DrawSnowman() {
-    Canvas c(70, 96, kPpu);
-    c.Pivot(0.5, 92.0 / 96);
-    c.Ellipse(35, 90, 26, 6, Fill(Colour{0.3, 0.4, 0.6, 0.3}));
+    Canvas c = Prop(70, 96, 26, 6, Colour{0.3, 0.4, 0.6, 0.3});
     Colour snow = H("#f4f8ff"), shade = H("#b8c8e8");
     c.Circle(35, 70, 21, FillStroke(c.Radial(29, 62, 24, {{0, snow}, {1, shade}}), kInk, 2));
     c.Circle(35, 38, 15, FillStroke(c.Radial(31, 32, 18, {{0, snow}, {1, shade}}), kInk, 2));
@@ -220,9 +217,7 @@ Canvas DrawSnowman() {
 }
 
 Canvas DrawScarecrow() {
-    Canvas c(90, 130, kPpu);
-    c.Pivot(0.5, 126.0 / 130);
-    c.Ellipse(45, 124, 22, 5, Fill(Colour{0, 0, 0, 0.25}));
+    Canvas c = Prop(90, 130, 22, 5, Colour{0, 0, 0, 0.25});
     c.Rect(42, 40, 6, 86, FillStroke(palette::kWood, kInk, 1.5));
     c.Rect(10, 50, 70, 6, FillStroke(palette::kWood, kInk, 1.5));
     c.Path(PathBuilder().MoveTo(26, 48).LineTo(64, 48).LineTo(60, 92).LineTo(30, 92).Close().Str(),
@@ -250,9 +245,7 @@ Canvas DrawScarecrow() {
 }
 
 Canvas DrawHaystack() {
-    Canvas c(90, 80, kPpu);
-    c.Pivot(0.5, 76.0 / 80);
-    c.Ellipse(45, 74, 38, 6, Fill(Colour{0, 0, 0, 0.25}));
+    Canvas c = Prop(90, 80, 38, 6, Colour{0, 0, 0, 0.25});
     c.Path(PathBuilder().MoveTo(8, 74).QuadTo(10, 14, 45, 10).QuadTo(80, 14, 82, 74).Close().Str(),
            FillStroke(c.Linear(0, 10, 0, 74, {{0, H("#f4d67a")}, {1, H("#c49a3a")}}), kInk, 2));
     Prng rng("Map/Org/Season/Harvest/Haystack");
@@ -273,9 +266,7 @@ const Colour kParasolColours[] = {H("#ff5a5a"), H("#fff8ea")};
 
 // The parasol at openness 0 (folded) to 1 (open).
 Canvas DrawParasol(double open) {
-    Canvas c(90, 110, kPpu);
-    c.Pivot(0.5, 106.0 / 110);
-    c.Ellipse(45, 104, 16 + 24 * open, 5, Fill(Colour{0, 0, 0, 0.18 + 0.1 * open}));
+    Canvas c = Prop(90, 110, 16 + 24 * open, 5, Colour{0, 0, 0, 0.18 + 0.1 * open});
     c.Line(45, 106, 45, 20, Stroke(kInk, 4));
     c.Line(45, 106, 45, 20, Stroke(H("#f0f0f0"), 2));
     const int panels = 6;
