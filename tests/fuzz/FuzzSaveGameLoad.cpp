@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "MemoryData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/board/Tile.h"
@@ -27,29 +28,7 @@
 
 namespace {
 
-class MemoryStore : public engine::FileStore {
-public:
-    std::string DataDir() const override { return "memory"; }
-    bool Exists(const std::string& name) const override { return files.count(name) > 0; }
-    std::optional<std::string> Read(const std::string& name) const override {
-        auto it = files.find(name);
-        if (it == files.end()) return std::nullopt;
-        return it->second;
-    }
-    bool WriteAtomic(const std::string& name, std::string_view data) override {
-        files[name] = data;
-        return true;
-    }
-    bool Delete(const std::string& name) override { return files.erase(name) > 0; }
-    bool MoveAside(const std::string& name) override {
-        auto it = files.find(name);
-        if (it == files.end()) return false;
-        files[name + ".corrupt"] = it->second;
-        files.erase(it);
-        return true;
-    }
-    std::map<std::string, std::string> files;
-};
+using testsupport::MemoryStore;
 
 void Build(engine::Scene& s) {
     s.CreateNode("GameInfo").AddBehaviour<game::GameInfo>();

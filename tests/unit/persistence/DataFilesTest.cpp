@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "DataFolders.h"
 #include "engine/Log.h"
 #include "persistence/DataFiles.h"
 #include "persistence/GameSaveLoad.h"
@@ -335,32 +336,10 @@ TEST(DataFiles, DocumentsThatAreNoDataFileAreUnreadable) {
 
 // ---- the files in a data folder --------------------------------------------------------
 
-class DataFolder : public ::testing::Test {
+class DataFolder : public testsupport::DataFolderTest {
 protected:
-    void SetUp() override {
-        engine::Log::SetQuiet(true);
-        dir =
-            std::filesystem::temp_directory_path() / ("deckbound-datafiles-" + std::to_string(getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        store = std::make_unique<platform::PosixFileStore>(dir);
-    }
-    void TearDown() override {
-        store.reset();
-        std::filesystem::remove_all(dir);
-        engine::Log::SetQuiet(false);
-    }
-    void Put(const std::string& name, const std::string& text) { std::ofstream(dir / name, std::ios::binary) << text; }
-    std::string Get(const std::string& name) {
-        std::ifstream in(dir / name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    bool Has(const std::string& name) { return std::filesystem::exists(dir / name); }
+    DataFolder() : DataFolderTest("datafiles"), store(std::make_unique<platform::PosixFileStore>(dir)) {}
 
-    std::filesystem::path dir;
     std::unique_ptr<platform::PosixFileStore> store;
 };
 

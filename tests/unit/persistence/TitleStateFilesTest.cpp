@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "DataFolders.h"
 #include "engine/Engine.h"
 #include "engine/Frames.h"
 #include "engine/Log.h"
@@ -19,17 +20,7 @@ namespace {
 
 using game::TitleState;
 
-class MemoryPrefs : public engine::Preferences {
-public:
-    bool HasKey(const std::string& key) const override { return values.count(key) > 0; }
-    std::string GetString(const std::string& key, const std::string& fallback) const override {
-        auto it = values.find(key);
-        return it == values.end() ? fallback : it->second;
-    }
-    void SetString(const std::string& key, const std::string& value) override { values[key] = value; }
-    void DeleteKey(const std::string& key) override { values.erase(key); }
-    std::map<std::string, std::string> values;
-};
+using testsupport::MemoryPrefs;
 
 game::TitleContent Gifts() {
     game::TitleContent c;
@@ -67,34 +58,14 @@ private:
     std::unique_ptr<engine::Engine> engine;
 };
 
-class TitleFiles : public ::testing::Test {
+class TitleFiles : public testsupport::DataFolderTest {
 protected:
-    void SetUp() override {
-        engine::Log::SetQuiet(true);
-        dir =
-            std::filesystem::temp_directory_path() / ("deckbound-titlefiles-" + std::to_string(getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        TitleState::ResetData();
-        std::filesystem::remove_all(dir);
-        engine::Log::SetQuiet(false);
-    }
+    TitleFiles() : DataFolderTest("titlefiles") {}
+    void TearDown() override { TitleState::ResetData(); }
     std::unique_ptr<ProgramRun> Start(const std::string& scene) {
         return std::make_unique<ProgramRun>(dir, prefs, scene);
     }
-    void Put(const std::string& name, const std::string& text) { std::ofstream(dir / name, std::ios::binary) << text; }
-    std::string Get(const std::string& name) {
-        std::ifstream in(dir / name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    bool Has(const std::string& name) { return std::filesystem::exists(dir / name); }
 
-    std::filesystem::path dir;
     MemoryPrefs prefs;
 };
 

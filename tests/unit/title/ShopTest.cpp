@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DataFolders.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/flow/GameInfo.h"
@@ -88,26 +89,14 @@ private:
     std::unique_ptr<engine::Engine> engine;
 };
 
-class Shop : public ::testing::Test {
+class Shop : public testsupport::DataFolderTest {
 protected:
-    void SetUp() override {
-        engine::Log::SetQuiet(true);
-        dir =
-            std::filesystem::temp_directory_path() / ("deckbound-shop-" + std::to_string(getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        TitleState::ResetData();
-        std::filesystem::remove_all(dir);
-        engine::Log::SetQuiet(false);
-    }
+    Shop() : DataFolderTest("shop") {}
+    void TearDown() override { TitleState::ResetData(); }
     std::unique_ptr<TitleRun> Start() { return std::make_unique<TitleRun>(dir, content, shopDocs); }
 
     ShopContent content = SmallShop();
     std::vector<std::string> shopDocs;
-    std::filesystem::path dir;
 };
 
 TEST_F(Shop, APurchasePaysOnceOrChangesNothingAndSaysWhyNot) {
