@@ -51,10 +51,26 @@ void Play(bench::GameHarness& game, const std::string& line) {
 
 }  // namespace
 
+// A screenshot of the frame as it stands, numbered in order, when a folder for them was given.
+void Shot(bench::GameHarness& game, const std::string& folder) {
+    static int count = 0;
+    if (folder.empty()) return;
+    char name[32];
+    std::snprintf(name, sizeof name, "/%02d.png", count++);
+    game.Engine().Draw(game.Video().Renderer());
+    game.Video().Renderer().SaveScreenshot(folder + name);
+    game.Video().Renderer().Present();
+}
+
 int main(int argc, char** argv) {
     // --maps FILE: the process's memory map with the resident size of each mapping, written at the
-    // end of the session, to see where a peak comes from.
-    std::string maps = argc == 3 && std::string(argv[1]) == "--maps" ? argv[2] : "";
+    // end of the session, to see where a peak comes from. --shots FOLDER: a screenshot after each
+    // step, to compare what is shown before and after a change to how pictures are held.
+    std::string maps, shots;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::string(argv[i]) == "--maps") maps = argv[i + 1];
+        if (std::string(argv[i]) == "--shots") shots = argv[i + 1];
+    }
     try {
         scenes::GameContent content = bench::LoadGameContent(DECKBOUND_CONTENT_DIR);
         bench::MakeWaveSturdy(content, bench::kDrawWave);
@@ -64,14 +80,18 @@ int main(int argc, char** argv) {
         for (const char* line :
              {"scene title", "wait 2", "scene mainGame", "wait 1", "tile 23", "tap ButtonBuildTower", "wait 2",
               "cheat hand AS AH 9D 7C 6S", "tap Check Poker", "waitfor main.gamePlaying == true 5",
-              "waitfor main.gamePlaying == false 90", "tile 25", "tap ButtonBuildTower", "wait 2"})
+              "waitfor main.gamePlaying == false 90", "tile 25", "tap ButtonBuildTower", "wait 2"}) {
             Play(game, line);
+            Shot(game, shots);
+        }
         game.ContinueFullBoard(bench::kDrawWave, bench::kFreeTile, 50);
         Play(game, "wait 5");
+        Shot(game, shots);
         std::printf("played: %d units, a wave of 50 on the road\n", game.Units());
         game.EndWave();
         game.DealHand(bench::kFreeTile);
         Play(game, "wait 1");
+        Shot(game, shots);
         if (!maps.empty()) {
             std::ifstream in("/proc/self/smaps");
             std::ofstream(maps) << in.rdbuf();

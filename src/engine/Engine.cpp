@@ -60,6 +60,7 @@ void Engine::DoLoad(const std::string& name) {
     // Nodes kept across loads move into the new scene before it is built, so that a second copy
     // made by the new scene can find the first one.
     std::vector<std::unique_ptr<Node>> kept;
+    ++sceneSerial;
     if (scene) scene->Leave();
     if (scene) {
         std::vector<Node*> keep;
@@ -143,7 +144,12 @@ void Engine::Draw() const {
 }
 
 void Engine::Draw(Renderer& renderer) const {
-    if (scene) scene->Draw(renderer);
+    if (!scene) return;
+    if (drawnSceneSerial != sceneSerial) {
+        drawnSceneSerial = sceneSerial;
+        renderer.SceneChanged();
+    }
+    scene->Draw(renderer);
 }
 
 }  // namespace engine

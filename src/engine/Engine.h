@@ -93,6 +93,9 @@ private:
     int callbackDepth = 0;
     int screenWidth = 1280;
     int screenHeight = 720;
+    // Counts scene loads, so that drawing can tell its renderer when a new scene is first drawn.
+    uint64_t sceneSerial = 0;
+    mutable uint64_t drawnSceneSerial = 0;
 };
 
 }  // namespace engine

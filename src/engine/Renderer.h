@@ -39,6 +39,9 @@ public:
                           bool outline) = 0;
     virtual void EndFrame() = 0;
     virtual bool SaveScreenshot(const std::string& path) = 0;
+    // A new scene is about to be drawn for the first time: a backend may let go of pictures the
+    // new scene turns out not to draw.
+    virtual void SceneChanged() {}
     // The texts that did not fit their boxes since the last call (backends that lay out text).
     virtual std::vector<TextOverflow> TakeTextOverflows() { return {}; }
 };

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/Log.h"
+#include "platform/SdlPageLoader.h"
 
 namespace platform {
 namespace {
@@ -33,6 +34,7 @@ bool SdlRenderer::LoadPages(const std::vector<std::string>& pagePaths) {
     pages.clear();
     pagePathList = pagePaths;
     pageTried.assign(pagePaths.size(), false);
+    pageDrawnInScene.assign(pagePaths.size(), false);
     pages.resize(pagePaths.size());
     bool all = true;
     for (size_t i = 0; i < pagePaths.size(); ++i)
@@ -49,9 +51,10 @@ bool SdlRenderer::LoadPages(const std::vector<std::string>& pagePaths) {
 // starts without waiting for all of them.
 SDL_Texture* SdlRenderer::Page(int index) {
     if (index < 0 || index >= static_cast<int>(pages.size())) return nullptr;
+    pageDrawnInScene[index] = true;
     if (!pageTried[index]) {
         pageTried[index] = true;
-        TexturePtr page(IMG_LoadTexture(renderer, pagePathList[index].c_str()));
+        TexturePtr page = LoadPageTexture(renderer, pagePathList[index]);
         if (page) {
             SDL_SetTextureBlendMode(page.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
@@ -62,6 +65,26 @@ SDL_Texture* SdlRenderer::Page(int index) {
         pages[index] = std::move(page);
     }
     return pages[index].get();
+}
+
+void SdlRenderer::SceneChanged() {
+    std::fill(pageDrawnInScene.begin(), pageDrawnInScene.end(), false);
+    framesInScene = 0;
+    settling = true;
+}
+
+void SdlRenderer::ReleaseUndrawnPages() {
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (!pages[i] || pageDrawnInScene[i]) continue;
+        if (transforms) transforms->ForgetPage(pages[i].get());
+        pages[i].reset();
+        pageTried[i] = false;
+    }
+}
+
+int SdlRenderer::PagesHeld() const {
+    return static_cast<int>(
+        std::count_if(pages.begin(), pages.end(), [](const TexturePtr& p) { return p != nullptr; }));
 }
 
 int SdlRenderer::Width() const {
@@ -77,6 +100,10 @@ int SdlRenderer::Height() const {
 }
 
 void SdlRenderer::BeginFrame(engine::Color clear) {
+    if (settling && ++framesInScene > kSceneSettleFrames) {
+        settling = false;
+        ReleaseUndrawnPages();
+    }
     if (transforms) transforms->NextFrame();
     if (direct) direct->NextFrame();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

@@ -38,6 +38,12 @@ public:
     void DrawText(std::string_view utf8, float pixelSize, engine::ScreenRect box, engine::TextAlign align,
                   engine::Color color, bool outline) override;
     void EndFrame() override {}
+    // Pages the new scene has not drawn by the time it has been drawn kSceneSettleFrames times
+    // are let go (and decoded again should it draw from them later).
+    void SceneChanged() override;
+    static constexpr int kSceneSettleFrames = 120;
+    // How many pages are decoded now.
+    int PagesHeld() const;
     // Writes the back buffer as drawn so far to a PNG; call it before Present().
     bool SaveScreenshot(const std::string& path) override;
 
@@ -54,9 +60,14 @@ private:
     SDL_Texture* Page(int index);
     bool FillSolid(SDL_Texture* page, const engine::Frame& frame, engine::ScreenRect dst, engine::Color tint);
 
+    void ReleaseUndrawnPages();
+
     std::vector<TexturePtr> pages;
     std::vector<std::string> pagePathList;
     std::vector<bool> pageTried;
+    std::vector<bool> pageDrawnInScene;
+    int framesInScene = 0;
+    bool settling = false;  // a scene began and its unused pages have not been let go yet
     SdlText text;
     std::unique_ptr<SdlTransformCache> transforms;  // on the software renderer only
     std::unique_ptr<SdlDirectPixels> direct;        // on the software renderer only

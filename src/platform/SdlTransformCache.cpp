@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <numbers>
 
 namespace platform {
@@ -32,6 +33,17 @@ void SdlTransformCache::Clear() {
     askedLastFrame.clear();
     solids.clear();
     pixels = 0;
+}
+
+void SdlTransformCache::ForgetPage(SDL_Texture* page) {
+    for (auto it = entries.begin(); it != entries.end();) {
+        auto next = std::next(it);
+        if (it->key.page == page) Forget(it);
+        it = next;
+    }
+    std::erase_if(askedThisFrame, [page](const Key& k) { return k.page == page; });
+    std::erase_if(askedLastFrame, [page](const Key& k) { return k.page == page; });
+    std::erase_if(solids, [page](const auto& s) { return s.first.page == page; });
 }
 
 void SdlTransformCache::NextFrame() {

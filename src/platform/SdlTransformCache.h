@@ -45,6 +45,8 @@ public:
     void NextFrame();
     // Forgets every copy; needed when the pages change.
     void Clear();
+    // Forgets the copies made from one page, before that page is destroyed.
+    void ForgetPage(SDL_Texture* page);
     std::size_t Size() const { return entries.size(); }
     std::size_t Pixels() const { return pixels; }
     // Copies made since the cache was created.

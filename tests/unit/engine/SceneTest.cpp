@@ -403,7 +403,33 @@ struct RecordingRenderer : engine::Renderer {
     void DrawText(std::string_view, float, engine::ScreenRect, engine::TextAlign, engine::Color, bool) override {}
     void EndFrame() override {}
     bool SaveScreenshot(const std::string&) override { return false; }
+    void SceneChanged() override { ++sceneChanges; }
+    int sceneChanges = 0;
 };
+
+TEST(Scene, TheRendererHearsOfEachNewSceneOnceBeforeItsFirstDrawing) {
+    engine::Resources resources;
+    engine::Engine engine(engine::Services{}, resources, 1);
+    engine.RegisterScene("one", [](engine::Scene&) {});
+    engine.RegisterScene("two", [](engine::Scene&) {});
+    RecordingRenderer r;
+    engine.Draw(r);  // no scene yet
+    EXPECT_EQ(r.sceneChanges, 0);
+    engine.LoadScene("one");
+    engine.Draw(r);
+    engine.Draw(r);
+    EXPECT_EQ(r.sceneChanges, 1);
+    engine.LoadScene("two");
+    engine.LoadScene("one");  // loaded again without being drawn between: still one change
+    engine.Draw(r);
+    EXPECT_EQ(r.sceneChanges, 2);
+    engine.PrepareScene("two");
+    engine.Draw(r);
+    EXPECT_EQ(r.sceneChanges, 2);  // built ahead is not shown yet
+    engine.LoadScene("two");
+    engine.Draw(r);
+    EXPECT_EQ(r.sceneChanges, 3);
+}
 
 TEST(Scene, ATrimmedFrameIsDrawnWhereItsPartSatInTheWholePicture) {
     // A 100x50 canvas picture of which only the 20x10 block at (70, 30) was kept.

@@ -402,6 +402,53 @@ TEST_F(SdlVideoTest, FramesAreFlippedTurnedAndTintedAndAMissingPageDrawsNothing)
     ExpectColour(p, 500, 200, {0, 0, 0});
 }
 
+// A 2x2 page of one colour.
+std::string WriteSolidPage(const std::string& name, Uint8 r, Uint8 g, Uint8 b) {
+    std::string path = TempPath(name).string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+    SDL_SaveBMP(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+TEST_F(SdlVideoTest, PagesANewSceneDoesNotDrawAreLetGoAndDrawnAgainFromTheirFileLater) {
+    R().LoadPages({WriteQuadrantPage(), WriteSolidPage("green.bmp", 0, 255, 0), WriteSolidPage("blue.bmp", 0, 0, 255)});
+    const engine::Frame quadrants{0, 0, 0, 2, 2}, green{1, 0, 0, 2, 2}, blue{2, 0, 0, 2, 2};
+    auto draw = [&](std::vector<const engine::Frame*> frames) {
+        R().BeginFrame(Color::Black());
+        for (const engine::Frame* f : frames) R().DrawFrame(*f, {100, 100, 50, 50}, 0, false, false, Color::White());
+        return Pixels::Read(Sdl());
+    };
+    // Drawn scaled three times running, so a scaled copy of the quadrants is kept.
+    for (int i = 0; i < 3; ++i) draw({&quadrants, &green});
+    EXPECT_EQ(R().PagesHeld(), 2);
+    ASSERT_NE(R().Transforms(), nullptr);
+    EXPECT_EQ(R().Transforms()->Size(), 1u);
+
+    R().SceneChanged();
+    for (int i = 0; i < platform::SdlRenderer::kSceneSettleFrames; ++i) draw({&green});
+    EXPECT_EQ(R().PagesHeld(), 2);
+    draw({&green});
+    EXPECT_EQ(R().PagesHeld(), 1);
+    EXPECT_EQ(R().Transforms()->Size(), 0u);  // the copies made from it went with it
+    EXPECT_EQ(R().Transforms()->Pixels(), 0u);
+
+    // A page decoded now may take the place in memory of the one let go: it shows its own pixels,
+    // never a copy kept from the other.
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ExpectColour(draw({&blue}), 110, 110, {0, 0, 255}, 0);
+    }
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        Pixels p = draw({&quadrants});
+        ExpectColour(p, 105, 105, {255, 0, 0}, 0);
+        ExpectColour(p, 145, 145, {255, 255, 255}, 0);
+    }
+    EXPECT_EQ(R().PagesHeld(), 3);
+}
+
 TEST_F(SdlVideoTest, TurnedCopiesAreKeptForSteadyAnglesOnlyAndWithinTheirBudget) {
     SDL_Texture* page = IMG_LoadTexture(Sdl(), WriteQuadrantPage().c_str());
     ASSERT_NE(page, nullptr);
