@@ -111,6 +111,56 @@ void BlendRun(const uint32_t* from, uint32_t* to, int n) {
 #endif
 }
 
+// SDL's blended copy of an ARGB8888 pixel s, tinted and faded by mod, over a pixel d of a surface
+// without alpha: every product divided by 255 on its own, the colour weighed by the faded alpha,
+// the top byte written as 0.
+inline uint32_t BlendOverTinted(uint32_t s, uint32_t d, SDL_Color mod) {
+    const unsigned a = Div255((s >> 24) * mod.a), keep = 255 - a;
+    const unsigned m[3] = {mod.b, mod.g, mod.r};
+    uint32_t out = 0;
+    for (int i = 0; i < 3; ++i) {
+        const unsigned c = Div255(Div255(((s >> (8 * i)) & 0xFF) * m[i]) * a);
+        out |= (c + Div255(((d >> (8 * i)) & 0xFF) * keep)) << (8 * i);
+    }
+    return out;
+}
+
+// BlendOverTinted along a run of pixels.
+void BlendRunTinted(const uint32_t* from, uint32_t* to, int n, SDL_Color mod) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i mods = _mm_setr_epi16(mod.b, mod.g, mod.r, mod.a, mod.b, mod.g, mod.r, mod.a);
+    const __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
+    auto div255 = [&](__m128i x) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    };
+    auto half = [&](__m128i s, __m128i d) {  // two pixels, a channel a 16-bit lane
+        const __m128i t = div255(_mm_mullo_epi16(s, mods));
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
+        return _mm_add_epi16(div255(_mm_mullo_epi16(t, a)), div255(_mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+        const __m128i out = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                             half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_and_si128(out, rgb));
+    }
+    if (i < n) {  // the last few through the same lanes
+        uint32_t s[4] = {0, 0, 0, 0}, d[4] = {0, 0, 0, 0};
+        std::memcpy(s, from + i, static_cast<std::size_t>(n - i) * 4);
+        std::memcpy(d, to + i, static_cast<std::size_t>(n - i) * 4);
+        BlendRunTinted(s, d, 4, mod);
+        std::memcpy(to + i, d, static_cast<std::size_t>(n - i) * 4);
+    }
+#else
+    for (; i < n; ++i) to[i] = BlendOverTinted(from[i], to[i], mod);
+#endif
+}
+
 }  // namespace
 
 DirectSprite DirectSprite::Of(std::vector<Uint32> argb, int w, int h) {
@@ -158,8 +208,9 @@ DirectSprite DirectSprite::Of(std::vector<Uint32> argb, int w, int h) {
     return s;
 }
 
-bool BlendSpritePixels(SDL_Surface* surface, const DirectSprite& sprite, int x, int y) {
+bool BlendSpritePixels(SDL_Surface* surface, const DirectSprite& sprite, int x, int y, SDL_Color mod) {
     if (!surface || !surface->format || surface->format->format != SDL_PIXELFORMAT_RGB888) return false;
+    const bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
     const int x0 = std::max(0, -x), x1 = std::min(sprite.w, surface->w - x);
     const int y0 = std::max(0, -y), y1 = std::min(sprite.h, surface->h - y);
     auto* base = static_cast<uint8_t*>(surface->pixels);
@@ -170,7 +221,9 @@ bool BlendSpritePixels(SDL_Surface* surface, const DirectSprite& sprite, int x, 
             const DirectSprite::Run& run = sprite.runs[r];
             const int a = std::max<int>(run.x, x0), b = std::min<int>(run.x + run.length, x1);
             if (b <= a) continue;
-            if (run.opaque)  // the top byte is 255 already
+            if (tinted)
+                BlendRunTinted(from + a, to + a, b - a, mod);
+            else if (run.opaque)  // the top byte is 255 already
                 std::memcpy(to + a, from + a, static_cast<std::size_t>(b - a) * 4);
             else
                 BlendRun(from + a, to + a, b - a);
@@ -259,6 +312,16 @@ bool SdlDirectPixels::BlendFill(const SDL_Rect& rect, SDL_Color colour) {
 bool SdlDirectPixels::SpritesAvailable() const {
     if (!verified || verified->format->format != SDL_PIXELFORMAT_RGB888) return false;
     if (spritesMatch < 0) {
+        spritesMatch = 1;
+        for (SDL_Color mod : {SDL_Color{255, 255, 255, 255}, SDL_Color{255, 255, 255, 128},
+                              SDL_Color{200, 100, 50, 255}, SDL_Color{90, 180, 255, 77}})
+            if (!SameAsSdl(mod)) spritesMatch = 0;
+    }
+    return spritesMatch == 1;
+}
+
+bool SdlDirectPixels::SameAsSdl(SDL_Color mod) {
+    {
         // Every alpha over every value of a channel, blended by SDL and here.
         std::vector<Uint32> argb(256 * 256);
         for (int a = 0; a < 256; ++a)
@@ -278,7 +341,9 @@ bool SdlDirectPixels::SpritesAvailable() const {
                         reinterpret_cast<Uint32*>(static_cast<Uint8*>(d->pixels) + y * d->pitch)[x] =
                             Uint32(x) << 16 | Uint32(y) << 8 | Uint32((x * 7 + y) & 255);
             SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
-            same = SDL_BlitSurface(src, nullptr, want, nullptr) == 0 && BlendSpritePixels(got, sprite, 0, 0);
+            SDL_SetSurfaceColorMod(src, mod.r, mod.g, mod.b);
+            SDL_SetSurfaceAlphaMod(src, mod.a);
+            same = SDL_BlitSurface(src, nullptr, want, nullptr) == 0 && BlendSpritePixels(got, sprite, 0, 0, mod);
             for (int y = 0; same && y < 256; ++y)
                 for (int x = 0; same && x < 256; ++x)
                     same =
@@ -289,15 +354,14 @@ bool SdlDirectPixels::SpritesAvailable() const {
         SDL_FreeSurface(src);
         SDL_FreeSurface(want);
         SDL_FreeSurface(got);
-        spritesMatch = same ? 1 : 0;
+        return same;
     }
-    return spritesMatch == 1;
 }
 
-bool SdlDirectPixels::BlendSprite(const DirectSprite& sprite, int x, int y) {
+bool SdlDirectPixels::BlendSprite(const DirectSprite& sprite, int x, int y, SDL_Color mod) {
     if (!SpritesAvailable()) return false;
     SDL_Surface* surface = Target();
-    return surface && BlendSpritePixels(surface, sprite, x, y);
+    return surface && BlendSpritePixels(surface, sprite, x, y, mod);
 }
 
 }  // namespace platform

@@ -24,9 +24,10 @@ struct DirectSprite {
 };
 
 // Draws the sprite with its top-left corner at x, y onto an SDL_PIXELFORMAT_RGB888 surface with
-// exactly the pixels SDL's blended copy of an ARGB8888 picture gives there, cut to the surface.
-// Returns false, drawing nothing, for any other format.
-bool BlendSpritePixels(SDL_Surface* surface, const DirectSprite& sprite, int x, int y);
+// exactly the pixels SDL's blended copy of an ARGB8888 picture in the colour and alpha modulation
+// mod gives there, cut to the surface. Returns false, drawing nothing, for any other format.
+bool BlendSpritePixels(SDL_Surface* surface, const DirectSprite& sprite, int x, int y,
+                       SDL_Color mod = {255, 255, 255, 255});
 
 // Blends colour over the rectangle of a 32-bit surface (SDL_PIXELFORMAT_RGB888 or ARGB8888) with
 // exactly the pixels SDL_RenderFillRect gives there in SDL_BLENDMODE_BLEND, several times faster.
@@ -49,8 +50,9 @@ public:
     // BlendFillPixels on the window's surface, in the order of drawing.
     bool BlendFill(const SDL_Rect& rect, SDL_Color colour);
     // BlendSpritePixels on the window's surface, in the order of drawing, while SDL is seen to
-    // blend copies as BlendSpritePixels does (looked at once, on a small picture of every alpha).
-    bool BlendSprite(const DirectSprite& sprite, int x, int y);
+    // blend copies as BlendSpritePixels does (looked at once, on a picture of every alpha, plain,
+    // tinted and faded).
+    bool BlendSprite(const DirectSprite& sprite, int x, int y, SDL_Color mod);
     // Whether drawing straight into the window's surface is possible at all.
     bool Available() const { return verified != nullptr; }
     // Whether sprites can be drawn straight into the window's surface.
@@ -60,6 +62,8 @@ private:
     // The window's surface with everything queued drawn into it, or null when it cannot be used now.
     SDL_Surface* Target();
     bool Probe(SDL_Surface* surface);
+    // Whether SDL blends a picture of every alpha in that modulation as BlendSpritePixels does.
+    static bool SameAsSdl(SDL_Color mod);
 
     SDL_Renderer* renderer;
     SDL_Surface* verified = nullptr;  // the surface SDL was seen to draw into

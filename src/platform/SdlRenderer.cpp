@@ -26,6 +26,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, const std::vector<std::string>& fontPa
     if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         direct = std::make_unique<SdlDirectPixels>(renderer);
         transforms = std::make_unique<SdlTransformCache>(renderer, SdlTransformCache::kDefaultBudget, direct.get());
+        text.DrawStraightWith(direct.get());
     }
 }
 

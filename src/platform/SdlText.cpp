@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "platform/SdlTextLayout.h"
@@ -83,7 +84,7 @@ TTF_Font* SdlText::Font(int pixelSize, int outline) {
     return face.font.get();
 }
 
-const SdlText::Entry* SdlText::Find(const std::string& key) {
+SdlText::Entry* SdlText::Find(const std::string& key) {
     auto it = index.find(key);
     if (it == index.end()) return nullptr;
     entries.splice(entries.begin(), entries, it->second);
@@ -99,7 +100,7 @@ void SdlText::Draw(std::string_view utf8, float pixelSize, engine::ScreenRect bo
 
     std::string key = std::to_string(size) + (outline ? "o" : "-") + static_cast<char>('0' + static_cast<int>(align)) +
                       '|' + std::string(utf8);
-    const Entry* entry = Find(key);
+    Entry* entry = Find(key);
     // A cached text is laid out again only when the box width changes whether or where it wraps.
     if (!entry || WrapWidth(entry->naturalWidth, box.w) != entry->wrap)
         entry = Rasterise(std::move(key), size, box.w, align, outline);
@@ -113,9 +114,25 @@ void SdlText::Draw(std::string_view utf8, float pixelSize, engine::ScreenRect bo
     if (align == engine::TextAlign::Right) x = box.x + box.w - static_cast<float>(entry->width - entry->outline);
     float y = box.y + (box.h - static_cast<float>(entry->height)) * 0.5f;
     SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), entry->width, entry->height};
-    SDL_SetTextureColorMod(entry->texture.get(), Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(entry->texture.get(), Channel(color.a));
-    SDL_RenderCopy(renderer, entry->texture.get(), nullptr, &dst);
+    const SDL_Color mod{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    if (!entry->sprite.pixels.empty() && direct && direct->BlendSprite(entry->sprite, dst.x, dst.y, mod)) return;
+    SDL_Texture* texture = Texture(*entry);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
+    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+}
+
+SDL_Texture* SdlText::Texture(Entry& entry) {
+    if (!entry.texture && !entry.sprite.pixels.empty()) {
+        TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             entry.sprite.w, entry.sprite.h));
+        if (!texture || SDL_UpdateTexture(texture.get(), nullptr, entry.sprite.pixels.data(), entry.sprite.w * 4) != 0)
+            return nullptr;
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        entry.texture = std::move(texture);
+    }
+    return entry.texture.get();
 }
 
 bool SdlText::Overflows(int inkWidth, int inkHeight, int pixelSize, engine::ScreenRect box) {
@@ -129,8 +146,8 @@ int SdlText::WrapWidth(int naturalWidth, float boxWidth) {
     return boxWidth >= 1.0f && naturalWidth > boxWidth ? static_cast<int>(boxWidth) : 0;
 }
 
-const SdlText::Entry* SdlText::Rasterise(std::string key, int pixelSize, float boxWidth, engine::TextAlign align,
-                                         bool outline) {
+SdlText::Entry* SdlText::Rasterise(std::string key, int pixelSize, float boxWidth, engine::TextAlign align,
+                                   bool outline) {
     TTF_Font* font = Font(pixelSize, 0);
     if (!font) return nullptr;
     std::string_view text = std::string_view(key).substr(key.find('|') + 1);
@@ -161,8 +178,24 @@ const SdlText::Entry* SdlText::Rasterise(std::string key, int pixelSize, float b
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     ++rasterised;
+    // Where SDL keeps the text as the surface's own pixels, it can be blended straight into the
+    // window's pixels instead, and the texture is made again only if SDL must draw it.
+    DirectSprite sprite;
+    if (Uint32 format = 0; direct && direct->SpritesAvailable() &&
+                           SDL_QueryTexture(texture.get(), &format, nullptr, nullptr, nullptr) == 0 &&
+                           format == SDL_PIXELFORMAT_ARGB8888 && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                           !SDL_MUSTLOCK(surface.get())) {
+        std::vector<Uint32> pixels(std::size_t(surface->w) * surface->h);
+        for (int y = 0; y < surface->h; ++y)
+            std::memcpy(pixels.data() + std::size_t(y) * surface->w,
+                        static_cast<const Uint8*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch,
+                        std::size_t(surface->w) * 4);
+        sprite = DirectSprite::Of(std::move(pixels), surface->w, surface->h);
+        texture.reset();
+    }
 
-    Entry entry{std::move(key), std::move(texture), surface->w, surface->h, outlinePx, naturalWidth, wrap};
+    Entry entry{std::move(key), std::move(texture), std::move(sprite), surface->w,
+                surface->h,     outlinePx,          naturalWidth,      wrap};
     if (auto old = index.find(entry.key); old != index.end()) {
         entries.erase(old->second);
         index.erase(old);

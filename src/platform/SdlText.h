@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 #include "engine/Renderer.h"
 #include "engine/Ui.h"
+#include "platform/SdlDirectPixels.h"
 #include "platform/SdlHandles.h"
 
 namespace platform {
@@ -50,12 +51,15 @@ public:
     std::size_t CachedCount() const { return entries.size(); }
     // How many texts were rasterised since construction (cache misses).
     int RasterisedCount() const { return rasterised; }
+    // Texts rasterised from now on are blended straight into the window's pixels where direct can.
+    void DrawStraightWith(SdlDirectPixels* directPixels) { direct = directPixels; }
     static int OutlinePixels(int pixelSize);
 
 private:
     struct Entry {
         std::string key;
-        TexturePtr texture;
+        TexturePtr texture;   // null while only the sprite is needed
+        DirectSprite sprite;  // the text blended straight into the window's pixels, when it can be
         int width = 0;
         int height = 0;
         int outline = 0;
@@ -65,9 +69,11 @@ private:
 
     // The fill face (outline 0) or the outline face, set to the size and outline width.
     TTF_Font* Font(int pixelSize, int outline);
-    const Entry* Find(const std::string& key);
+    Entry* Find(const std::string& key);
+    // The entry's texture, made from its sprite the first time SDL must draw it.
+    SDL_Texture* Texture(Entry& entry);
     // Lays out and renders the text at the end of the key, replacing any entry with that key.
-    const Entry* Rasterise(std::string key, int pixelSize, float boxWidth, engine::TextAlign align, bool outline);
+    Entry* Rasterise(std::string key, int pixelSize, float boxWidth, engine::TextAlign align, bool outline);
     static int WrapWidth(int naturalWidth, float boxWidth);
     static int Measure(TTF_Font* font, const std::string& line);
     // The lines in white over their black outlines (when outlineFont is given), aligned to each other.
@@ -76,6 +82,7 @@ private:
 
     std::vector<engine::TextOverflow> overflows;
     SDL_Renderer* renderer;
+    SdlDirectPixels* direct = nullptr;
     std::string fontPath;
     std::size_t capacity;
     bool ttfReady = false;

@@ -108,9 +108,9 @@ bool SdlTransformCache::Draw(SDL_Texture* page, const engine::Frame& frame, cons
         to = {cx - entry->w * 0.5f, cy - entry->h * 0.5f, float(entry->w), float(entry->h)};
     }
     // Where the renderer would put the copy (cutting toward zero), and its kept part there.
-    if (!entry->sprite.pixels.empty() && r == 255 && g == 255 && b == 255 && a == 255 && direct &&
+    if (!entry->sprite.pixels.empty() && direct &&
         direct->BlendSprite(entry->sprite, static_cast<int>(to.x) + entry->kept.x,
-                            static_cast<int>(to.y) + entry->kept.y))
+                            static_cast<int>(to.y) + entry->kept.y, SDL_Color{r, g, b, a}))
         return true;
     SDL_Texture* copy = Texture(*entry);
     if (!copy) return false;
@@ -274,11 +274,11 @@ SdlTransformCache::Entry* SdlTransformCache::Make(const Key& key, SDL_Texture* p
         } else if (kept.w != w || kept.h != h) {
             texture = Cut(texture.get(), kept);
         }
-    } else if (Uint32 format = 0; !opaque && !key.faded && direct && direct->SpritesAvailable() &&
+    } else if (Uint32 format = 0; (!opaque || key.faded) && direct && direct->SpritesAvailable() &&
                                   SDL_QueryTexture(texture.get(), &format, nullptr, nullptr, nullptr) == 0 &&
                                   format == SDL_PIXELFORMAT_ARGB8888) {
         // Blended straight into the window's pixels; the texture is made again only if SDL must
-        // draw it (tinted, or into another target).
+        // draw it (into another target).
         std::vector<Uint32> part(size);
         for (int y = 0; y < kept.h; ++y)
             std::copy_n(texels.begin() + std::ptrdiff_t(y + kept.y) * w + kept.x, kept.w,

@@ -27,8 +27,8 @@ namespace platform {
 // so keeping it changes nothing on screen. The accelerated renderers do not need any of this.
 class SdlTransformCache {
 public:
-    // With direct, copies with translucent pixels are kept as sprites and blended straight into
-    // the window's pixels when drawn unmodulated.
+    // With direct, copies with translucent pixels (and faded ones) are kept as sprites and blended
+    // straight into the window's pixels.
     static constexpr std::size_t kDefaultBudget = 6u << 20;  // pixels
     explicit SdlTransformCache(SDL_Renderer* renderer, std::size_t pixelBudget = kDefaultBudget,
                                SdlDirectPixels* direct = nullptr);

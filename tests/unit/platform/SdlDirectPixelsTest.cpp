@@ -99,12 +99,18 @@ TEST(BlendSpritePixels, GivesSdlsOwnBlendedCopy) {
     struct Case {
         const char* name;
         int x, y;
+        SDL_Color mod;
     };
+    const SDL_Color plain{255, 255, 255, 255};
     const Case cases[] = {
-        {"inside", 30, 20},
-        {"off the top left", -50, -7},
-        {"off the bottom right", 200, 230},
-        {"all outside", 300, 10},
+        {"inside", 30, 20, plain},
+        {"off the top left", -50, -7, plain},
+        {"off the bottom right", 200, 230, plain},
+        {"all outside", 300, 10, plain},
+        {"tinted and faded", 30, 20, {200, 100, 50, 128}},
+        {"faded, off the top left", -50, -7, {255, 255, 255, 77}},
+        {"tinted, off the bottom right", 200, 230, {90, 180, 255, 255}},
+        {"black, all but clear", 3, 3, {0, 0, 0, 1}},
     };
     const int w = 120, h = 60;
     const std::vector<Uint32> argb = Sprite(w, h);
@@ -118,8 +124,10 @@ TEST(BlendSpritePixels, GivesSdlsOwnBlendedCopy) {
         SCOPED_TRACE(c.name);
         SurfacePtr want = Ramp(SDL_PIXELFORMAT_RGB888), got = Ramp(SDL_PIXELFORMAT_RGB888);
         SDL_Rect at{c.x, c.y, w, h};
+        SDL_SetSurfaceColorMod(src.get(), c.mod.r, c.mod.g, c.mod.b);
+        SDL_SetSurfaceAlphaMod(src.get(), c.mod.a);
         SDL_BlitSurface(src.get(), nullptr, want.get(), &at);
-        ASSERT_TRUE(platform::BlendSpritePixels(got.get(), sprite, c.x, c.y));
+        ASSERT_TRUE(platform::BlendSpritePixels(got.get(), sprite, c.x, c.y, c.mod));
         const std::vector<Uint32> wp = Pixels(want.get()), gp = Pixels(got.get());
         size_t differing = 0, first = 0;
         for (size_t i = wp.size(); i-- > 0;)
