@@ -77,13 +77,13 @@ void FillDictionary(engine::Scene& scene, const SceneContext& context, game::Dic
             box.frame = res.First("dict/card");
             box.sortOrder = page->sortOrder + 1;
             const float top = -box.size.y / 2;
-            MakePicture(scene, "DictUnitPicture" + n, &box, {0, top + 70}, 120,
+            MakePicture(scene, "DictUnitPicture" + n, &box, {0, top + 56}, 100,
                         res.First("unit/Tower/" + kind + "/" + kind + "_idle"));
-            MakeCanvasLabel(scene, "DictUnitName" + n, &box, {0, top + 146}, {box.size.x - 10, 34}, "Poker", "Unit" + n,
+            MakeCanvasLabel(scene, "DictUnitName" + n, &box, {0, top + 118}, {box.size.x - 10, 34}, "Poker", "Unit" + n,
                             23);
-            MakeCanvasLabel(scene, "DictUnitHand" + n, &box, {0, top + 182}, {box.size.x - 10, 44}, "Poker",
+            MakeCanvasLabel(scene, "DictUnitHand" + n, &box, {0, top + 155}, {box.size.x - 10, 40}, "Poker",
                             game::DeckResultName(i), 17, engine::TextAlign::Centre, {1.0f, 0.85f, 0.4f, 1});
-            MakeCanvasLabel(scene, "DictUnitInfo" + n, &box, {0, top + 246}, {box.size.x - 16, 80}, "Dict",
+            MakeCanvasLabel(scene, "DictUnitInfo" + n, &box, {0, top + 212}, {box.size.x - 16, 72}, "Dict",
                             "unitinfo" + n, 19);
         }
     }
@@ -107,8 +107,8 @@ void FillDictionary(engine::Scene& scene, const SceneContext& context, game::Dic
             MakePicture(scene, "DictEnemyPicture" + kind, &box, {left + 80, 0}, 150,
                         res.First(kinds[static_cast<size_t>(i)]->sprites.walk));
             MakeCanvasLabel(scene, "DictEnemyName" + kind, &box,
-                            {left + 160 + (box.size.x - 170) / 2, -box.size.y / 2 + 40}, {box.size.x - 170, 44}, "Dict",
-                            "enemy_" + kind, 28, engine::TextAlign::Left);
+                            {left + 150 + (box.size.x - 160) / 2, -box.size.y / 2 + 40}, {box.size.x - 160, 44}, "Dict",
+                            "enemy_" + kind, 24, engine::TextAlign::Left);
             MakeCanvasLabel(scene, "DictEnemyInfo" + kind, &box, {left + 160 + (box.size.x - 170) / 2, 30},
                             {box.size.x - 170, box.size.y - 90}, "Dict", "enemyinfo_" + kind, 21,
                             engine::TextAlign::Left);
