@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "core/Dashes.h"
+
 namespace assetgen {
 
 std::string Num(double v) {
@@ -64,7 +66,31 @@ Canvas& Canvas::Supersample(int factor) {
     return *this;
 }
 
-void Canvas::Shape(const std::string& element, const std::string& geometry, const Style& s) {
+void Canvas::Shape(const std::string& element, const std::string& geometry, const Style& s,
+                   const std::function<std::vector<std::vector<Point>>()>& outline) {
+    if (!s.dash.empty() && !s.stroke.IsNone() && s.strokeWidth > 0) {
+        Style solid = s;
+        solid.dash.clear();
+        const std::vector<double> pattern = DashPattern(s.dash);
+        if (pattern.empty()) return Shape(element, geometry, solid);
+        if (!outline) throw std::logic_error("a dashed stroke is not drawn on <" + element + ">");
+        // The fill first, then each dash on its own, as the stroke would be painted over it.
+        if (!s.fill.IsNone()) {
+            Style fill = solid;
+            fill.stroke = Paint();
+            fill.strokeWidth = 0;
+            Shape(element, geometry, fill);
+        }
+        Style stroke = solid;
+        stroke.fill = Paint();
+        for (const std::vector<Point>& line : outline())
+            for (const std::vector<Point>& dash : SplitIntoDashes(line, pattern)) {
+                std::string points;
+                for (const Point& p : dash) points += (points.empty() ? "" : " ") + Num(p.x) + "," + Num(p.y);
+                Shape("polyline", "points=\"" + points + "\"", stroke);
+            }
+        return;
+    }
     std::string out = "<" + element + " " + geometry + " fill=\"" + s.fill.value + "\"";
     if (!s.fill.IsNone() && s.fill.alpha < 1) out += " fill-opacity=\"" + Num(s.fill.alpha) + "\"";
     if (s.evenOdd) out += " fill-rule=\"evenodd\"";
@@ -80,7 +106,8 @@ void Canvas::Shape(const std::string& element, const std::string& geometry, cons
 }
 
 void Canvas::Rect(double x, double y, double w, double h, const Style& s) {
-    Shape("rect", "x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" width=\"" + Num(w) + "\" height=\"" + Num(h) + "\"", s);
+    Shape("rect", "x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" width=\"" + Num(w) + "\" height=\"" + Num(h) + "\"", s,
+          [&] { return Polylines{RectOutline(x, y, w, h, 0)}; });
 }
 
 void Canvas::RoundRect(double x, double y, double w, double h, double r, const Style& s) {
@@ -88,19 +115,21 @@ void Canvas::RoundRect(double x, double y, double w, double h, double r, const S
     Shape("rect",
           "x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" width=\"" + Num(w) + "\" height=\"" + Num(h) + "\" rx=\"" +
               Num(r) + "\" ry=\"" + Num(r) + "\"",
-          s);
+          s, [&] { return Polylines{RectOutline(x, y, w, h, r)}; });
 }
 
 void Canvas::Circle(double cx, double cy, double r, const Style& s) {
-    Shape("circle", "cx=\"" + Num(cx) + "\" cy=\"" + Num(cy) + "\" r=\"" + Num(r) + "\"", s);
+    Shape("circle", "cx=\"" + Num(cx) + "\" cy=\"" + Num(cy) + "\" r=\"" + Num(r) + "\"", s,
+          [&] { return Polylines{EllipseOutline(cx, cy, r, r)}; });
 }
 
 void Canvas::Ellipse(double cx, double cy, double rx, double ry, const Style& s) {
-    Shape("ellipse", "cx=\"" + Num(cx) + "\" cy=\"" + Num(cy) + "\" rx=\"" + Num(rx) + "\" ry=\"" + Num(ry) + "\"", s);
+    Shape("ellipse", "cx=\"" + Num(cx) + "\" cy=\"" + Num(cy) + "\" rx=\"" + Num(rx) + "\" ry=\"" + Num(ry) + "\"", s,
+          [&] { return Polylines{EllipseOutline(cx, cy, rx, ry)}; });
 }
 
 void Canvas::Path(const std::string& d, const Style& s) {
-    Shape("path", "d=\"" + d + "\"", s);
+    Shape("path", "d=\"" + d + "\"", s, [&] { return PathOutline(d); });
 }
 
 namespace {
@@ -115,17 +144,24 @@ std::string PointList(const std::vector<Point>& pts) {
 }  // namespace
 
 void Canvas::Polygon(const std::vector<Point>& pts, const Style& s) {
-    Shape("polygon", "points=\"" + PointList(pts) + "\"", s);
+    Shape("polygon", "points=\"" + PointList(pts) + "\"", s, [&] {
+        std::vector<Point> closed = pts;
+        if (!closed.empty()) closed.push_back(pts.front());
+        return Polylines{closed};
+    });
 }
 
 void Canvas::Polyline(const std::vector<Point>& pts, const Style& s) {
     Style open = s;
     open.fill = Paint();
-    Shape("polyline", "points=\"" + PointList(pts) + "\"", open);
+    Shape("polyline", "points=\"" + PointList(pts) + "\"", open, [&] { return Polylines{pts}; });
 }
 
 void Canvas::Line(double x1, double y1, double x2, double y2, const Style& s) {
-    Shape("line", "x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" + Num(y2) + "\"", s);
+    Shape("line", "x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" + Num(y2) + "\"", s,
+          [&] {
+              return Polylines{{{x1, y1}, {x2, y2}}};
+          });
 }
 
 std::string Canvas::StopsXml(const std::vector<Stop>& stops) const {

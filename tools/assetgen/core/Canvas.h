@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,7 +123,9 @@ public:
     std::string Svg() const;
 
 private:
-    void Shape(const std::string& element, const std::string& geometry, const Style& s);
+    // outline: the shape's outline as open polylines, for cutting a dashed stroke into dashes.
+    void Shape(const std::string& element, const std::string& geometry, const Style& s,
+               const std::function<std::vector<std::vector<Point>>()>& outline = {});
     std::string StopsXml(const std::vector<Stop>& stops) const;
 
     int width, height;
