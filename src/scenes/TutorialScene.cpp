@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -31,20 +35,37 @@ void PassPresses(engine::Node* node) {
     if (node) node->raycastTarget = false;
 }
 
-// Each highlight rings the control it points at.
+// Each highlight rings the control it points at, wherever the interface size has put it: the rings
+// follow their controls once a frame, after the frame's updates.
+class HighlightRings : public engine::Behaviour {
+public:
+    using Pairs = std::vector<std::pair<engine::Node*, const engine::Node*>>;
+    explicit HighlightRings(Pairs rings) : rings(std::move(rings)) {}
+    void LateUpdate() override {
+        for (const auto& [blink, control] : rings) {
+            blink->position = control->WorldPosition();
+            const engine::Vec2 scale = control->WorldScale();
+            blink->size = {control->size.x * scale.x + 2 * kHighlightMargin,
+                           control->size.y * scale.y + 2 * kHighlightMargin};
+        }
+    }
+
+private:
+    Pairs rings;
+};
+
 void PlaceHighlights(engine::Scene& scene, const game::TutorialContent& content,
                      std::array<engine::Node*, game::TutorialContent::kHighlights>& blinks) {
+    HighlightRings::Pairs rings;
     for (int k = 0; k < game::TutorialContent::kHighlights; ++k) {
         engine::Node* blink = blinks[static_cast<size_t>(k)] = scene.Find("Blink" + std::to_string(k));
         PassPresses(blink);
         const game::TutorialContent::Target& target = content.highlights[static_cast<size_t>(k)];
         engine::Node* control = target.tag.empty() ? scene.Find(target.name) : scene.Find(target.name, target.tag);
-        if (!blink || !control) continue;
-        blink->position = control->WorldPosition();
-        const engine::Vec2 scale = control->WorldScale();
-        blink->size = {control->size.x * scale.x + 2 * kHighlightMargin,
-                       control->size.y * scale.y + 2 * kHighlightMargin};
+        if (blink && control) rings.emplace_back(blink, control);
     }
+    HighlightRings& placer = scene.CreateNode("TutorialHighlightRings").AddBehaviour<HighlightRings>(rings);
+    placer.LateUpdate();  // in place from the first frame
 }
 
 void WriteTutorial(nlohmann::json& s, const game::TutorialManager& t) {
@@ -72,6 +93,22 @@ void WriteTutorial(nlohmann::json& s, const game::TutorialManager& t) {
     s["arrowShown"] = shown("Arrow");
     s["hereShown"] = shown("HereClear");
     s["pointerShown"] = shown("CardPointer");
+    // How far the leave control stays below the top bar and everything on it (the speed caption):
+    // canvas units, below zero where they overlap.
+    float barBottom = 0.0f;
+    std::vector<const engine::Node*> bar;
+    if (const engine::Node* top = scene.Find("TopBar")) bar.push_back(top);
+    while (!bar.empty()) {
+        const engine::Node* n = bar.back();
+        bar.pop_back();
+        if (!n->ActiveInHierarchy()) continue;
+        if (n->frame || n->label)  // what shows, not the groups that only hold places
+            barBottom = std::max(barBottom, n->WorldPosition().y + n->size.y * std::fabs(n->WorldScale().y) * 0.5f);
+        for (const engine::Node* child : n->Children()) bar.push_back(child);
+    }
+    if (const engine::Node* leave = scene.Find("AskSkip"))
+        s["skipClearance"] =
+            leave->WorldPosition().y - leave->size.y * std::fabs(leave->WorldScale().y) * 0.5f - barBottom;
     if (const game::ExplainBoard* board = t.GetExplainBoard())
         s["explain"] = {{"shown", shown("ExplainBoard")},
                         {"set", board->GetContentOrder()},
