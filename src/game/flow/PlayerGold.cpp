@@ -22,8 +22,11 @@ void PlayerGold::Update() {
 }
 
 void PlayerGold::ShowGold() {
-    for (engine::Node* display : {imagePlayerGold, imagePokerGold})
-        if (NumManager* num = display ? display->GetBehaviour<NumManager>() : nullptr) num->setPrintingNum(currentGold);
+    const std::array<engine::Node*, 2> nodes{imagePlayerGold, imagePokerGold};
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (!displays[i] && nodes[i]) displays[i] = nodes[i]->GetBehaviour<NumManager>();
+        if (displays[i]) displays[i]->setPrintingNum(currentGold);
+    }
 }
 
 void PlayerGold::TakeGoldToPlayer(int gold) {

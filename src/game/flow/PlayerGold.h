@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
+
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 
 namespace game {
 
 class GameManager;
+class NumManager;
 
 // The player's gold: gains (each with a coin effect on the gold display) and payments that are
 // refused, changing nothing, when the gold does not cover them.
@@ -35,6 +38,8 @@ private:
     int currentGold;
     engine::Node* imagePlayerGold = nullptr;
     engine::Node* imagePokerGold = nullptr;
+    // The digit displays of those two, found once each has one.
+    std::array<NumManager*, 2> displays{};
 };
 
 }  // namespace game

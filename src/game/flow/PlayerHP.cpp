@@ -20,7 +20,8 @@ void PlayerHP::Start() {
 
 void PlayerHP::Update() {
     if (!imagePlayerHP) return;
-    if (NumManager* display = imagePlayerHP->GetBehaviour<NumManager>()) display->setPrintingNum(currentHP);
+    if (!display) display = imagePlayerHP->GetBehaviour<NumManager>();
+    if (display) display->setPrintingNum(currentHP);
 }
 
 void PlayerHP::IncreaseMaxHP(int value) {

@@ -6,6 +6,7 @@
 namespace game {
 
 class GameManager;
+class NumManager;
 
 // The player's life. Losing the last point ends the game once: a game over during the regular
 // waves, a game clear in the closing wave.
@@ -40,6 +41,7 @@ private:
     bool check = false;
     GameManager* GM = nullptr;
     engine::Node* imagePlayerHP = nullptr;
+    NumManager* display = nullptr;  // its digit display, found once it has one
     engine::Node* hpImage = nullptr;
     engine::FrameSequence hpEffect;
 };
