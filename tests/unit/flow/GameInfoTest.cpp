@@ -3,6 +3,7 @@
 #include <map>
 
 #include "EngineTestSupport.h"
+#include "MemoryData.h"
 #include "engine/Services.h"
 #include "game/flow/GameInfo.h"
 #include "game/flow/GameManager.h"
@@ -13,16 +14,7 @@ using namespace game;
 
 namespace {
 
-struct MemoryPrefs : engine::Preferences {
-    std::map<std::string, std::string> values;
-    bool HasKey(const std::string& k) const override { return values.count(k) > 0; }
-    std::string GetString(const std::string& k, const std::string& fallback) const override {
-        auto it = values.find(k);
-        return it == values.end() ? fallback : it->second;
-    }
-    void SetString(const std::string& k, const std::string& v) override { values[k] = v; }
-    void DeleteKey(const std::string& k) override { values.erase(k); }
-};
+using testsupport::MemoryPrefs;
 
 TEST(GameModes, ClearingAModeUnlocksTheNextOneAndNoMore) {
     struct Case {

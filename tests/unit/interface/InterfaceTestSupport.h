@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "MemoryData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/flow/GameInfo.h"
@@ -32,16 +33,7 @@ struct FakeSystem : engine::SystemServices {
 
 using FakeStrings = enginetest::TaggedStrings;
 
-struct FakePrefs : engine::Preferences {
-    std::map<std::string, std::string> values;
-    bool HasKey(const std::string& k) const override { return values.count(k) > 0; }
-    std::string GetString(const std::string& k, const std::string& fallback) const override {
-        auto it = values.find(k);
-        return it == values.end() ? fallback : it->second;
-    }
-    void SetString(const std::string& k, const std::string& v) override { values[k] = v; }
-    void DeleteKey(const std::string& k) override { values.erase(k); }
-};
+using FakePrefs = testsupport::MemoryPrefs;
 
 // A main-game screen with the interface alone: the settings board and its detail page, the
 // confirmation window, the mission board with three tabs, the reinforce board with its four
