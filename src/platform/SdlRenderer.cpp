@@ -25,12 +25,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, const std::vector<std::string>& fontPa
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         direct = std::make_unique<SdlDirectPixels>(renderer);
-        transforms = std::make_unique<SdlTransformCache>(renderer, SdlTransformCache::kDefaultBudget, direct.get());
+        layers = std::make_unique<SdlOpaqueLayers>(renderer);
+        transforms = std::make_unique<SdlTransformCache>(renderer, SdlTransformCache::kDefaultBudget, direct.get(),
+                                                         layers.get());
         text.DrawStraightWith(direct.get());
     }
 }
 
 bool SdlRenderer::LoadPages(const std::vector<std::string>& pagePaths) {
+    Settle();
     if (transforms) transforms->Clear();
     pages.clear();
     pagePathList = pagePaths;
@@ -107,6 +110,11 @@ void SdlRenderer::BeginFrame(engine::Color clear) {
     }
     if (transforms) transforms->NextFrame();
     if (direct) direct->NextFrame();
+    // The clear waits with the opaque pictures over it (see SdlOpaqueLayers).
+    if (layers) {
+        layers->Clear({Channel(clear.r), Channel(clear.g), Channel(clear.b), 255});
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
     SDL_RenderClear(renderer);
@@ -126,6 +134,7 @@ void SdlRenderer::DrawFrame(const engine::Frame& frame, engine::ScreenRect dst, 
         if (angleDegrees == 0.0f && FillSolid(page, frame, dst, tint)) return;
         if (transforms->Draw(page, frame, to, angleDegrees, flip)) return;
     }
+    Settle();
     // The plain copy is much cheaper than the turning one on the software renderer.
     if (flip == SDL_FLIP_NONE && angleDegrees == 0.0f)
         SDL_RenderCopyF(renderer, page, &src, &to);
@@ -140,6 +149,7 @@ void SdlRenderer::DrawFrame(const engine::Frame& frame, engine::ScreenRect dst, 
 bool SdlRenderer::FillSolid(SDL_Texture* page, const engine::Frame& frame, engine::ScreenRect dst, engine::Color tint) {
     std::optional<SDL_Color> solid = transforms->Solid(page, frame);
     if (!solid) return false;
+    Settle();
     SDL_Color colour{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
     bool white = solid->r == 255 && solid->g == 255 && solid->b == 255;
     if (!white) {
@@ -162,6 +172,7 @@ bool SdlRenderer::FillSolid(SDL_Texture* page, const engine::Frame& frame, engin
 
 void SdlRenderer::FillRect(engine::ScreenRect dst, engine::Color color) {
     if (color.a <= 0.0f) return;
+    Settle();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_FRect rect{dst.x, dst.y, dst.w, dst.h};
@@ -170,10 +181,12 @@ void SdlRenderer::FillRect(engine::ScreenRect dst, engine::Color color) {
 
 void SdlRenderer::DrawText(std::string_view utf8, float pixelSize, engine::ScreenRect box, engine::TextAlign align,
                            engine::Color color, bool outline) {
+    Settle();
     text.Draw(utf8, pixelSize, box, align, color, outline);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    Settle();
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
@@ -186,6 +199,7 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
 }
 
 void SdlRenderer::Present() {
+    Settle();
     SDL_RenderPresent(renderer);
 }
 

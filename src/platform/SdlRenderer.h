@@ -8,6 +8,7 @@
 #include "engine/Renderer.h"
 #include "platform/SdlDirectPixels.h"
 #include "platform/SdlHandles.h"
+#include "platform/SdlOpaqueLayers.h"
 #include "platform/SdlText.h"
 #include "platform/SdlTransformCache.h"
 
@@ -37,7 +38,7 @@ public:
     void FillRect(engine::ScreenRect dst, engine::Color color) override;
     void DrawText(std::string_view utf8, float pixelSize, engine::ScreenRect box, engine::TextAlign align,
                   engine::Color color, bool outline) override;
-    void EndFrame() override {}
+    void EndFrame() override { Settle(); }
     // Pages the new scene has not drawn by the time it has been drawn kSceneSettleFrames times
     // are let go (and decoded again should it draw from them later).
     void SceneChanged() override;
@@ -71,6 +72,10 @@ private:
     SdlText text;
     std::unique_ptr<SdlTransformCache> transforms;  // on the software renderer only
     std::unique_ptr<SdlDirectPixels> direct;        // on the software renderer only
+    std::unique_ptr<SdlOpaqueLayers> layers;        // on the software renderer only
+    void Settle() {
+        if (layers) layers->Settle();
+    }
     // Filled rectangles from this many pixels on are blended straight into the window's pixels.
     static constexpr int kDirectFillPixels = 64 * 64;
 };

@@ -8,8 +8,13 @@
 
 namespace platform {
 
-SdlTransformCache::SdlTransformCache(SDL_Renderer* r, std::size_t pixelBudget, SdlDirectPixels* directPixels)
-    : renderer(r), direct(directPixels), budget(pixelBudget), targets(SDL_RenderTargetSupported(r) == SDL_TRUE) {
+SdlTransformCache::SdlTransformCache(SDL_Renderer* r, std::size_t pixelBudget, SdlDirectPixels* directPixels,
+                                     SdlOpaqueLayers* opaqueLayers)
+    : renderer(r),
+      direct(directPixels),
+      layers(opaqueLayers),
+      budget(pixelBudget),
+      targets(SDL_RenderTargetSupported(r) == SDL_TRUE) {
     if (SDL_Window* window = SDL_RenderGetWindow(r)) screenFormat = SDL_GetWindowPixelFormat(window);
 }
 
@@ -27,6 +32,7 @@ std::size_t SdlTransformCache::SourceHash::operator()(const Source& s) const {
 }
 
 void SdlTransformCache::Clear() {
+    if (layers) layers->Settle();
     index.clear();
     entries.clear();
     askedThisFrame.clear();
@@ -36,6 +42,7 @@ void SdlTransformCache::Clear() {
 }
 
 void SdlTransformCache::ForgetPage(SDL_Texture* page) {
+    if (layers) layers->Settle();
     for (auto it = entries.begin(); it != entries.end();) {
         auto next = std::next(it);
         if (it->key.page == page) Forget(it);
@@ -86,6 +93,7 @@ bool SdlTransformCache::Draw(SDL_Texture* page, const engine::Frame& frame, cons
     if (it != index.end() && !turned && !Contains(it->second->kept, visible)) {
         // A part of a large copy, and the picture has moved past it: it is made again round the
         // new place (the picture was asked for in two frames running, as it has been kept).
+        if (layers) layers->Settle();  // before any copy goes
         Forget(it->second);
         entry = Make(key, page, visible);
         if (!entry) return false;
@@ -98,6 +106,7 @@ bool SdlTransformCache::Draw(SDL_Texture* page, const engine::Frame& frame, cons
             askedThisFrame.insert(key);
             return false;
         }
+        if (layers) layers->Settle();  // before any copy goes
         entry = Make(key, page, visible);
         if (!entry) return false;
     }
@@ -107,17 +116,28 @@ bool SdlTransformCache::Draw(SDL_Texture* page, const engine::Frame& frame, cons
         float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
         to = {cx - entry->w * 0.5f, cy - entry->h * 0.5f, float(entry->w), float(entry->h)};
     }
+    SDL_Texture* copy = entry->sprite.pixels.empty() ? entry->texture.get() : nullptr;
+    const bool cropped = entry->kept.w != entry->w || entry->kept.h != entry->h;
+    if (layers && !turned && copy && entry->opaque && entry->sprite.pixels.empty() && r == 255 && g == 255 &&
+        b == 255 && a == 255) {
+        // The part on the screen, unblended; it may yet be covered.
+        SDL_Rect at{ix + visible.x, iy + visible.y, visible.w, visible.h};
+        SDL_Rect from{visible.x - entry->kept.x, visible.y - entry->kept.y, visible.w, visible.h};
+        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+        if (layers->Offer(copy, from, at)) return true;
+    }
+    if (layers) layers->Settle();
     // Where the renderer would put the copy (cutting toward zero), and its kept part there.
     if (!entry->sprite.pixels.empty() && direct &&
         direct->BlendSprite(entry->sprite, static_cast<int>(to.x) + entry->kept.x,
                             static_cast<int>(to.y) + entry->kept.y, SDL_Color{r, g, b, a}))
         return true;
-    SDL_Texture* copy = Texture(*entry);
+    if (!copy) copy = Texture(*entry);
     if (!copy) return false;
     SDL_SetTextureColorMod(copy, r, g, b);
     SDL_SetTextureAlphaMod(copy, a);
     SDL_SetTextureBlendMode(copy, entry->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (entry->kept.w != entry->w || entry->kept.h != entry->h) {
+    if (cropped) {
         // Only a part is kept: its part on the screen goes where it sits in the whole copy.
         const SDL_Rect from{visible.x - entry->kept.x, visible.y - entry->kept.y, visible.w, visible.h};
         const SDL_Rect at{ix + visible.x, iy + visible.y, visible.w, visible.h};

@@ -11,6 +11,7 @@
 #include "engine/Frames.h"
 #include "platform/SdlDirectPixels.h"
 #include "platform/SdlHandles.h"
+#include "platform/SdlOpaqueLayers.h"
 
 namespace platform {
 
@@ -30,8 +31,10 @@ public:
     // With direct, copies with translucent pixels (and faded ones) are kept as sprites and blended
     // straight into the window's pixels.
     static constexpr std::size_t kDefaultBudget = 6u << 20;  // pixels
+    // With layers, unmodulated opaque copies are handed to it, to be drawn only where nothing
+    // opaque drawn later covers them; anything else settles it before drawing.
     explicit SdlTransformCache(SDL_Renderer* renderer, std::size_t pixelBudget = kDefaultBudget,
-                               SdlDirectPixels* direct = nullptr);
+                               SdlDirectPixels* direct = nullptr, SdlOpaqueLayers* layers = nullptr);
 
     // Draws the frame of the page into dst, flipped and turned clockwise about dst's centre, in
     // the page's current colour and alpha modulation. Returns false when no copy is kept (yet);
@@ -103,6 +106,7 @@ private:
 
     SDL_Renderer* renderer;
     SdlDirectPixels* direct;
+    SdlOpaqueLayers* layers;
     std::size_t budget;
     std::size_t pixels = 0;
     std::size_t copiesMade = 0;

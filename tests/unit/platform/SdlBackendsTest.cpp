@@ -143,6 +143,11 @@ protected:
     }
     platform::SdlRenderer& R() { return video->Renderer(); }
     SDL_Renderer* Sdl() { return SDL_GetRenderer(video->Window()); }
+    // The frame as drawn so far, ended as the engine ends it before reading it back.
+    Pixels Shown() {
+        R().EndFrame();
+        return Pixels::Read(Sdl());
+    }
 
     std::unique_ptr<platform::SdlVideo> video;
 };
@@ -199,7 +204,7 @@ TEST_F(SdlVideoTest, TextIsAlignedInItsBoxCentredVerticallyAndWrappedWhenTooWide
     for (Case c : {Case{TextAlign::Left, 200, -1}, Case{TextAlign::Right, -1, 1000}, Case{TextAlign::Centre, -1, -1}}) {
         R().BeginFrame(Color::Black());
         R().DrawText("Deckbound", 40, box, c.align, Color::White(), false);
-        SDL_Rect ink = Pixels::Read(Sdl()).Ink({0, 0, 1280, 720});
+        SDL_Rect ink = Shown().Ink({0, 0, 1280, 720});
         ASSERT_GT(ink.w, 0);
         if (c.expectedLeft >= 0) {
             EXPECT_NEAR(ink.x, c.expectedLeft, 5);
@@ -215,7 +220,7 @@ TEST_F(SdlVideoTest, TextIsAlignedInItsBoxCentredVerticallyAndWrappedWhenTooWide
 
     R().BeginFrame(Color::Black());
     R().DrawText("Deckbound Deckbound Deckbound", 40, {200, 100, 260, 400}, TextAlign::Left, Color::White(), false);
-    SDL_Rect wrapped = Pixels::Read(Sdl()).Ink({0, 0, 1280, 720});
+    SDL_Rect wrapped = Shown().Ink({0, 0, 1280, 720});
     EXPECT_LE(wrapped.x + wrapped.w, 200 + 260 + 2);
     EXPECT_GT(wrapped.h, 80);  // more than one line
 }
@@ -227,7 +232,7 @@ TEST_F(SdlVideoTest, TextsOfDifferentSizesAndOutlinesTakeTurnsWithoutLeavingThei
     auto inkHeight = [&](float size, TextAlign align, bool outline) {
         R().BeginFrame({0.5f, 0.5f, 0.5f, 1});
         R().DrawText("Deckbound", size, {20, 20, 1200, 400}, align, Color::White(), outline);
-        const Pixels p = Pixels::Read(Sdl());
+        const Pixels p = Shown();
         int top = p.h, bottom = -1;
         for (int y = 0; y < p.h; ++y)
             for (int x = 0; x < p.w; ++x) {
@@ -250,7 +255,7 @@ TEST_F(SdlVideoTest, ColourAndFadingAreAppliedWhenDrawingSoTheCacheIsReusedAndBo
     auto redAt = [&](Color c) {
         R().BeginFrame(Color::Black());
         R().DrawText("Deckbound", 60, {0, 0, 640, 200}, TextAlign::Centre, c, true);
-        Pixels p = Pixels::Read(Sdl());
+        Pixels p = Shown();
         int maxRed = 0, maxOther = 0;
         for (int y = 0; y < 200; ++y)
             for (int x = 0; x < 640; ++x) {
@@ -314,7 +319,7 @@ TEST_F(SdlVideoTest, WithoutAFontTextIsSkippedAfterOneLogLine) {
     EXPECT_FALSE(none.Available());
     R().BeginFrame(Color::Black());
     none.Draw("Deckbound", 40, {0, 0, 400, 100}, TextAlign::Left, Color::White(), true);
-    EXPECT_EQ(Pixels::Read(Sdl()).Ink({0, 0, 400, 100}).w, 0);
+    EXPECT_EQ(Shown().Ink({0, 0, 400, 100}).w, 0);
     EXPECT_EQ(log.Count("Text:"), 1);
 }
 
@@ -384,7 +389,7 @@ TEST_F(SdlVideoTest, FramesAreFlippedTurnedAndTintedAndAMissingPageDrawsNothing)
             SCOPED_TRACE(std::string(c.name) + " frame " + std::to_string(drawn));
             R().BeginFrame(Color::Black());
             R().DrawFrame(frame, {100, 100, 200, 200}, c.angle, c.flipX, c.flipY, Color::White());
-            Pixels p = Pixels::Read(Sdl());
+            Pixels p = Shown();
             ExpectColour(p, 150, 150, c.topLeft, 6);
             ExpectColour(p, 250, 150, c.topRight, 6);
             ExpectColour(p, 150, 250, c.bottomLeft, 6);
@@ -397,7 +402,7 @@ TEST_F(SdlVideoTest, FramesAreFlippedTurnedAndTintedAndAMissingPageDrawsNothing)
     R().DrawFrame(frame, {100, 100, 200, 200}, 0, false, false, {1, 1, 0, 0.5f});
     engine::Frame onMissingPage{1, 0, 0, 2, 2};
     R().DrawFrame(onMissingPage, {400, 100, 200, 200}, 0, false, false, Color::White());
-    Pixels p = Pixels::Read(Sdl());
+    Pixels p = Shown();
     ExpectColour(p, 250, 250, {128, 128, 0}, 4);  // white texel tinted yellow at half alpha
     ExpectColour(p, 500, 200, {0, 0, 0});
 }
@@ -418,7 +423,7 @@ TEST_F(SdlVideoTest, PagesANewSceneDoesNotDrawAreLetGoAndDrawnAgainFromTheirFile
     auto draw = [&](std::vector<const engine::Frame*> frames) {
         R().BeginFrame(Color::Black());
         for (const engine::Frame* f : frames) R().DrawFrame(*f, {100, 100, 50, 50}, 0, false, false, Color::White());
-        return Pixels::Read(Sdl());
+        return Shown();
     };
     // Drawn scaled three times running, so a scaled copy of the quadrants is kept.
     for (int i = 0; i < 3; ++i) draw({&quadrants, &green});

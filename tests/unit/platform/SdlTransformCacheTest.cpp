@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/SdlOpaqueLayers.h"
 #include "platform/SdlTransformCache.h"
 #include "platform/SdlVideo.h"
 
@@ -85,6 +86,7 @@ protected:
         for (int j = 0; j < 9; ++j) R().FillRect({0, j * 80.0f, 1280, 40}, {1, 1, j / 8.0f, 0.3f});
     }
     std::vector<Uint32> Read() {
+        R().EndFrame();  // as the engine ends a frame before it is read
         std::vector<Uint32> p(1280 * 720);
         SDL_RenderReadPixels(Sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, p.data(), 1280 * 4);
         return p;
@@ -199,6 +201,80 @@ TEST_F(SdlTransformCacheTest, KeptCopiesAndSwatchFillsDrawTheSamePixelsAsSdlDoes
             EXPECT_EQ(R().Transforms()->Made(), made + (c.filled || c.reused ? 0 : 1));
         }
         SDL_DestroyTexture(page);
+    }
+}
+
+TEST_F(SdlTransformCacheTest, OpaqueCopiesCoveredLaterInTheFrameGiveTheSamePixels) {
+    // The screen cleared, an opaque picture over all of it, a second over a band of it, a third
+    // turned over both (never held back), then a translucent fill: as SDL draws them one by one.
+    std::string path = WritePage(".png");
+    ASSERT_TRUE(R().LoadPages({path}));
+    SDL_Texture* page = IMG_LoadTexture(Sdl(), path.c_str());
+    ASSERT_NE(page, nullptr);
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
+    const ScreenRect whole{-150.5f, -90.2f, 1600, 900}, band{9.7f, -20, 1261, 961}, turned{500, 300, 200, 120};
+    const ScreenRect fill{100, 100, 800, 400};
+    const Color fillColour{0.2f, 0.4f, 0.9f, 0.5f};
+    SDL_SetRenderDrawBlendMode(Sdl(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(Sdl(), 26, 51, 77, 255);
+    SDL_RenderClear(Sdl());
+    SDL_Rect src{kOpaque.x, kOpaque.y, kOpaque.w, kOpaque.h};
+    for (ScreenRect d : {whole, band}) {
+        SDL_FRect to{d.x, d.y, d.w, d.h};
+        SDL_RenderCopyF(Sdl(), page, &src, &to);
+    }
+    SDL_FRect to{turned.x, turned.y, turned.w, turned.h};
+    SDL_RenderCopyExF(Sdl(), page, &src, &to, 30, nullptr, SDL_FLIP_NONE);
+    SDL_SetRenderDrawBlendMode(Sdl(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(Sdl(), Channel(fillColour.r), Channel(fillColour.g), Channel(fillColour.b),
+                           Channel(fillColour.a));
+    SDL_FRect f{fill.x, fill.y, fill.w, fill.h};
+    SDL_RenderFillRectF(Sdl(), &f);
+    const std::vector<Uint32> want = Read();
+    for (int drawn = 0; drawn < 3; ++drawn) {
+        R().BeginFrame({26 / 255.0f, 51 / 255.0f, 77 / 255.0f, 1});
+        R().DrawFrame(kOpaque, whole, 0, false, false, Color::White());
+        R().DrawFrame(kOpaque, band, 0, false, false, Color::White());
+        R().DrawFrame(kOpaque, turned, 30, false, false, Color::White());
+        R().FillRect(fill, fillColour);
+        const std::vector<Uint32> got = Read();
+        size_t differing = 0, first = 0;
+        for (size_t i = got.size(); i-- > 0;)
+            if ((got[i] & 0xFFFFFF) != (want[i] & 0xFFFFFF)) ++differing, first = i;
+        EXPECT_EQ(differing, 0u) << "frame " << drawn << ", first at " << first % 1280 << "," << first / 1280 << ": "
+                                 << std::hex << got[first] << " instead of " << want[first];
+    }
+    SDL_DestroyTexture(page);
+}
+
+TEST(SdlOpaqueLayers, SubtractLeavesExactlyTheUncoveredPixels) {
+    struct Case {
+        const char* name;
+        SDL_Rect r, s;
+        size_t parts;
+    };
+    const Case cases[] = {
+        {"apart", {0, 0, 10, 10}, {20, 0, 5, 5}, 1},
+        {"covered", {2, 2, 5, 5}, {0, 0, 10, 10}, 0},
+        {"a hole in the middle", {0, 0, 10, 10}, {3, 4, 2, 3}, 4},
+        {"a side cut off", {0, 0, 10, 10}, {6, -5, 10, 30}, 1},
+        {"a corner cut off", {0, 0, 10, 10}, {5, 5, 10, 10}, 2},
+        {"a band across", {0, 0, 10, 10}, {-1, 3, 12, 2}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<SDL_Rect> out;
+        platform::SdlOpaqueLayers::Subtract(c.r, c.s, out);
+        EXPECT_EQ(out.size(), c.parts);
+        for (int y = -6; y < 31; ++y)
+            for (int x = -6; x < 31; ++x) {
+                const SDL_Point p{x, y};
+                const bool want = SDL_PointInRect(&p, &c.r) && !SDL_PointInRect(&p, &c.s);
+                int in = 0;
+                for (const SDL_Rect& part : out) in += SDL_PointInRect(&p, &part);
+                EXPECT_EQ(in, want ? 1 : 0) << "at " << x << "," << y;
+            }
     }
 }
 
