@@ -1,5 +1,6 @@
 #include "scenes/InterfaceObjects.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "game/interface/UIManager.h"
 #include "game/interface/UIMouseClick.h"
 #include "game/interface/UnitRecordChart.h"
+#include "game/missions/MissionManager.h"
 #include "persistence/PlayerSaveLoad.h"
 #include "title/TitleState.h"
 
@@ -196,6 +198,11 @@ game::InterfaceSettingsBoard* WireInterfaceSettings(engine::Scene& scene, game::
         for (const char* name : run)
             if (engine::Node* n = scene.Find(name)) l.topBarRuns.back().push_back(n);
     }
+    if (auto* missions = On<game::MissionManager>(scene, "MissionManager"))
+        l.topBarGrew = [missions](float lower) {
+            game::MissionAlarm& alarm = missions->Alarm();
+            alarm.UITargetPoint.y = alarm.UIOriginPoint.y + game::MissionAlarm::kSlideDistance + std::max(0.0f, lower);
+        };
     l.rangeMarker = scene.Find("TowerAttackRange");
     auto& page = scene.CreateNode("InterfaceSettingsBoard").AddBehaviour<game::InterfaceSettingsBoard>(l);
     buttons.SetAccessEvents([&page](const std::string& name) { page.Event(name); });

@@ -204,6 +204,7 @@ void InterfaceSettingsBoard::ApplyScale() {
         links.topBar->size = {barSize.x, barSize.y * s};
         links.topBar->position = {barPosition.x, top + barSize.y * s * 0.5f};
     }
+    if (links.topBarGrew) links.topBarGrew(barSize.y * (s - 1.0f));
     for (size_t i = 0; i < barItems.size() && i < place.lefts.size(); ++i)
         for (const BarItem& item : barItems[i]) {
             item.node->scale = {item.scale.x * s, item.scale.y * s};

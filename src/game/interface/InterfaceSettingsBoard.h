@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
         // the gaps between runs give way, so the bar's contents stay on the canvas.
         engine::Node* topBar = nullptr;
         std::vector<std::vector<engine::Node*>> topBarRuns;
+        // Told how much lower the top bar's bottom edge sits than at full size (the notices that
+        // slide in under the bar come down as far).
+        std::function<void(float)> topBarGrew;
         // The range circle shown around a held unit.
         engine::Node* rangeMarker = nullptr;
     };
