@@ -189,24 +189,29 @@ void TowerWeapon::Update() {
     if (searching) SearchTarget();  // not before the summon has set the unit up
 }
 
+inline const EnemyAdapter* TowerWeapon::Registry() {
+    if (!registry && towerManager) registry = towerManager->EnemyRegistry();
+    return registry;
+}
+
+inline bool TowerWeapon::StillQuiet(const EnemyAdapter& list, engine::Vec2 at) const {
+    const EnemyReach& reach = list.Reach();
+    return quiet.registry == &list && quiet.changes == reach.Changes() && quiet.at == at &&
+           quiet.range == attackRange && reach.Travel() - quiet.mark < quiet.clearance;
+}
+
 void TowerWeapon::SearchTarget() {
     if (towerManager && towerManager->holdFire) return;
+    // Most looks: the last one found nothing and none can find anything yet.
+    if (const EnemyAdapter* list = Registry(); list && StillQuiet(*list, GetNode().WorldPosition())) {
+        attackMultTarget.clear();
+        return;
+    }
     if (engine::Node* found = FindAttackToTarget()) {
         attackTargetId = found->Id();
         RotateToTarget();
         ChangeState(WeaponState::AttackToTarget);
     }
-}
-
-const EnemyAdapter* TowerWeapon::Registry() {
-    if (!registry && towerManager) registry = towerManager->EnemyRegistry();
-    return registry;
-}
-
-bool TowerWeapon::StillQuiet(const EnemyAdapter& list, engine::Vec2 at) const {
-    const EnemyReach& reach = list.Reach();
-    return quiet.registry == &list && quiet.changes == reach.Changes() && quiet.at == at &&
-           quiet.range == attackRange && reach.Travel() - quiet.mark < quiet.clearance;
 }
 
 engine::Node* TowerWeapon::FindAttackToTarget() {
