@@ -27,17 +27,6 @@ bool Timed(RoutineWait::Kind kind) {
 }
 }  // namespace
 
-RoutineWake Behaviour::Slot::Wake() const {
-    RoutineWake w;
-    if (!alive || !Timed(waitKind))
-        w.everyFrame = true;  // waits for a frame or a condition, or is over and waits for the sweep
-    else if (waitKind == RoutineWait::Kind::GameTime)
-        w.game = due;
-    else
-        w.real = due;
-    return w;
-}
-
 void Behaviour::StartRoutine(std::string name, Routine routine) {
     if (!routine.Valid()) return;
     Slot slot;
@@ -53,14 +42,13 @@ void Behaviour::RunSlot(size_t index, bool begin) {
     Slot* slot = &slots[index];
     slot->running = true;
     const Routine::Handle handle = slot->routine.GetHandle();
-    const bool condition = slot->waitKind == RoutineWait::Kind::Until;
-    bool more = false;
+    const RoutineWait* wait = nullptr;
     try {
         // Timed waits reach here due and frame waits are over; a condition is asked now.
-        if (begin)
-            more = BeginRoutine(handle);
+        if (!begin && slot->waitKind == RoutineWait::Kind::Until && StillWaiting(handle))
+            wait = CurrentWait(handle);
         else
-            more = (condition && StillWaiting(handle)) || ResumeRoutine(handle);
+            wait = AdvanceRoutine(handle, begin);
     } catch (const std::exception& e) {
         Log::Error("Routine " + slots[index].name + " on " + node->name + " failed: " + e.what());
     } catch (...) {
@@ -68,14 +56,13 @@ void Behaviour::RunSlot(size_t index, bool begin) {
     }
     slot = &slots[index];
     slot->running = false;
-    if (!more) slot->alive = false;
+    if (!wait) slot->alive = false;
     if (!slot->alive) {
         slot->routine = Routine();
         slot->waitKind = RoutineWait::Kind::None;
         return;
     }
-    const RoutineWait* wait = CurrentWait(handle);
-    slot->waitKind = wait ? wait->kind : RoutineWait::Kind::None;
+    slot->waitKind = wait->kind;
     if (Timed(slot->waitKind)) {
         const Scene& scene = GetScene();
         const double clock =

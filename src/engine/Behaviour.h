@@ -80,7 +80,16 @@ private:
         bool alive = true;
         bool running = false;
         std::string name;
-        RoutineWake Wake() const;
+        RoutineWake Wake() const {
+            RoutineWake w;
+            if (!alive || (waitKind != RoutineWait::Kind::GameTime && waitKind != RoutineWait::Kind::RealTime))
+                w.everyFrame = true;  // waits for a frame or a condition, or is over and waits for the sweep
+            else if (waitKind == RoutineWait::Kind::GameTime)
+                w.game = due;
+            else
+                w.real = due;
+            return w;
+        }
     };
     // Steps the routines that are due and tells when they next need a visit.
     RoutineWake StepRoutines(double gameClock, double realClock);

@@ -113,6 +113,19 @@ bool BeginRoutine(Routine::Handle h) {
     return Finish(h);
 }
 
+const RoutineWait* AdvanceRoutine(Routine::Handle h, bool begin) {
+    if (!h || h.done()) return nullptr;
+    if (begin) {
+        h.resume();
+    } else {
+        Routine::Handle leaf = Leaf(h);
+        ClearWait(leaf.promise().wait);
+        leaf.resume();
+    }
+    if (!Finish(h)) return nullptr;
+    return &Leaf(h).promise().wait;
+}
+
 bool StillWaiting(Routine::Handle h) {
     const RoutineWait* wait = CurrentWait(h);
     return wait && wait->kind == RoutineWait::Kind::Until && wait->until && !wait->until();

@@ -137,5 +137,8 @@ bool StillWaiting(Routine::Handle routine);
 bool ResumeRoutine(Routine::Handle routine);
 // Runs a freshly created routine up to its first wait.
 bool BeginRoutine(Routine::Handle routine);
+// ResumeRoutine (or BeginRoutine) and CurrentWait in one: what the chain waits for once it has
+// run on, or null once it has ended. Errors are rethrown.
+const RoutineWait* AdvanceRoutine(Routine::Handle routine, bool begin);
 
 }  // namespace engine
