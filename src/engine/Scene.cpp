@@ -442,12 +442,49 @@ void Scene::ProcessContacts() {
     std::vector<std::pair<Node*, Node*>>& entered = enteredScratch;
     entered.clear();
     ContactEntry* areas = list.data();
-    for (const size_t i : listenerScratch) {
+    auto test = [&](ContactEntry& ei, ContactEntry& ej) {
+        const uint32_t a = ei.id, b = ej.id;
+        const uint64_t key = uint64_t{std::min(a, b)} << 32 | std::max(a, b);
+        now.push_back(key);
+        if (!std::binary_search(touching.begin(), touching.end(), key)) {
+            // The earlier-made node hears first, so runs repeat exactly.
+            Node* first = a < b ? ei.node : ej.node;
+            entered.emplace_back(first, first == ei.node ? ej.node : ei.node);
+        }
+    };
+    // The areas that listen for nothing, in list order, placed once for every listener to scan.
+    uint32_t heard = 0;  // the layers some listener listens for
+    for (const size_t i : listenerScratch) heard |= areas[i].mask;
+    std::vector<ContactBox>& boxes = boxScratch;
+    boxes.clear();
+    for (size_t j = 0; j < count; ++j) {
+        ContactEntry& e = areas[j];
+        if (e.mask != 0 || !(e.layer & heard)) continue;
+        Place(e);
+        boxes.push_back({e.left, e.right, e.bottom, e.top, e.layer, static_cast<uint32_t>(j)});
+    }
+    for (size_t li = 0; li < listenerScratch.size(); ++li) {
+        const size_t i = listenerScratch[li];
         ContactEntry& ei = areas[i];
         Place(ei);
         // Only pairs where at least one side listens for the other's layer; a pair of two
         // listeners is taken by the first of them in the list. The candidates are met in list
         // order, so that contacts are heard in that order.
+        bool pairsOfListeners = false;
+        for (size_t lj = li + 1; lj < listenerScratch.size() && !pairsOfListeners; ++lj) {
+            const ContactEntry& ej = areas[listenerScratch[lj]];
+            pairsOfListeners = (ei.layer & ej.mask) || (ej.layer & ei.mask);
+        }
+        if (!pairsOfListeners) {  // the common case: only the areas that listen for nothing
+            const float left = ei.left, right = ei.right, bottom = ei.bottom, top = ei.top;
+            const uint32_t mask = ei.mask;
+            for (const ContactBox& bx : boxes) {
+                if (!(bx.layer & mask)) continue;
+                if (!(left <= bx.right && bx.left <= right && bottom <= bx.top && bx.bottom <= top)) continue;
+                test(ei, areas[bx.index]);
+            }
+            continue;
+        }
         for (size_t j = 0; j < count; ++j) {
             ContactEntry& ej = areas[j];
             if (ej.mask == 0) {
@@ -457,14 +494,7 @@ void Scene::ProcessContacts() {
             }
             Place(ej);
             if (!(ei.left <= ej.right && ej.left <= ei.right && ei.bottom <= ej.top && ej.bottom <= ei.top)) continue;
-            const uint32_t a = ei.id, b = ej.id;
-            const uint64_t key = uint64_t{std::min(a, b)} << 32 | std::max(a, b);
-            now.push_back(key);
-            if (!std::binary_search(touching.begin(), touching.end(), key)) {
-                // The earlier-made node hears first, so runs repeat exactly.
-                Node* first = a < b ? ei.node : ej.node;
-                entered.emplace_back(first, first == ei.node ? ej.node : ei.node);
-            }
+            test(ei, ej);
         }
     }
     std::sort(now.begin(), now.end());

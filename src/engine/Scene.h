@@ -204,6 +204,11 @@ private:
     std::vector<ContactEntry> contactScratch;
     std::vector<size_t> listenerScratch;  // which of contactScratch listen
     std::vector<std::pair<Node*, Node*>> enteredScratch;
+    struct ContactBox {  // a placed area that listens for nothing, for the listeners' scans
+        float left, right, bottom, top;
+        uint32_t layer, index;
+    };
+    std::vector<ContactBox> boxScratch;
     uint32_t pressedControlId = 0;
     uint32_t draggingSliderId = 0;
     uint32_t lastActivatedId = 0;
