@@ -78,6 +78,46 @@ TEST(Scene, RoutinesStepInCreationOrderWhenEverTheyStartedAndARoutineStartedByAn
     EXPECT_EQ(steps, (std::vector<std::string>{"b", "c"}));
 }
 
+TEST(Scene, ARoutineStartedOnAnOwnerLaterInCreationOrderTakesItsNextStepInTheSameFrame) {
+    // While the routines are stepped, a routine on "a" starts one that waits a frame on another
+    // behaviour: an owner after "a" that already has routines steps it in this frame's pass, one
+    // before "a" or one without routines with the next frame.
+    struct Case {
+        const char* target;
+        bool targetOwnsRoutines;
+        std::vector<std::string> firstFrame;
+    };
+    for (const Case& c : {Case{"after", true, {"a", "after", "after"}}, Case{"after", false, {"a", "after"}},
+                          Case{"before", true, {"a", "before"}}, Case{"before", false, {"a", "before"}}}) {
+        SCOPED_TRACE(std::string(c.target) + (c.targetOwnsRoutines ? " with routines" : " without"));
+        std::vector<std::string> steps;
+        Probe *before = nullptr, *a = nullptr, *after = nullptr;
+        TestWorld world([&](Scene& s) {
+            before = &s.CreateNode("before").AddBehaviour<Probe>();
+            a = &s.CreateNode("a").AddBehaviour<Probe>();
+            after = &s.CreateNode("after").AddBehaviour<Probe>();
+        });
+        Probe* target = std::string(c.target) == "after" ? after : before;
+        world.Frames(1);
+        if (c.targetOwnsRoutines) target->StartRoutine("idle", []() -> Routine { co_await WaitGame(100); }());
+        a->StartRoutine("starter", [](Probe& on, std::string name, std::vector<std::string>& log) -> Routine {
+            co_await NextFrame();
+            log.push_back("a");
+            on.StartRoutine("tick", [](std::string n, std::vector<std::string>& l) -> Routine {
+                for (;;) {
+                    l.push_back(n);
+                    co_await NextFrame();
+                }
+            }(name, log));
+        }(*target, c.target, steps));
+        world.Frames(1);
+        EXPECT_EQ(steps, c.firstFrame);
+        steps.clear();
+        world.Frames(1);
+        EXPECT_EQ(steps, (std::vector<std::string>{c.target}));
+    }
+}
+
 TEST(Scene, PresentRunsAfterLateUpdateOnceAFrameOrOnlyWhenAskedWhenNobodyWatches) {
     std::vector<std::string> calls;
     TestWorld world([&](Scene& s) {
