@@ -108,6 +108,9 @@ private:
     bool nodeActive = false;    // its node's ActiveInHierarchy, as of the scene's activity count
     int64_t serial = 0;         // creation order within the scene
     uint64_t nodeActiveAt = 0;  // (0: not known)
+    // The scene's activity count at which this was last found started, on an active node and not
+    // being removed: while the count stands still, a phase needs to look at nothing else.
+    uint64_t readyAt = 0;
     std::vector<Slot> slots;
     bool stopped = false;  // a routine was stopped since the last sweep
 };

@@ -45,7 +45,10 @@ void Scene::MarkDestroyed(Node* node) {
     if (node->destroyed) return;
     // No other node's activity changes: the whole subtree goes, and a removed node is inactive.
     node->destroyed = true;
-    for (auto& b : node->behaviours) b->gone = true;
+    for (auto& b : node->behaviours) {
+        b->gone = true;
+        b->readyAt = 0;
+    }
     goneBehaviours += node->behaviours.size();
     dying.push_back(node);
     for (Node* c : node->children) MarkDestroyed(c);
@@ -544,15 +547,12 @@ void Scene::VisitPhase(std::vector<Behaviour*>& list, Visit visit) {
     const size_t count = list.size();
     // Until the first behaviour leaves, nothing moves: the list is only read.
     size_t i = 0;
-    for (; i < count; ++i) {
-        Behaviour* b = list[i];  // by index: a visit may add to the list
-        if (b->gone || !visit(b)) break;
-    }
+    for (; i < count; ++i)
+        if (!visit(list[i])) break;  // by index: a visit may add to the list
     if (i == count) return;
     size_t kept = i;
     for (++i; i < count; ++i) {
         Behaviour* b = list[i];
-        if (b->gone) continue;
         if (visit(b)) list[kept++] = b;
     }
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
@@ -561,12 +561,19 @@ void Scene::VisitPhase(std::vector<Behaviour*>& list, Visit visit) {
 void Scene::RunFrame() {
     if (!begun) Begin();
     HandleUiInput();
-    // A behaviour whose Update, LateUpdate or Present turned out empty leaves that list.
+    // A behaviour whose Update, LateUpdate or Present turned out empty leaves that list, and so does
+    // one of a removed node. While nothing's activity changed, one that was ready is ready still.
     VisitPhase(updaters, [this](Behaviour* b) {
-        if (!b->enabled || !NodeActive(b)) return true;
-        if (!b->started) {
-            b->started = true;
-            b->Start();
+        if (b->readyAt != activityCount) {
+            if (b->gone) return false;
+            if (!b->enabled || !NodeActive(b)) return true;
+            b->readyAt = activityCount;
+            if (!b->started) {
+                b->started = true;
+                b->Start();
+            }
+        } else if (!b->enabled) {
+            return true;
         }
         if (b->hasUpdate) b->Update();
         return b->hasUpdate;
@@ -577,7 +584,13 @@ void Scene::RunFrame() {
     ProcessContacts();
 
     VisitPhase(lateUpdaters, [this](Behaviour* b) {
-        if (!b->enabled || !b->started || !NodeActive(b)) return true;
+        if (b->readyAt != activityCount) {
+            if (b->gone) return false;
+            if (!b->enabled || !b->started || !NodeActive(b)) return true;
+            b->readyAt = activityCount;
+        } else if (!b->enabled) {
+            return true;
+        }
         b->LateUpdate();
         return b->hasLateUpdate;
     });
@@ -589,7 +602,13 @@ void Scene::Present() {
     if (frame == presentedFrame) return;
     presentedFrame = frame;
     VisitPhase(presenters, [this](Behaviour* b) {
-        if (!b->enabled || !b->started || !NodeActive(b)) return true;
+        if (b->readyAt != activityCount) {
+            if (b->gone) return false;
+            if (!b->enabled || !b->started || !NodeActive(b)) return true;
+            b->readyAt = activityCount;
+        } else if (!b->enabled) {
+            return true;
+        }
         b->Present();
         return b->hasPresent;
     });
@@ -701,6 +720,7 @@ void Scene::Adopt(std::vector<std::unique_ptr<Node>> adopted) {
     for (Behaviour* b : adoptedBehaviours) {
         b->serial = serial++;
         b->nodeActiveAt = 0;
+        b->readyAt = 0;
         b->joining = false;
         b->onOwnerList = false;
         if (b->ownsRoutines) {
