@@ -198,6 +198,7 @@ json AutoPlayer::Play(int mode, int career) {
     json main;
     double lastProgress = 0;
     int lastWave = -1;
+    int hpAtWaveStart = 0;
     for (;;) {
         // The status tells what to do next; a wave is followed through it alone, and between waves
         // the player looks at the whole game once (reinforcing, choosing a tile) or at the hand.
@@ -215,6 +216,7 @@ json AutoPlayer::Play(int mode, int career) {
         if (wave != lastWave) {
             lastWave = wave;
             lastProgress = now;
+            hpAtWaveStart = status.hp;
             timeline.push_back({{"wave", wave},
                                 {"seconds", std::round(now * 10) / 10},
                                 {"gold", status.gold},
@@ -259,6 +261,7 @@ json AutoPlayer::Play(int mode, int career) {
                 {"loadout", bought["loadout"]},
                 {"wave", main.contains("wave") ? main["wave"].value("current", 0) : 0},
                 {"hp", Number(main, "hp")},
+                {"hpKept", result == "clear" ? hpAtWaveStart : Number(main, "hp")},
                 {"gold", Number(main, "gold")},
                 {"score", score},
                 {"units", units},

@@ -24,7 +24,8 @@ public:
     // result ("clear", "over" or "stuck"), wave, hp, gold, score, units (count by unit index),
     // hands, reinforcements, spells, gameSeconds, wallSeconds and a timeline of gold, mana and life
     // at the start of each wave. hp is the life at the end: a clear comes when the last wave has
-    // taken all the life left, so a clear reports 0.
+    // taken all the life left, so a clear reports 0. hpKept is the life the player kept through
+    // the regular waves (a clear's life when its closing wave began; otherwise hp).
     // `career`: 0 a new player (no perks, so no spells), 1 one who has bought about half of the
     // perk levels, 2 one who has them all; the perks and the loadout are chosen on the title's
     // Units page through its own controls before the game starts.
