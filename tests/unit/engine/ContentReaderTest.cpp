@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "ScratchFiles.h"
 #include "engine/ContentReader.h"
 
 namespace {
@@ -17,7 +18,7 @@ TEST(ContentReader, AFileThatIsNotJsonGivesAContentErrorNamingIt) {
         "{ \"scale\": 0.2E562 }",  // a number too large to hold
         "\xff\xfe not text",
     };
-    const auto path = std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "_content.json");
+    const auto path = testsupport::ScratchPath("content.json");
     for (const char* text : texts) {
         std::ofstream(path) << text;
         try {

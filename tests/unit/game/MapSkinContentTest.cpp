@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "ScratchFiles.h"
 #include "engine/ContentReader.h"
 #include "game/board/MapSkinContent.h"
 
@@ -19,9 +20,7 @@ nlohmann::json GameDoc() {
 }
 
 std::string Write(const nlohmann::json& doc) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("deckbound_mapskins_" + std::to_string(getpid()) + ".json"))
-            .string();
+    const std::string path = testsupport::ScratchPath("mapskins.json").string();
     std::ofstream(path) << doc.dump();
     return path;
 }

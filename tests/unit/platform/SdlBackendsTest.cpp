@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFiles.h"
 #include "engine/Log.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlEvents.h"
@@ -113,7 +114,7 @@ void ExpectColour(const Pixels& p, int x, int y, Rgb want, int tolerance = 3) {
 
 // Tests run side by side in separate processes: each process gets its own file names.
 std::filesystem::path TempPath(const std::string& name) {
-    return std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "_" + name);
+    return testsupport::ScratchPath(name);
 }
 
 // One decoded UTF-8 code point at a time.

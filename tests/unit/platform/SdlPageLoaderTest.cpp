@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFiles.h"
 #include "engine/Log.h"
 #include "platform/SdlPageLoader.h"
 #include "platform/SdlVideo.h"
@@ -18,7 +19,7 @@
 namespace {
 
 std::string TempPath(const std::string& name) {
-    return (std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "_" + name)).string();
+    return testsupport::ScratchPath(name).string();
 }
 
 std::vector<unsigned char> ReadBytes(const std::string& path) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFiles.h"
 #include "platform/SdlOpaqueLayers.h"
 #include "platform/SdlTransformCache.h"
 #include "platform/SdlVideo.h"
@@ -51,9 +52,7 @@ std::string WritePage(const std::string& extension) {
             put(52 + x, y, c, c, c, 255);
             put(56 + x, y, 255, 255, 255, 128);
         }
-    std::string path = (std::filesystem::path(::testing::TempDir()) /
-                        (std::to_string(::getpid()) + "_SdlTransformCacheTest_page" + extension))
-                           .string();  // one per test process
+    std::string path = testsupport::ScratchPath("page" + extension).string();  // one per test process
     if (extension == ".png")
         IMG_SavePNG(s, path.c_str());
     else
