@@ -36,6 +36,16 @@ std::vector<Uint32> Pixels(SDL_Surface* s) {
     return p;
 }
 
+// The two 256x256 surfaces hold the same pixels; else says how many differ and the first one.
+void ExpectSamePixels(SDL_Surface* want, SDL_Surface* got) {
+    const std::vector<Uint32> w = Pixels(want), g = Pixels(got);
+    size_t differing = 0, first = 0;
+    for (size_t i = w.size(); i-- > 0;)
+        if (w[i] != g[i]) ++differing, first = i;
+    EXPECT_EQ(differing, 0u) << "first at " << first % 256 << "," << first / 256 << ": " << std::hex << g[first]
+                             << " instead of " << w[first];
+}
+
 TEST(BlendFillPixels, GivesSdlsOwnBlendForEveryChannelValue) {
     struct Case {
         SDL_Color colour;
@@ -65,12 +75,7 @@ TEST(BlendFillPixels, GivesSdlsOwnBlendForEveryChannelValue) {
             SDL_RenderFlush(sdl);
             SDL_DestroyRenderer(sdl);
             ASSERT_TRUE(platform::BlendFillPixels(got.get(), c.rect, c.colour));
-            const std::vector<Uint32> w = Pixels(want.get()), g = Pixels(got.get());
-            size_t differing = 0, first = 0;
-            for (size_t i = w.size(); i-- > 0;)
-                if (w[i] != g[i]) ++differing, first = i;
-            EXPECT_EQ(differing, 0u) << "first at " << first % 256 << "," << first / 256 << ": " << std::hex << g[first]
-                                     << " instead of " << w[first];
+            ExpectSamePixels(want.get(), got.get());
         }
     }
 }
@@ -128,12 +133,7 @@ TEST(BlendSpritePixels, GivesSdlsOwnBlendedCopy) {
         SDL_SetSurfaceAlphaMod(src.get(), c.mod.a);
         SDL_BlitSurface(src.get(), nullptr, want.get(), &at);
         ASSERT_TRUE(platform::BlendSpritePixels(got.get(), sprite, c.x, c.y, c.mod));
-        const std::vector<Uint32> wp = Pixels(want.get()), gp = Pixels(got.get());
-        size_t differing = 0, first = 0;
-        for (size_t i = wp.size(); i-- > 0;)
-            if (wp[i] != gp[i]) ++differing, first = i;
-        EXPECT_EQ(differing, 0u) << "first at " << first % 256 << "," << first / 256 << ": " << std::hex << gp[first]
-                                 << " instead of " << wp[first];
+        ExpectSamePixels(want.get(), got.get());
     }
     SurfacePtr other(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
     EXPECT_FALSE(platform::BlendSpritePixels(other.get(), sprite, 0, 0));
