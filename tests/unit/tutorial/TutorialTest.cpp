@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "ScratchFiles.h"
 #include "engine/ContentReader.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -31,16 +31,11 @@ json ShippedContent() {
 
 // Writes a tutorial file of its own and loads it.
 TutorialContent LoadText(const std::string& text) {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("deckbound-tutorial-" + std::to_string(getpid()) + ".json");
+    const std::filesystem::path path = testsupport::ScratchPath("tutorial.json");
     {
         std::ofstream out(path);
         out << text;
     }
-    struct Remove {
-        std::filesystem::path path;
-        ~Remove() { std::filesystem::remove(path); }
-    } remove{path};
     return TutorialContent::Load(path.string(), kTiles, kUnits);
 }
 
