@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +13,7 @@
 #include "audio/WavWriter.h"
 #include "core/AtlasPacker.h"
 #include "core/Parallel.h"
+#include "core/Prng.h"
 #include "core/Rasteriser.h"
 
 namespace assetgen {
@@ -21,13 +21,6 @@ namespace assetgen {
 namespace fs = std::filesystem;
 
 namespace {
-
-// FNV-1a over the bytes: ties the compact index to the atlas.json it was made from.
-uint64_t Fnv1a(const std::string& bytes) {
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
-    return h;
-}
 
 bool PlainWord(const std::string& s) {
     return !s.empty() && std::none_of(s.begin(), s.end(), [](unsigned char c) { return c <= ' '; });
@@ -45,7 +38,8 @@ std::string FloatText(double value) {
 std::string CompactIndex(const nlohmann::json& doc, const std::string& jsonText) {
     std::ostringstream out;
     out << "deckbound-atlas-index 1\n";
-    out << "json " << jsonText.size() << " " << std::hex << Fnv1a(jsonText) << std::dec << "\n";
+    // The size and FNV-1a hash of atlas.json tie the index to the file it was made from.
+    out << "json " << jsonText.size() << " " << std::hex << Prng::Hash(jsonText) << std::dec << "\n";
     out << "pages " << doc.at("pages").size() << "\n";
     for (const auto& p : doc.at("pages")) {
         if (!PlainWord(p.get<std::string>())) return {};
