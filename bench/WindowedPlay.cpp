@@ -49,8 +49,6 @@ void Play(bench::GameHarness& game, const std::string& line) {
     game.Do(line);
 }
 
-}  // namespace
-
 // A screenshot of the frame as it stands, numbered in order, when a folder for them was given.
 void Shot(bench::GameHarness& game, const std::string& folder) {
     static int count = 0;
@@ -61,6 +59,8 @@ void Shot(bench::GameHarness& game, const std::string& folder) {
     game.Video().Renderer().SaveScreenshot(folder + name);
     game.Video().Renderer().Present();
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // --maps FILE: the process's memory map with the resident size of each mapping, written at the
