@@ -164,7 +164,7 @@ void TutorialManager::ButtonEvent() {
         typingSpeed = 0;
         return;
     }
-    if (waitsFor != "control" || name != awaitName || tag != awaitTag) return;
+    if (!Accepts(*control)) return;
     controlPressed = true;
     waitsFor = "time";
     GameManager* gm = links.gameManager;
