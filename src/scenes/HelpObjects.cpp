@@ -154,10 +154,10 @@ void BuildHelpObjects(engine::Scene& scene, const SceneContext& context, game::G
             !hand[static_cast<size_t>(slot)]->IsRealCard())
             return false;
         const game::Card& card = *hand[static_cast<size_t>(slot)];
-        // Card suits: 0 club, 1 heart, 2 diamond, 3 spade.
-        static constexpr const char* kSuitKeys[4] = {"clover_key", "heart_key", "diamond_key", "spade_key"};
         const int rank = card.cardNum - 6;
-        out.title = words.Get("etc", kSuitKeys[card.cardType & 3]) + " " + (rank >= 0 && rank < 9 ? kRanks[rank] : "?");
+        // Card suits run the other way round: 0 club, 1 heart, 2 diamond, 3 spade.
+        out.title = words.Get("etc", kPatternKeys[3 - (card.cardType & 3)]) + " " +
+                    (rank >= 0 && rank < 9 ? kRanks[rank] : "?");
         out.body = words.Fill("CardBody", {std::to_string(cards->GetRerollAmount()[static_cast<size_t>(slot)])});
         return true;
     });
