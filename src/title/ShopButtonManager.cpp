@@ -150,11 +150,14 @@ void ShopButtonManager::WarningEvent(const std::string& name) {
     if (name == "ButtonCancel") Show(links.shopWarning, false);
 }
 
+std::pair<int, int> ShopButtonManager::Shown(int which) const {
+    if (which == ShopManager::kUnit) return {currentItems[0], currentItems[1]};
+    if (which == ShopManager::kCard) return {currentCards[0], currentCards[1]};
+    return {0, currentMaps};
+}
+
 void ShopButtonManager::AskToBuy(int which) {
-    const int row = which == ShopManager::kUnit ? currentItems[0] : which == ShopManager::kCard ? currentCards[0] : 0;
-    const int slot = which == ShopManager::kUnit   ? currentItems[1]
-                     : which == ShopManager::kCard ? currentCards[1]
-                                                   : currentMaps;
+    const auto [row, slot] = Shown(which);
     if (links.warningPrice && links.warningPrice->label && shopManager)
         links.warningPrice->label->text = std::to_string(shopManager->GetCost(which, row, slot));
     Show(links.unitConfirmButton, which == ShopManager::kUnit);
@@ -165,10 +168,7 @@ void ShopButtonManager::AskToBuy(int which) {
 
 void ShopButtonManager::Confirm(int which) {
     if (!shopManager) return;
-    const int row = which == ShopManager::kUnit ? currentItems[0] : which == ShopManager::kCard ? currentCards[0] : 0;
-    const int slot = which == ShopManager::kUnit   ? currentItems[1]
-                     : which == ShopManager::kCard ? currentCards[1]
-                                                   : currentMaps;
+    const auto [row, slot] = Shown(which);
     Show(links.shopWarning, false);
     if (shopManager->GetRedShard() < shopManager->GetCost(which, row, slot)) {
         Show(links.buttonPurchase[1], true);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -67,6 +68,8 @@ private:
     void MapEvent(const std::string& name);
     void WarningEvent(const std::string& name);
     // Opens the confirmation with only the given section's confirm control.
+    // The row and slot of the look shown in section `which`.
+    std::pair<int, int> Shown(int which) const;
     void AskToBuy(int which);
     void Confirm(int which);
     void ShowUnitRow(int row);
