@@ -23,18 +23,6 @@ constexpr engine::Vec2 kIconAt{-117, -19};
 constexpr float kIconSize = 120, kMarkY = 59, kMarkStep = 30, kMarkCentreX = -117, kMarkSize = 24;
 constexpr float kTextX = 70, kTextW = 220;
 
-engine::Label& Text(engine::Scene& scene, engine::Node& n, const std::string& table, const std::string& key,
-                    float fontSize, engine::TextAlign align) {
-    engine::Label& l = n.MakeLabel();
-    l.table = table;
-    l.key = key;
-    const engine::StringTables* strings = scene.GetEngine().services.strings;
-    l.text = key.empty() ? std::string() : strings ? strings->Get(table, key) : key;
-    l.fontSize = fontSize;
-    l.align = align;
-    return l;
-}
-
 // Names written BOARD.NAME in the layout (unique there) keep their last part.
 void ShortenNames(engine::Node& node) {
     const size_t dot = node.name.rfind('.');
@@ -76,15 +64,14 @@ std::array<game::Perk*, game::PerkManager::kPerks> MakePerkButtons(engine::Scene
                                                        {x, kMarkY}, {kMarkSize, kMarkSize},
                                                        res.First("title/perk/mark")));
         }
-        Text(scene, MakeCanvasPicture(scene, "PerkName" + n, &tile, {kTextX, -50}, {kTextW, 40}, nullptr), "Perk",
-             "perk" + n, 30, engine::TextAlign::Left)
-            .color = {1.0f, 0.88f, 0.45f, 1};
-        Text(scene, MakeCanvasPicture(scene, "PerkInfo" + n, &tile, {kTextX, 2}, {kTextW, 60}, nullptr), "Perk",
-             "perkinfo" + n, 21, engine::TextAlign::Left);
+        MakeCanvasLabel(scene, "PerkName" + n, &tile, {kTextX, -50}, {kTextW, 40}, "Perk", "perk" + n, 30,
+                        engine::TextAlign::Left, {1.0f, 0.88f, 0.45f, 1});
+        MakeCanvasLabel(scene, "PerkInfo" + n, &tile, {kTextX, 2}, {kTextW, 60}, "Perk", "perkinfo" + n, 21,
+                        engine::TextAlign::Left);
         MakeCanvasPicture(scene, "PerkCostIcon" + n, &tile, {kTextX - kTextW / 2 + 18, 56}, {34, 34},
                           res.First("title/icon/shard"));
-        links.num = &MakeCanvasPicture(scene, "PerkCost" + n, &tile, {kTextX + 24, 56}, {kTextW - 48, 40}, nullptr);
-        Text(scene, *links.num, "", "", 30, engine::TextAlign::Left);
+        links.num = &MakeCanvasLabel(scene, "PerkCost" + n, &tile, {kTextX + 24, 56}, {kTextW - 48, 40}, "", "", 30,
+                                     engine::TextAlign::Left);
         perks[static_cast<size_t>(i)] = &tile.AddBehaviour<game::Perk>(i, cost, std::move(links), &manager);
     }
     return perks;
@@ -121,8 +108,8 @@ game::SpellAdapter::Links MakeSpellButtons(engine::Scene& scene, const SceneCont
         MakeCanvasPicture(scene, "SpellOutline" + name, &button, {0, 0}, {150, 150}, res.First("title/spell/outline"))
             .SetActive(false);
         MakeCanvasPicture(scene, "SpellLock" + name, &button, {38, 38}, {54, 64}, res.First("title/spell/lock"));
-        Text(scene, MakeCanvasPicture(scene, "SpellButtonName" + name, &button, {0, 88}, {cell.x - 8, 40}, nullptr),
-             "SpellName", "Spell" + name, 24, engine::TextAlign::Centre);
+        MakeCanvasLabel(scene, "SpellButtonName" + name, &button, {0, 88}, {cell.x - 8, 40}, "SpellName",
+                        "Spell" + name, 24);
     }
     for (engine::Node* n : grid->Children()) links.spellList.push_back(n);
     return links;
