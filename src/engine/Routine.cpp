@@ -99,20 +99,6 @@ const RoutineWait* CurrentWait(Routine::Handle h) {
     return &Leaf(h).promise().wait;
 }
 
-bool ResumeRoutine(Routine::Handle h) {
-    if (!h || h.done()) return false;
-    Routine::Handle leaf = Leaf(h);
-    ClearWait(leaf.promise().wait);
-    leaf.resume();
-    return Finish(h);
-}
-
-bool BeginRoutine(Routine::Handle h) {
-    if (!h) return false;
-    h.resume();
-    return Finish(h);
-}
-
 const RoutineWait* AdvanceRoutine(Routine::Handle h, bool begin) {
     if (!h || h.done()) return nullptr;
     if (begin) {

@@ -132,13 +132,9 @@ inline constexpr double kTimeEpsilon = 1e-7;
 const RoutineWait* CurrentWait(Routine::Handle routine);
 // Whether a routine waiting for a condition should go on waiting (the condition is asked now).
 bool StillWaiting(Routine::Handle routine);
-// Resumes the innermost routine of a chain now, its wait being over (the scheduler decides that).
-// Returns false once the routine has ended; errors are rethrown.
-bool ResumeRoutine(Routine::Handle routine);
-// Runs a freshly created routine up to its first wait.
-bool BeginRoutine(Routine::Handle routine);
-// ResumeRoutine (or BeginRoutine) and CurrentWait in one: what the chain waits for once it has
-// run on, or null once it has ended. Errors are rethrown.
+// Runs a freshly created routine up to its first wait (begin), or resumes the innermost routine of
+// a chain now, its wait being over (the scheduler decides that). Returns what the chain then waits
+// for, or null once it has ended; errors are rethrown.
 const RoutineWait* AdvanceRoutine(Routine::Handle routine, bool begin);
 
 }  // namespace engine
