@@ -202,11 +202,6 @@ inline bool TowerWeapon::StillQuiet(const EnemyAdapter& list, engine::Vec2 at) c
 
 void TowerWeapon::SearchTarget() {
     if (towerManager && towerManager->holdFire) return;
-    // Most looks: the last one found nothing and none can find anything yet.
-    if (const EnemyAdapter* list = Registry(); list && StillQuiet(*list, GetNode().WorldPosition())) {
-        attackMultTarget.clear();
-        return;
-    }
     if (engine::Node* found = FindAttackToTarget()) {
         attackTargetId = found->Id();
         RotateToTarget();
@@ -254,9 +249,8 @@ engine::Node* TowerWeapon::FindAttackToTarget() {
         }
     }
     if (!first && reach.Tracked()) {
-        // A margin far wider than the rounding of the squared distances in float
-
-        // (none at all: nothing can come into range until something becomes a target.)
+        // A margin far wider than the rounding of the squared distances in float (none at all
+        // when no enemy could be a target: nothing can come into range until something does).
         const double nearest = std::sqrt(static_cast<double>(nearest2));
         const double clearance =
             std::isinf(nearest) ? nearest : nearest - attackRange - 1e-4 * (1.0 + nearest + attackRange);
