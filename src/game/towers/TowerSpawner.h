@@ -36,8 +36,9 @@ public:
     void SpawnTowerMPSlider(TowerWeapon& tower);
 
     // Makes the unit of that index on the board at once (the summon's steps 4 to 7).
-    void AddSuitBadge(engine::Node& unit, int pattern, float unitSize);
     TowerWeapon* CreateTower(int resultIndex, int cardNum, engine::Node* tile);
+    // The unit's suit as a shape beside its feet.
+    void AddSuitBadge(engine::Node& unit, int pattern, float unitSize);
 
     int cardNum = 0;
     bool isOnTowerButton = false;
