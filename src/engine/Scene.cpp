@@ -558,6 +558,17 @@ void Scene::VisitPhase(std::vector<Behaviour*>& list, Visit visit) {
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
+Scene::PhaseStep Scene::LaterPhaseStep(Behaviour* b) {
+    if (b->readyAt != activityCount) {
+        if (b->gone) return PhaseStep::Leave;
+        if (!b->enabled || !b->started || !NodeActive(b)) return PhaseStep::Pass;
+        b->readyAt = activityCount;
+    } else if (!b->enabled) {
+        return PhaseStep::Pass;
+    }
+    return PhaseStep::Run;
+}
+
 void Scene::RunFrame() {
     if (!begun) Begin();
     HandleUiInput();
@@ -584,13 +595,8 @@ void Scene::RunFrame() {
     ProcessContacts();
 
     VisitPhase(lateUpdaters, [this](Behaviour* b) {
-        if (b->readyAt != activityCount) {
-            if (b->gone) return false;
-            if (!b->enabled || !b->started || !NodeActive(b)) return true;
-            b->readyAt = activityCount;
-        } else if (!b->enabled) {
-            return true;
-        }
+        const PhaseStep step = LaterPhaseStep(b);
+        if (step != PhaseStep::Run) return step == PhaseStep::Pass;
         b->LateUpdate();
         return b->hasLateUpdate;
     });
@@ -602,13 +608,8 @@ void Scene::Present() {
     if (frame == presentedFrame) return;
     presentedFrame = frame;
     VisitPhase(presenters, [this](Behaviour* b) {
-        if (b->readyAt != activityCount) {
-            if (b->gone) return false;
-            if (!b->enabled || !b->started || !NodeActive(b)) return true;
-            b->readyAt = activityCount;
-        } else if (!b->enabled) {
-            return true;
-        }
+        const PhaseStep step = LaterPhaseStep(b);
+        if (step != PhaseStep::Run) return step == PhaseStep::Pass;
         b->Present();
         return b->hasPresent;
     });

@@ -182,6 +182,10 @@ private:
     void ListOwner(Behaviour* behaviour, const RoutineWake& wake);
     void CompactOwners();
     bool NodeActive(Behaviour* behaviour) const;
+    // The phases after Update run a behaviour that is enabled and started, on an active node; one
+    // of a removed node leaves the list, any other is passed over.
+    enum class PhaseStep { Run, Pass, Leave };
+    PhaseStep LaterPhaseStep(Behaviour* behaviour);
     template <typename Visit>
     static void VisitPhase(std::vector<Behaviour*>& list, Visit visit);
     uint64_t activityCount = 1;
