@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "game/common/TextFill.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAdapter.h"
 #include "game/enemies/EnemyHP.h"
@@ -25,6 +26,7 @@ namespace {
 using game::HelpText;
 
 constexpr const char* kPatternKeys[4] = {"spade_key", "diamond_key", "heart_key", "clover_key"};
+
 constexpr const char* kReinforceNames[4] = {"S_Reinforce", "D_Reinforce", "H_Reinforce", "C_Reinforce"};
 constexpr const char* kRanks[] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
 // The controls whose explanation is one text of the "Help" table, by their name: its first line
@@ -40,13 +42,7 @@ struct Words {
         return strings ? strings->Get(table, key) : key;
     }
     std::string Fill(const std::string& key, std::initializer_list<std::string> values) const {
-        std::string text = Get("Help", key);
-        int i = 0;
-        for (const std::string& v : values) {
-            const std::string mark = "{" + std::to_string(i++) + "}";
-            if (size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), v);
-        }
-        return text;
+        return game::FillNumbered(Get("Help", key), values);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Services.h"
+#include "game/common/TextFill.h"
 #include "persistence/DataFiles.h"
 #include "title/TitleState.h"
 
@@ -17,12 +18,6 @@ void SetLabel(engine::Node* node, const std::string& text) {
 
 void Show(engine::Node* node, bool on) {
     if (node) node->SetActive(on);
-}
-
-std::string Replace(std::string text, const std::string& mark, const std::string& value) {
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
-        text.replace(at, mark.size(), value);
-    return text;
 }
 
 const char* EventKey(CloudEvent event) {
@@ -206,8 +201,8 @@ std::string CloudPanel::StatusKey() const {
 std::string CloudPanel::StatusText() const {
     std::string text = Text(StatusKey());
     if (firebase && ownMessage.empty()) {
-        text = Replace(text, "{s}", std::to_string(firebase->Feedback().seconds));
-        text = Replace(text, "{n}", std::to_string(firebase->Feedback().attempt));
+        text = FillMark(text, "{s}", std::to_string(firebase->Feedback().seconds));
+        text = FillMark(text, "{n}", std::to_string(firebase->Feedback().attempt));
     }
     return text;
 }

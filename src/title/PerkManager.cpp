@@ -4,23 +4,13 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "game/common/TextFill.h"
 #include "game/flow/GameInfo.h"
 #include "title/Perk.h"
 #include "title/SpellManager.h"
 #include "title/TitleState.h"
 
 namespace game {
-
-namespace {
-
-// Fills the {name} {level} {cost} {shards} places of a message.
-std::string Fill(std::string text, const std::string& place, const std::string& value) {
-    for (size_t at = text.find(place); at != std::string::npos; at = text.find(place, at + value.size()))
-        text.replace(at, place.size(), value);
-    return text;
-}
-
-}  // namespace
 
 PerkManager::PerkManager(TitleState* titleState, Links links, int spellAccessPerk,
                          std::function<void()> deleteSavedGame)
@@ -132,10 +122,10 @@ void PerkManager::ShowMessage(const std::string& key, int index, int level, int 
     messageKey = key;
     if (!links.message || !links.message->label || !titleState) return;
     std::string text = titleState->UpdateString("Perk", key);
-    if (index >= 0) text = Fill(text, "{name}", titleState->UpdateString("Perk", "perk" + std::to_string(index)));
-    text = Fill(text, "{level}", std::to_string(level));
-    text = Fill(text, "{cost}", std::to_string(cost));
-    text = Fill(text, "{shards}", std::to_string(GetCurrentShard()));
+    if (index >= 0) text = FillMark(text, "{name}", titleState->UpdateString("Perk", "perk" + std::to_string(index)));
+    text = FillMark(text, "{level}", std::to_string(level));
+    text = FillMark(text, "{cost}", std::to_string(cost));
+    text = FillMark(text, "{shards}", std::to_string(GetCurrentShard()));
     engine::Label& label = *links.message->label;
     // Kept as text: relocalising the scene would otherwise put the places back.
     label.table.clear();

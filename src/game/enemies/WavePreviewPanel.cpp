@@ -3,19 +3,11 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "game/common/TextFill.h"
 #include "game/enemies/WaveSystem.h"
 #include "game/flow/GameManager.h"
 
 namespace game {
-
-namespace {
-
-std::string Replace(std::string text, const std::string& what, const std::string& with) {
-    if (size_t at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
-}
-
-}  // namespace
 
 void WavePreviewPanel::Start() {
     if (nodes.panel) nodes.panel->SetActive(false);
@@ -52,7 +44,7 @@ void WavePreviewPanel::Fill() {
         return strings ? strings->Get(table, key) : key;
     };
     const std::string number = (preview.wave < 10 ? "0" : "") + std::to_string(preview.wave);
-    if (nodes.title) nodes.title->MakeLabel().text = Replace(text("etc", "WavePreviewTitle"), "{0}", number);
+    if (nodes.title) nodes.title->MakeLabel().text = FillMark(text("etc", "WavePreviewTitle"), "{0}", number);
     if (nodes.boss) {
         nodes.boss->SetActive(preview.boss);
         nodes.boss->MakeLabel().text = text("etc", "WavePreviewBoss");
