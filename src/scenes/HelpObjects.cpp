@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "game/common/SuitWords.h"
 #include "game/common/TextFill.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAdapter.h"
@@ -24,8 +25,7 @@ namespace scenes {
 namespace {
 
 using game::HelpText;
-
-constexpr const char* kPatternKeys[4] = {"spade_key", "diamond_key", "heart_key", "clover_key"};
+using game::kPatternKeys;
 
 constexpr const char* kReinforceNames[4] = {"S_Reinforce", "D_Reinforce", "H_Reinforce", "C_Reinforce"};
 constexpr const char* kRanks[] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};

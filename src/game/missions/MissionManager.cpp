@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "game/common/SuitWords.h"
 #include "game/flow/GameManager.h"
 #include "game/towers/TowerManager.h"
 
@@ -12,7 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kPatternKeys[] = {"spade_key", "diamond_key", "heart_key", "clover_key"};
 constexpr int kManyCleared = 9;
 
 void ShowText(engine::Node* node, const std::string& table, const std::string& key, const std::string& text) {
