@@ -92,8 +92,28 @@ void TutorialManager::GateControl(engine::Node& control) {
     control.button->onClick = [this, original](engine::Node& n) { OnGameControl(n, original); };
 }
 
+const char* TutorialManager::GetWaitsFor() const {
+    switch (waitsFor) {
+        case Wait::Language:
+            return "language";
+        case Wait::Time:
+            return "time";
+        case Wait::Typing:
+            return "typing";
+        case Wait::Read:
+            return "read";
+        case Wait::Control:
+            return "control";
+        case Wait::Explain:
+            return "explain";
+        case Wait::Cards:
+            return "cards";
+    }
+    return "time";
+}
+
 bool TutorialManager::Accepts(const engine::Node& control) const {
-    return !skipAsked && !ending && waitsFor == "control" && control.name == awaitName && control.tag == awaitTag;
+    return !skipAsked && !ending && waitsFor == Wait::Control && control.name == awaitName && control.tag == awaitTag;
 }
 
 bool TutorialManager::IsFree(const engine::Node& control) const {
@@ -149,7 +169,7 @@ void TutorialManager::ButtonEvent() {
             if (links.title) links.title->UserLocalization(name == "RightButton");
         } else if (name == "Check" && !scriptStarted) {
             scriptStarted = true;
-            waitsFor = "time";
+            waitsFor = Wait::Time;
             StartRoutine("FadeOut", FadeOutAndStart());
         }
         return;
@@ -166,7 +186,7 @@ void TutorialManager::ButtonEvent() {
     }
     if (!Accepts(*control)) return;
     controlPressed = true;
-    waitsFor = "time";
+    waitsFor = Wait::Time;
     GameManager* gm = links.gameManager;
     if (name == "HereClear") {
         Show(links.here, false);
@@ -226,7 +246,7 @@ void TutorialManager::SetFace(int index) {
 }
 
 void TutorialManager::ArrowSetting() {
-    const bool show = !ending && waitsFor == "read" && skipCheck && !nextCheck;
+    const bool show = !ending && waitsFor == Wait::Read && skipCheck && !nextCheck;
     if (show == arrowBlinking) return;
     arrowBlinking = show;
     Show(links.arrow, show);
@@ -353,40 +373,40 @@ void TutorialManager::Line(int order) {
 }
 
 engine::Routine TutorialManager::WaitTyped() {
-    waitsFor = "typing";
+    waitsFor = Wait::Typing;
     co_await engine::WaitUntil([this] { return skipCheck; });
-    waitsFor = "time";
+    waitsFor = Wait::Time;
 }
 
 engine::Routine TutorialManager::WaitRead() {
     co_await WaitTyped();
-    waitsFor = "read";
+    waitsFor = Wait::Read;
     co_await engine::WaitUntil([this] { return nextCheck; });
     nextCheck = false;
-    waitsFor = "time";
+    waitsFor = Wait::Time;
 }
 
 engine::Routine TutorialManager::WaitControl(const char* name, const char* tag) {
     awaitName = name;
     awaitTag = tag;
     controlPressed = false;
-    waitsFor = "control";
+    waitsFor = Wait::Control;
     co_await engine::WaitUntil([this] { return controlPressed; });
     awaitName.clear();
     awaitTag.clear();
-    waitsFor = "time";
+    waitsFor = Wait::Time;
 }
 
 engine::Routine TutorialManager::Explain(int set) {
     if (detailExplain) detailExplain->SetCurrentContent(set);
     explainCheck = false;
     Show(links.explainPanel, true);
-    waitsFor = "explain";
+    waitsFor = Wait::Explain;
     co_await engine::WaitUntil([this] { return explainCheck; });
     explainCheck = false;
     Show(links.explainPanel, false);
     if (detailExplain && set < TutorialContent::kPageSets - 1) detailExplain->SetCurrentContent(set + 1);
-    waitsFor = "time";
+    waitsFor = Wait::Time;
 }
 
 engine::Routine TutorialManager::Script() {
@@ -480,7 +500,7 @@ engine::Routine TutorialManager::Steps() {
             }
         co_await WaitControl(back.c_str(), "CardBack");
     }
-    waitsFor = "cards";
+    waitsFor = Wait::Cards;
     co_await engine::WaitUntil([this] { return !links.pokerEffects || !links.pokerEffects->IsCardTurning(); });
 
     // Step 4: the better hand, its name and unit, the poker pages, and the summon.
@@ -523,7 +543,7 @@ engine::Routine TutorialManager::Steps() {
     Line(16);
     co_await WaitTyped();
     if (buttons && !buttons->GetCheckReinforce()) buttons->keyReinforce();
-    waitsFor = "read";
+    waitsFor = Wait::Read;
     co_await engine::WaitUntil([this] { return nextCheck; });
     nextCheck = false;
     SetFace(1);
@@ -534,7 +554,7 @@ engine::Routine TutorialManager::Steps() {
     Line(18);
     co_await WaitTyped();
     if (buttons && !buttons->GetCheckMission()) buttons->keyMission();
-    waitsFor = "read";
+    waitsFor = Wait::Read;
     co_await engine::WaitUntil([this] { return nextCheck; });
     nextCheck = false;
     Line(19);
@@ -565,7 +585,7 @@ engine::Routine TutorialManager::Steps() {
 
 engine::Routine TutorialManager::Ending() {
     step = 7;
-    waitsFor = "time";
+    waitsFor = Wait::Time;
     ShowNarrator(false);
     for (engine::Node* n : {links.here, links.cardPointer, links.explainPanel, links.skipText, links.arrow})
         Show(n, false);

@@ -78,7 +78,8 @@ public:
     int GetLine() const { return line; }
     const std::string& GetShownText() const { return shownText; }
     bool GetSkipCheck() const { return skipCheck; }
-    const std::string& GetWaitsFor() const { return waitsFor; }
+    // What the script waits for, by the name the driver shows.
+    const char* GetWaitsFor() const;
     const std::string& GetAwaitName() const { return awaitName; }
     const std::string& GetAwaitTag() const { return awaitTag; }
     int GetFace() const { return face; }
@@ -136,7 +137,8 @@ private:
     int line = 0;
     int face = 1;
     std::string shownText;
-    std::string waitsFor = "language";
+    enum class Wait { Language, Time, Typing, Read, Control, Explain, Cards };
+    Wait waitsFor = Wait::Language;
     std::string awaitName;
     std::string awaitTag;
     bool scriptStarted = false;
