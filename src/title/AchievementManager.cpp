@@ -79,8 +79,11 @@ void AchievementManager::Update() {
         Behaviour::Update();
         return;
     }
-    SetText(links.achieveProgressText,
-            std::to_string(GetAchieveCount()) + "/" + std::to_string(Achievement::MAX_ACHIEVE));
+    // The count moves seldom: its text is made again only when it does.
+    const int count = GetAchieveCount();
+    if (count == shownProgress) return;
+    shownProgress = count;
+    SetText(links.achieveProgressText, std::to_string(count) + "/" + std::to_string(Achievement::MAX_ACHIEVE));
 }
 
 bool AchievementManager::Recording() const {

@@ -154,6 +154,7 @@ private:
     Achievement achieve;
     Achievement2 achieve2;
     bool unsaved = false;
+    int shownProgress = -1;  // the count the title's progress text last showed
     // Reports by history element, in the order of HistoryRecord::Fields.
     std::array<int, HistoryRecord::kFields> reports{};
     NoticeQueue notices;
