@@ -31,7 +31,8 @@ struct RestoreLeaf {
     Kind kind = Kind::Int;
     int low = INT_MIN;
     int high = INT_MAX;
-    bool counted = true;
+    bool interfaceLeaf = false;  // an interface setting, read in the restore's last step
+    bool counted = true;         // towards the values a restore needs
 };
 
 const char* const kBoardFlags[] = {"S1", "A0", "A1",     "A3",    "A5",  "B1",
@@ -92,6 +93,7 @@ const std::vector<RestoreLeaf>& RestoreTable() {
         for (const std::string& name : InterfaceNames()) {
             add(kUserTree, kInterfaceGroup, kInterfaceGroup, name, Kind::Text);
             RestoreLeaf& leaf = leaves.back();
+            leaf.interfaceLeaf = true;
             leaf.counted = false;
             if (name == "HandOdds") {
                 leaf.kind = Kind::Int;
@@ -234,7 +236,7 @@ const std::array<std::vector<std::string>, CloudLeaves::kRestoreSteps>& CloudLea
         std::array<std::vector<std::string>, kRestoreSteps> out;
         for (const RestoreLeaf& leaf : RestoreTable()) {
             int step = leaf.shop                                            ? 0
-                       : !leaf.counted                                      ? 4
+                       : leaf.interfaceLeaf                                 ? 4
                        : leaf.path.find("/perksInfo/") != std::string::npos ? 2
                        : leaf.path.find("/gameMode/") != std::string::npos  ? 3
                                                                             : 1;
@@ -286,7 +288,7 @@ std::optional<CloudLeaves::Staged> CloudLeaves::Stage(std::string_view userDocum
     // default there, so the local changed keys go. A backup from before them keeps the local group.
     bool interfaceBackedUp = false;
     for (const RestoreLeaf& leaf : RestoreTable())
-        interfaceBackedUp = interfaceBackedUp || (!leaf.counted && values.count(leaf.name));
+        interfaceBackedUp = interfaceBackedUp || (leaf.interfaceLeaf && values.count(leaf.name));
     if (pugi::xml_node ui = userRoot.child(kInterfaceGroup); ui && interfaceBackedUp) {
         for (const std::string& name : InterfaceNames())
             while (ui.remove_child(name.c_str())) {
