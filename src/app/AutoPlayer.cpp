@@ -83,11 +83,10 @@ bool AutoPlayer::PlayHand() {
         if (!seen.autoFlip) Command("tap AutoFlip");
         if (seen.handCards != scenes::PlayerView::kHandful) return false;
         HandView view;
-        for (size_t i = 0; i < 5; ++i) {
-            view.ranks[i] = seen.ranks[i];
-            view.suits[i] = seen.suits[i];
-            view.prices[i] = seen.rerollPrices[i];
-        }
+        // The strategy's hand is the view's handful (the arrays must be of one size to copy).
+        view.ranks = seen.ranks;
+        view.suits = seen.suits;
+        view.prices = seen.rerollPrices;
         view.handRank = seen.handRank;
         view.gold = status.gold;
         view.redrawsLeft = seen.redrawsAllowed - seen.redrawsUsed;
