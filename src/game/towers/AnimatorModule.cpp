@@ -16,12 +16,11 @@ void AnimatorModule::Setup(const std::string& nameTower) {
     pathSkill = path + nameTower + "_skl";
     pathSkillAfter = path + nameTower + "_sklafter";
     idleSource = &Load(pathIdle);
-    spritesIdle = *idleSource;
     spritesAttack = Load(pathAttack);
     spritesAttackSub = GetEngine().resources.OptionalFrames(pathAttackSub);  // only some units have one
     spritesSkill = Load(pathSkill);
     spritesSkillAfter = GetEngine().resources.OptionalFrames(pathSkillAfter);
-    if (!spritesIdle.empty()) GetNode().frame = spritesIdle.front();
+    if (!idleSource->empty()) GetNode().frame = idleSource->front();
 }
 
 void AnimatorModule::ChangeForm(const std::string& nameTower, int form) {
@@ -32,7 +31,6 @@ void AnimatorModule::ChangeForm(const std::string& nameTower, int form) {
     pathAttackSub = path + nameTower + "_atksub";
     pathSkill = path + nameTower + "_skl";
     idleSource = &Load(pathIdle);
-    spritesIdle = *idleSource;
     spritesAttack = Load(pathAttack);
     spritesAttackSub = GetEngine().resources.OptionalFrames(pathAttackSub);  // only some units have one
     spritesSkill = Load(pathSkill);
@@ -72,10 +70,9 @@ void AnimatorModule::Show(const engine::FrameSequence& frames, size_t i) {
 
 engine::Routine AnimatorModule::PlayIdle() {
     // The frames as they were when the pass began (a change of form may come meanwhile): the
-    // store's sequence itself once there is one, else a copy.
-    engine::FrameSequence copy;
-    if (!idleSource) copy = spritesIdle;
-    const engine::FrameSequence& frames = idleSource ? *idleSource : copy;
+    // store's sequence itself, which never changes; none before the unit is set up.
+    static const engine::FrameSequence kNone;
+    const engine::FrameSequence& frames = idleSource ? *idleSource : kNone;
     for (size_t i = 0; i < frames.size(); ++i) {
         if (state != "PlayIdle") {
             check = false;

@@ -30,7 +30,7 @@ public:
 
     std::string path = kRoot;
     std::string pathIdle, pathAttack, pathAttackSub, pathSkill, pathSkillAfter;
-    engine::FrameSequence spritesIdle, spritesAttack, spritesAttackSub, spritesSkill, spritesSkillAfter;
+    engine::FrameSequence spritesAttack, spritesAttackSub, spritesSkill, spritesSkillAfter;
     std::string state = "PlayIdle";
     float speed = 1.0f;
     bool check = false;
@@ -43,7 +43,7 @@ private:
     engine::Routine PlayWhole(const engine::FrameSequence* frames);
     void Show(const engine::FrameSequence& frames, size_t i);
     const engine::FrameSequence& Load(const std::string& file);
-    // The picture store's own idle sequence that spritesIdle was copied from (it never changes).
+    // The picture store's own idle sequence (it never changes); null before Setup.
     const engine::FrameSequence* idleSource = nullptr;
 };
 
