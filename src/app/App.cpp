@@ -378,7 +378,8 @@ int App::RunHeadless() {
         }
         // Choosing a mode starts a new game, as on the title: a saved game goes.
         info->ChooseLoad(false);
-        if (writer) writer->Flush();
+        // Only a write of the saved game could bring it back; other files are not waited for.
+        if (writer) writer->Discard(game::PlayerSaveLoad::kFileName);
         if (files) {
             files->Delete(game::PlayerSaveLoad::kFileName);
             files->Delete(std::string(game::PlayerSaveLoad::kFileName) + ".bak");

@@ -298,9 +298,11 @@ void PlayerSaveLoad::DeleteSaveFile(const std::string&) {
     if (!files) return;
     handedOver = false;
     // A document still on its way to the disk, or waiting to be tried again, would bring the
-    // file back.
-    Flush();
-    if (writer.discard) writer.discard(kFileName);
+    // file back. Other files' writes need not be waited for.
+    if (writer.discard)
+        writer.discard(kFileName);
+    else
+        Flush();
     unwritten.reset();
     files->Delete(kFileName);
     files->Delete(std::string(kFileName) + ".bak");

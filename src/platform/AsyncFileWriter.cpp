@@ -42,8 +42,9 @@ void AsyncFileWriter::Discard(const std::string& name) {
     std::unique_lock lock(mutex);
     pending.erase(name);
     retry.erase(name);
-    // A write of this name under way finishes first, so the file can then be deleted for good.
-    idle.wait(lock, [this] { return !writing; });
+    // A write of this name under way finishes first, so the file can then be deleted for good;
+    // writes of other names go on meanwhile.
+    idle.wait(lock, [&] { return !writing || writingName != name; });
     retry.erase(name);
 }
 
@@ -67,6 +68,7 @@ void AsyncFileWriter::Run() {
         if (pending.empty()) return;
         auto next = pending.extract(pending.begin());
         writing = true;
+        writingName = next.key();
         lock.unlock();
         bool ok = files.WriteAtomic(next.key(), next.mapped());
         lock.lock();

@@ -31,7 +31,8 @@ public:
     bool Flush();
     // The newest document for this name could not be written and waits to be tried again.
     bool Failing(const std::string& name) const;
-    // Forgets what waits to be written under this name (the file is about to be deleted).
+    // Forgets what waits to be written under this name (the file is about to be deleted); waits
+    // only for a write of this name already under way.
     void Discard(const std::string& name);
 
     static constexpr double kRetrySeconds = 2.0;
@@ -46,6 +47,7 @@ private:
     std::map<std::string, std::string> pending;
     std::map<std::string, std::string> retry;  // failed, to be tried again
     bool writing = false;
+    std::string writingName;  // while writing
     bool stopping = false;
     bool failed = false;
     std::thread worker;

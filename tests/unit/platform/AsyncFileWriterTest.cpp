@@ -127,6 +127,21 @@ TEST(AsyncFileWriter, AFailedWriteWaitsForItsNextTryAndSaysSo) {
     EXPECT_FALSE(writer.Failing("SaveData.xml"));
 }
 
+// Discarding one name does not wait for another name's write under way (a slow disk would hold
+// the frame that deletes a saved game for the length of every other file's write).
+TEST(AsyncFileWriter, DiscardDoesNotWaitForAnotherNamesWrite) {
+    GatedStore store;
+    AsyncFileWriter writer(store);
+    store.Close();
+    writer.Submit("SaveUserData.xml", "user");
+    store.WaitForStarted(1);  // the worker is held inside this write
+    writer.Submit("SaveData.xml", "game");
+    writer.Discard("SaveData.xml");  // returns while the other write is still held
+    store.Open();
+    EXPECT_TRUE(writer.Flush());
+    EXPECT_THAT(store.writes, ElementsAre(Pair("SaveUserData.xml", "user")));
+}
+
 TEST(AsyncFileWriter, DestroyingTheWriterWritesWhatIsPending) {
     TempFolder folder;
     PosixFileStore files(folder.path);
