@@ -5,6 +5,7 @@
 #include <iterator>
 #include <pugixml.hpp>
 #include <stdexcept>
+#include <string_view>
 
 namespace game {
 
@@ -16,27 +17,68 @@ constexpr int kMostUnits = 256;
 constexpr std::array<const char*, 4> kReinforceNames{"ReinforceSpade", "ReinforceDiamond", "ReinforceHeart",
                                                      "ReinforceClover"};
 
-class StringWriter : public pugi::xml_writer {
+// The document is written straight into its text, laid out as an XML writer with two-space
+// indents lays it out: a declaration line, then one element a line. Every value is a number or
+// True/False and every name a fixed word, so nothing needs escaping.
+class DocumentText {
 public:
-    explicit StringWriter(std::string& out) : out(out) {}
-    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+    explicit DocumentText(size_t expected) {
+        out.reserve(expected);
+        out += "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\n<root>\n";
+    }
+    void Open(std::string_view parent) {
+        out += "  <";
+        out += parent;
+        out += ">\n";
+    }
+    void Close(std::string_view parent) {
+        out += "  </";
+        out += parent;
+        out += ">\n";
+    }
+    // <name><index>text</name><index> a line, one level inside a parent: put together in one
+    // buffer and appended once.
+    void Element(std::string_view name, std::string_view text, int index = -1) {
+        char line[160];
+        char* at = line;
+        auto put = [&at](std::string_view part) {
+            std::memcpy(at, part.data(), part.size());
+            at += part.size();
+        };
+        char number[16];
+        const std::string_view suffix = index >= 0 ? Digits(number, index) : std::string_view();
+        put("    <");
+        put(name);
+        put(suffix);
+        *at++ = '>';
+        put(text);
+        put("</");
+        put(name);
+        put(suffix);
+        put(">\n");
+        out.append(line, static_cast<size_t>(at - line));
+    }
+    template <class Integer>
+    void Number(std::string_view name, Integer value, int index = -1) {
+        char digits[24];
+        Element(name, Digits(digits, value), index);
+    }
+    void Flag(std::string_view name, bool value) { Element(name, value ? "True" : "False"); }
+    std::string Finish() {
+        out += "</root>\n";
+        return std::move(out);
+    }
 
 private:
-    std::string& out;
+    template <size_t N, class Integer>
+    static std::string_view Digits(char (&buffer)[N], Integer value) {
+        auto [end, ec] = std::to_chars(buffer, buffer + N, value);
+        (void)ec;
+        return std::string_view(buffer, static_cast<size_t>(end - buffer));
+    }
+
+    std::string out;
 };
-
-void AddNumber(pugi::xml_node parent, const char* name, int value) {
-    char buffer[16];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)ec;
-    *end = '\0';
-    parent.append_child(name).append_child(pugi::node_pcdata).set_value(buffer);
-}
-
-void AddIndexed(pugi::xml_node parent, const char* stem, size_t i, int value) {
-    std::string name = stem + std::to_string(i);
-    AddNumber(parent, name.c_str(), value);
-}
 
 // Reading stops at the first bad child; the message names it.
 struct ReadError : std::runtime_error {
@@ -109,60 +151,51 @@ std::optional<bool> SaveFile::ParseBool(std::string_view text) {
 }
 
 std::string SaveFile::Write(const SaveGame& g) {
-    pugi::xml_document doc;
-    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "utf-8";
-    decl.append_attribute("standalone") = "yes";
-    pugi::xml_node root = doc.append_child("root");
+    DocumentText doc(1024 + g.towerInfo.size() * 160);
+    doc.Open("GameInfo");
+    doc.Number("GameMode", g.gameMode);
+    doc.Number("Gold", g.gold);
+    doc.Number("HP", g.hp);
+    doc.Number("Mana", g.mana);
+    doc.Number("CurrentWave", g.currentWave);
+    doc.Flag("PokerIsActive", g.pokerIsActive);
+    doc.Flag("WaveIsPlaying", g.waveIsPlaying);
+    doc.Close("GameInfo");
 
-    pugi::xml_node info = root.append_child("GameInfo");
-    AddNumber(info, "GameMode", g.gameMode);
-    AddNumber(info, "Gold", g.gold);
-    AddNumber(info, "HP", g.hp);
-    AddNumber(info, "Mana", g.mana);
-    AddNumber(info, "CurrentWave", g.currentWave);
-    info.append_child("PokerIsActive").append_child(pugi::node_pcdata).set_value(g.pokerIsActive ? "True" : "False");
-    info.append_child("WaveIsPlaying").append_child(pugi::node_pcdata).set_value(g.waveIsPlaying ? "True" : "False");
-
-    pugi::xml_node towers = root.append_child("TowerInfo");
-    AddNumber(towers, "TowerCount", static_cast<int>(g.towerInfo.size()));
-    for (size_t i = 0; i < kReinforceNames.size(); ++i) AddNumber(towers, kReinforceNames[i], g.reinforceAmount[i]);
+    doc.Open("TowerInfo");
+    doc.Number("TowerCount", static_cast<int>(g.towerInfo.size()));
+    for (size_t i = 0; i < kReinforceNames.size(); ++i) doc.Number(kReinforceNames[i], g.reinforceAmount[i]);
     for (size_t i = 0; i < g.towerInfo.size(); ++i) {
         const towerPair& t = g.towerInfo[i];
-        AddIndexed(towers, "towerPosition", i, t.pos);
-        AddIndexed(towers, "towerIndex", i, t.index);
-        AddIndexed(towers, "towerPattern", i, t.pattern);
-        AddIndexed(towers, "towerNum", i, t.num);
+        const int n = static_cast<int>(i);
+        doc.Number("towerPosition", t.pos, n);
+        doc.Number("towerIndex", t.index, n);
+        doc.Number("towerPattern", t.pattern, n);
+        doc.Number("towerNum", t.num, n);
     }
     for (size_t i = 0; i < g.towerInfo.size(); ++i) {
         for (const UnitRecord& r : g.unitRecords) {
             if (r.tile != g.towerInfo[i].pos) continue;
-            const std::string n = std::to_string(i);
-            towers.append_child(("towerDealt" + n).c_str())
-                .append_child(pugi::node_pcdata)
-                .set_value(std::to_string(r.damageDealt).c_str());
-            AddIndexed(towers, "towerKills", i, r.kills);
+            doc.Number("towerDealt", r.damageDealt, static_cast<int>(i));
+            doc.Number("towerKills", r.kills, static_cast<int>(i));
             break;
         }
     }
+    doc.Close("TowerInfo");
 
-    pugi::xml_node poker = root.append_child("PokerInfo");
-    AddNumber(poker, "tilePosition", g.tilePosition);
-    AddNumber(poker, "cardRank", g.cardRank);
-    AddNumber(poker, "cardTop", g.cardTop);
+    doc.Open("PokerInfo");
+    doc.Number("tilePosition", g.tilePosition);
+    doc.Number("cardRank", g.cardRank);
+    doc.Number("cardTop", g.cardTop);
+    doc.Close("PokerInfo");
 
-    pugi::xml_node missions = root.append_child("MissionInfo");
-    AddNumber(missions, "normalChecker", g.missionChecker[0]);
-    AddNumber(missions, "hardChecker", g.missionChecker[1]);
-    AddNumber(missions, "hiddenChecker", g.missionChecker[2]);
-    AddNumber(missions, "luckyChecker", g.lucky);
-
-    std::string out;
-    out.reserve(2048 + g.towerInfo.size() * 128);
-    StringWriter writer(out);
-    doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
-    return out;
+    doc.Open("MissionInfo");
+    doc.Number("normalChecker", g.missionChecker[0]);
+    doc.Number("hardChecker", g.missionChecker[1]);
+    doc.Number("hiddenChecker", g.missionChecker[2]);
+    doc.Number("luckyChecker", g.lucky);
+    doc.Close("MissionInfo");
+    return doc.Finish();
 }
 
 SaveFile::ReadResult SaveFile::Read(std::string_view text) {
