@@ -3,13 +3,10 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "game/board/TileIdleClock.h"
 #include "game/flow/GameManager.h"
 
 namespace game {
-
-namespace {
-constexpr double kFrameStep = 0.1;
-}
 
 void Tile::Awake() {
     const engine::Resources& res = GetEngine().resources;
@@ -22,17 +19,45 @@ void Tile::Start() {
     if (engine::Node* hub = GetScene().Find("GameManager")) gameManager = hub->GetBehaviour<GameManager>();
     if (isAnimation) return;  // blocked before it began
     isAnimation = true;
-    StartRoutine("Animation", Animation());
+    BeginPass();
 }
 
-// One routine for the tile's whole life: each pass plays the idle, selection or unit frames, and
-// the next pass begins a frame later, until the tile is blocked.
+void Tile::BeginPass() {
+    if (idleClock && !isBuildTower && !select)
+        ParkIdle();
+    else
+        StartRoutine("Animation", Animation());
+}
+
+bool Tile::IdlePass() {
+    if (banned) return false;
+    if (isBuildTower || select) {
+        StartRoutine("Animation", Animation());
+        return false;
+    }
+    Show(idleImage);
+    return true;
+}
+
+void Tile::ParkIdle() {
+    Show(idleImage);
+    // The wait a routine of the tile's own would have: from the routine clock, which is this
+    // frame's during the routine step and the last frame's before it.
+    idleClock->Park(this, GetScene().RoutineGameClock() + kTileFrameStep);
+}
+
+// Each pass plays the idle, selection or unit frames, and the next pass begins a frame later,
+// until the tile is blocked. With the board's idle clock the routine ends at the first idle pass
+// and the clock carries on; without it the routine lasts the tile's whole life.
 engine::Routine Tile::Animation() {
     for (;;) {
         if (!isBuildTower && !select) {
-            // The idle pass, the commonest by far, without a routine of its own.
+            if (idleClock) {
+                ParkIdle();
+                co_return;
+            }
             Show(idleImage);
-            co_await engine::WaitGame(kFrameStep);
+            co_await engine::WaitGame(kTileFrameStep);
         } else {
             engine::Routine pass = isBuildTower ? UnitAnimation() : SelectAnimation();
             co_await std::move(pass);
@@ -50,12 +75,12 @@ void Tile::Show(const engine::Frame* frame) {
 engine::Routine Tile::SelectAnimation() {
     if (!select) {
         Show(idleImage);
-        co_await engine::WaitGame(kFrameStep);
+        co_await engine::WaitGame(kTileFrameStep);
     } else {
         for (size_t i = 1; i < tileSelect.size(); ++i) {
             if (!select || isBuildTower) break;
             Show(tileSelect[i]);
-            co_await engine::WaitGame(kFrameStep);
+            co_await engine::WaitGame(kTileFrameStep);
         }
     }
     if (!banned) isAnimation = false;
@@ -66,13 +91,13 @@ engine::Routine Tile::UnitAnimation() {
         co_await engine::WaitGame(0.2);
         for (const engine::Frame* f : effectSummon) {
             Show(f);
-            co_await engine::WaitGame(kFrameStep);
+            co_await engine::WaitGame(kTileFrameStep);
         }
         isSummon = true;
     }
     for (const engine::Frame* f : tileLight) {
         Show(f);
-        co_await engine::WaitGame(kFrameStep);
+        co_await engine::WaitGame(kTileFrameStep);
     }
     if (tileLight.empty()) Show(idleImage);
     if (!banned) isAnimation = false;

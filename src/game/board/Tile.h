@@ -7,6 +7,7 @@
 namespace game {
 
 class GameManager;
+class TileIdleClock;
 
 // One board tile: free (idle picture, selectable), selected (selection frames), occupied (summon
 // effect once, then the unit's suit light for the rest of the game) or blocked (its blocked
@@ -37,7 +38,19 @@ public:
     bool IsSummon() const { return isSummon; }
     const engine::FrameSequence& TileLight() const { return tileLight; }
 
+    // The board's clock for idle passes, set before the tile starts; a tile without one waits out
+    // its idle passes in its own routine.
+    void SetIdleClock(TileIdleClock* clock) { idleClock = clock; }
+    // A pass begun by the idle clock: a free tile shows its idle picture and stays with the clock
+    // (true); a selected or built one plays the pass in its own routine and a blocked one stops
+    // (false).
+    bool IdlePass();
+
 private:
+    // Begins the first pass: idle with the clock, any other in the tile's own routine.
+    void BeginPass();
+    // Shows the idle picture and leaves the wait to the clock.
+    void ParkIdle();
     engine::Routine Animation();
     engine::Routine SelectAnimation();
     engine::Routine UnitAnimation();
@@ -55,6 +68,7 @@ private:
     bool isSummon = false;
     bool banned = false;
     GameManager* gameManager = nullptr;
+    TileIdleClock* idleClock = nullptr;
 };
 
 }  // namespace game

@@ -18,7 +18,10 @@ constexpr int kBanPictures = 3;
 void TileManager::Awake() {
     for (engine::Node* child : GetNode().Children())
         if (Tile* tile = child->GetBehaviour<Tile>()) tiles.push_back(tile);
-    for (size_t i = 0; i < tiles.size(); ++i) tiles[i]->SetIndex(static_cast<int>(i));
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        tiles[i]->SetIndex(static_cast<int>(i));
+        tiles[i]->SetIdleClock(&idleClock);
+    }
     for (int m = 0; m < kBanPictures; ++m)
         spriteBanTile.push_back(GetEngine().resources.First("tile/ban" + std::to_string(m)));
 }
