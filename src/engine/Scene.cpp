@@ -23,7 +23,8 @@ Scene::~Scene() {
     lateUpdaters.clear();
     presenters.clear();
     routineOwners.clear();
-    ownerWakes.clear();
+    ownerGameWakes.clear();
+    ownerRealWakes.clear();
     newRoutineOwners.clear();
     for (auto& n : nodes) n->behaviours.clear();
     nodes.clear();
@@ -163,13 +164,16 @@ size_t Scene::OwnerPlace(const Behaviour* behaviour) const {
 void Scene::ListOwner(Behaviour* b, const RoutineWake& wake) {
     const size_t at = OwnerPlace(b);
     if (b->onOwnerList) {  // back in the place it kept
-        ownerWakes[at] = WakeTimes(wake);
+        SetOwnerWake(at, WakeTimes(wake));
         --droppedOwners;
         return;
     }
     b->onOwnerList = true;
-    routineOwners.insert(routineOwners.begin() + static_cast<std::ptrdiff_t>(at), b);
-    ownerWakes.insert(ownerWakes.begin() + static_cast<std::ptrdiff_t>(at), WakeTimes(wake));
+    const auto offset = static_cast<std::ptrdiff_t>(at);
+    routineOwners.insert(routineOwners.begin() + offset, b);
+    ownerGameWakes.insert(ownerGameWakes.begin() + offset, 0.0);
+    ownerRealWakes.insert(ownerRealWakes.begin() + offset, 0.0);
+    SetOwnerWake(at, WakeTimes(wake));
 }
 
 void Scene::ScheduleRoutines(Behaviour* behaviour, const RoutineWake& wake) {
@@ -183,10 +187,9 @@ void Scene::ScheduleRoutines(Behaviour* behaviour, const RoutineWake& wake) {
             return;
         }
         if (!behaviour->onOwnerList) return;  // a behaviour of a removed node: its routines no longer run
-        OwnerWake& w = ownerWakes[OwnerPlace(behaviour)];
+        const size_t at = OwnerPlace(behaviour);
         const OwnerWake add = WakeTimes(wake);
-        w.game = std::min(w.game, add.game);
-        w.real = std::min(w.real, add.real);
+        SetOwnerWake(at, {std::min(ownerGameWakes[at], add.game), std::min(ownerRealWakes[at], add.real)});
         return;
     }
     behaviour->ownsRoutines = true;
@@ -218,11 +221,13 @@ void Scene::CompactOwners() {
             continue;
         }
         routineOwners[kept] = b;
-        ownerWakes[kept] = ownerWakes[i];
+        ownerGameWakes[kept] = ownerGameWakes[i];
+        ownerRealWakes[kept] = ownerRealWakes[i];
         ++kept;
     }
     routineOwners.resize(kept);
-    ownerWakes.resize(kept);
+    ownerGameWakes.resize(kept);
+    ownerRealWakes.resize(kept);
     droppedOwners = 0;
 }
 
@@ -232,18 +237,30 @@ void Scene::StepRoutines() {
     routineRealClock = t.realTime;
     const double gameDue = routineGameClock + kTimeEpsilon, realDue = routineRealClock + kTimeEpsilon;
     // Owners that joined during this step wait for the next frame; those whose routines only wait
-    // for a time not yet reached are passed over without touching them.
+    // for a time not yet reached are passed over without touching them. Owners only join after
+    // the pass, so the wake arrays stay where they are; they are read afresh at every place, as a
+    // routine may move a later owner's wake forward.
     const size_t count = routineOwners.size();
+    const double* game = ownerGameWakes.data();
+    const double* real = ownerRealWakes.data();
+    const bool realDueToo = !(realDue < earliestRealWake);
+    if (realDueToo) earliestRealWake = RoutineWake::kNever;  // worked out again: every wake met, and any set meanwhile
     steppingRoutines = true;
-    for (size_t i = 0; i < count; ++i) {
-        if (gameDue < ownerWakes[i].game && realDue < ownerWakes[i].real) continue;
+    for (size_t i = 0;; ++i) {
+        if (realDueToo) {
+            for (; i < count && game[i] > gameDue && real[i] > realDue; ++i)
+                earliestRealWake = std::min(earliestRealWake, real[i]);
+        } else {
+            while (i < count && game[i] > gameDue) ++i;
+        }
+        if (i == count) break;
         Behaviour* b = routineOwners[i];
         if (b->slots.empty() || b->gone) {
             emptiedOwners.push_back(i);
             continue;
         }
         // Routines may schedule this owner meanwhile; its own answer covers all of its slots.
-        ownerWakes[i] = WakeTimes(b->StepRoutines(routineGameClock, routineRealClock));
+        SetOwnerWake(i, WakeTimes(b->StepRoutines(routineGameClock, routineRealClock)));
         if (b->slots.empty()) emptiedOwners.push_back(i);
     }
     steppingRoutines = false;
@@ -253,7 +270,8 @@ void Scene::StepRoutines() {
     for (size_t i : emptiedOwners) {
         Behaviour* b = routineOwners[i];
         if (!b->gone && !b->slots.empty()) continue;
-        ownerWakes[i] = {RoutineWake::kNever, RoutineWake::kNever};
+        ownerGameWakes[i] = RoutineWake::kNever;
+        ownerRealWakes[i] = RoutineWake::kNever;
         if (b->gone || !b->ownsRoutines) continue;
         b->ownsRoutines = false;
         ++droppedOwners;
@@ -734,7 +752,10 @@ void Scene::Adopt(std::vector<std::unique_ptr<Node>> adopted) {
     lateUpdaters.insert(lateUpdaters.begin(), adoptedBehaviours.begin(), adoptedBehaviours.end());
     presenters.insert(presenters.begin(), adoptedBehaviours.begin(), adoptedBehaviours.end());
     routineOwners.insert(routineOwners.begin(), adoptedOwners.begin(), adoptedOwners.end());
-    ownerWakes.insert(ownerWakes.begin(), adoptedOwners.size(), WakeTimes(RoutineWake{.everyFrame = true}));
+    const OwnerWake everyFrame = WakeTimes(RoutineWake{.everyFrame = true});
+    ownerGameWakes.insert(ownerGameWakes.begin(), adoptedOwners.size(), everyFrame.game);
+    ownerRealWakes.insert(ownerRealWakes.begin(), adoptedOwners.size(), everyFrame.real);
+    earliestRealWake = std::min(earliestRealWake, everyFrame.real);
 }
 
 }  // namespace engine

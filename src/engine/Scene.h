@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -156,15 +157,24 @@ private:
     std::vector<Behaviour*> presenters;
     uint64_t presentedFrame = ~0ull;
     // The behaviours with routines, in creation order, and beside them when each next needs a visit
-    // (a frame wait is a game time of minus infinity, so that the due test is two comparisons).
-    // An owner whose routines have ended keeps its place, due never, until enough have gathered.
+    // on the game clock and on the real clock (a frame wait is a game time of minus infinity, so
+    // that the due test is a comparison). An owner whose routines have ended keeps its place, due
+    // never, until enough have gathered. Real-time waits are rare: `earliestRealWake` is at most
+    // every owner's real wake, and while the real clock is short of it only game wakes are compared.
     struct OwnerWake {
         double game;
         double real;
     };
     static OwnerWake WakeTimes(const RoutineWake& w) { return {w.everyFrame ? -RoutineWake::kNever : w.game, w.real}; }
+    void SetOwnerWake(size_t place, OwnerWake wake) {
+        ownerGameWakes[place] = wake.game;
+        ownerRealWakes[place] = wake.real;
+        earliestRealWake = std::min(earliestRealWake, wake.real);
+    }
     std::vector<Behaviour*> routineOwners;
-    std::vector<OwnerWake> ownerWakes;
+    std::vector<double> ownerGameWakes;
+    std::vector<double> ownerRealWakes;
+    double earliestRealWake = RoutineWake::kNever;
     size_t droppedOwners = 0;
     static constexpr size_t kCompactAfterDroppedOwners = 32;
     struct JoiningOwner {

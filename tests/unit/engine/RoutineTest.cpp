@@ -71,6 +71,51 @@ TEST(Routine, SpeedFactorScalesGameTimeOnly) {
     }
 }
 
+TEST(Routine, ARealTimeWaitEndsOnTimeHoweverItsOwnerCameToIt) {
+    // The routine pass compares real wakes only once the real clock may have reached one of them:
+    // a real wait added in each of these ways must still end 0.5 s (30 frames) after it began.
+    enum class Way { OnAnOwnerAsleepForLong, OnAnOwnerWhoseRoutinesEnded, FromAnotherOwnersRoutine, WhilePaused };
+    for (Way way : {Way::OnAnOwnerAsleepForLong, Way::OnAnOwnerWhoseRoutinesEnded, Way::FromAnotherOwnersRoutine,
+                    Way::WhilePaused}) {
+        Probe* first = nullptr;
+        Probe* owner = nullptr;
+        TestWorld world([&](Scene& s) {
+            first = &s.CreateNode("first").AddBehaviour<Probe>();
+            owner = &s.CreateNode("owner").AddBehaviour<Probe>();
+        });
+        Engine& e = world.Scene().GetEngine();
+        uint64_t began = 0, ended = 0;
+        auto real = [](Engine& en, uint64_t& at) -> Routine {
+            co_await WaitReal(0.5);
+            at = en.time.frameCount;
+        };
+        auto sleep = [](double seconds) -> Routine { co_await WaitGame(seconds); };
+        world.Frames(1);
+        if (way == Way::WhilePaused) e.SetTimeScale(0.0);
+        if (way == Way::OnAnOwnerWhoseRoutinesEnded) {
+            owner->StartRoutine("short", sleep(0.05));
+            world.Frames(10);
+            EXPECT_FALSE(owner->IsRoutineRunning("short"));
+        } else {
+            owner->StartRoutine("long", sleep(100.0));
+            world.Frames(3);
+        }
+        if (way == Way::FromAnotherOwnersRoutine) {
+            first->StartRoutine("starter", [](Engine& en, Probe& p, uint64_t& b, uint64_t& at, auto make) -> Routine {
+                co_await NextFrame();
+                b = en.time.frameCount;
+                p.StartRoutine("real", make(en, at));
+            }(e, *owner, began, ended, real));
+            world.Frames(2);
+        } else {
+            began = e.time.frameCount;
+            owner->StartRoutine("real", real(e, ended));
+        }
+        world.Frames(60);
+        EXPECT_EQ(ended, began + 30) << "way " << static_cast<int>(way);
+    }
+}
+
 TEST(Routine, AwaitedRoutineRunsInsideItsCallerAndConditionWaits) {
     Trace trace;
     bool gate = false;
