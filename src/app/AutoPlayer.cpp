@@ -153,15 +153,13 @@ void AutoPlayer::CastSpell(const scenes::MainStatus& status) {
 }
 
 json AutoPlayer::WaitForScore() {
-    // The end board counts its score up; a player waits for the total.
-    json main = Main(Detail::Game);
+    // The end board counts its score up; a player waits for the total, then reads the board.
     for (int look = 0; look < kScoreLooks; ++look) {
-        const json* score = main.contains("score") ? &main["score"] : nullptr;
-        if (score && score->value("board", "") != "" && !score->value("counting", true)) break;
+        const scenes::MainStatus status = Status();
+        if (status.scoreBoardShown && !status.scoreCounting) break;
         Command("frames " + std::to_string(kWaveFramesBetweenLooks));
-        main = Main(Detail::Game);
     }
-    return main;
+    return Main(Detail::Game);
 }
 
 json AutoPlayer::VisitTitle(int career) {

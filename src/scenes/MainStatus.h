@@ -42,6 +42,10 @@ struct MainStatus {
     std::array<bool, game::ActivePerkWeapon::kFlags> spellFlags{};
     int meteorsLanded = 0;
     int poisonAreas = 0;
+    // The end board (the state's score.board is not empty) and whether it still counts its score
+    // up (score.counting); written into the state with the rest of the score, not here.
+    bool scoreBoardShown = false;
+    bool scoreCounting = false;
 };
 
 // Writes the status into the state's "main" section.

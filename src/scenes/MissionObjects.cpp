@@ -10,6 +10,7 @@
 #include "game/missions/EndBoardAnimation.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/PlayerClearScore.h"
+#include "scenes/MainStatus.h"
 
 namespace scenes {
 namespace {
@@ -160,9 +161,14 @@ void WriteMissions(nlohmann::json& main, const engine::Scene& scene, const game:
     };
 }
 
+// The end board the state reports: the clear board while it is up, else the game-over one.
+const char* ShownEndBoard(const engine::Scene& scene) {
+    engine::Node* clear = scene.Find("GameClear");
+    return clear && clear->ActiveSelf() ? "GameClear" : "GameOver";
+}
+
 void WriteScore(nlohmann::json& main, const engine::Scene& scene) {
-    const char* shownName = "GameOver";
-    if (engine::Node* clear = scene.Find("GameClear"); clear && clear->ActiveSelf()) shownName = "GameClear";
+    const char* shownName = ShownEndBoard(scene);
     engine::Node* node = scene.Find(shownName);
     const game::PlayerClearScore* s = node ? node->GetBehaviour<game::PlayerClearScore>() : nullptr;
     if (!s) return;
@@ -233,6 +239,13 @@ void BuildMissionObjects(engine::Scene& scene, const SceneContext& context, game
             WriteScore(main, scene);
         },
         engine::Scene::StateDetail::Game);
+    // The state's score.board and score.counting, for a player waiting for the total.
+    scene.AddReader<MainStatus>([&scene](MainStatus& s) {
+        engine::Node* node = scene.Find(ShownEndBoard(scene));
+        const game::PlayerClearScore* score = node ? node->GetBehaviour<game::PlayerClearScore>() : nullptr;
+        s.scoreBoardShown = score && node->ActiveSelf();
+        s.scoreCounting = score && score->IsCounting();
+    });
 }
 
 }  // namespace scenes
