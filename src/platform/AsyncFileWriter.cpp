@@ -13,6 +13,7 @@ AsyncFileWriter::~AsyncFileWriter() {
         std::lock_guard lock(mutex);
         for (auto& [name, document] : retry) pending.try_emplace(name, std::move(document));
         retry.clear();
+        NoteRetries();
     }
     workAvailable.notify_one();
     Flush();
@@ -28,12 +29,15 @@ void AsyncFileWriter::Submit(std::string name, std::string document) {
     {
         std::lock_guard lock(mutex);
         retry.erase(name);
+        NoteRetries();
         pending.insert_or_assign(std::move(name), std::move(document));
     }
     workAvailable.notify_one();
 }
 
 bool AsyncFileWriter::Failing(const std::string& name) const {
+    // Asked every frame by the save notice: nothing failed is known without the lock.
+    if (!retrying.load(std::memory_order_acquire)) return false;
     std::lock_guard lock(mutex);
     return retry.count(name) > 0;
 }
@@ -46,12 +50,17 @@ void AsyncFileWriter::Discard(const std::string& name) {
     // writes of other names go on meanwhile.
     idle.wait(lock, [&] { return !writing || writingName != name; });
     retry.erase(name);
+    NoteRetries();
 }
 
 bool AsyncFileWriter::Flush() {
     std::unique_lock lock(mutex);
     idle.wait(lock, [this] { return pending.empty() && !writing; });
     return !std::exchange(failed, false);
+}
+
+void AsyncFileWriter::NoteRetries() {
+    retrying.store(!retry.empty(), std::memory_order_release);
 }
 
 void AsyncFileWriter::Run() {
@@ -64,6 +73,7 @@ void AsyncFileWriter::Run() {
             // Time for another try of what failed.
             for (auto& [name, document] : retry) pending.try_emplace(name, std::move(document));
             retry.clear();
+            NoteRetries();
         }
         if (pending.empty()) return;
         auto next = pending.extract(pending.begin());
@@ -77,6 +87,7 @@ void AsyncFileWriter::Run() {
             failed = true;
             // Unless a newer document came meanwhile, this one is tried again.
             if (!pending.count(next.key())) retry.insert_or_assign(next.key(), std::move(next.mapped()));
+            NoteRetries();
         }
         idle.notify_all();
     }

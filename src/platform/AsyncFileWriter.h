@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -39,6 +40,8 @@ public:
 
 private:
     void Run();
+    // After every change of retry, under the lock.
+    void NoteRetries();
 
     engine::FileStore& files;
     mutable std::mutex mutex;
@@ -46,6 +49,7 @@ private:
     std::condition_variable idle;
     std::map<std::string, std::string> pending;
     std::map<std::string, std::string> retry;  // failed, to be tried again
+    std::atomic<bool> retrying{false};         // retry is not empty
     bool writing = false;
     std::string writingName;  // while writing
     bool stopping = false;
