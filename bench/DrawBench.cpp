@@ -187,6 +187,28 @@ void Frame(bench::GameHarness& game, std::vector<double>* times, CacheWork* work
     }
 }
 
+// The hand's first opening over a board that has been drawn for a while: the free tile chosen, its
+// cards dealt and turned, every frame timed. Atlas pages and scaled copies the board does not need
+// are made here unless they were made beforehand.
+void FirstOpening(bench::GameHarness& game, int freeTile) {
+    platform::SdlRenderer& r = game.Video().Renderer();
+    for (int i = 0; i < platform::SdlRenderer::kSceneSettleFrames + 30; ++i) Frame(game, nullptr);
+    const int pagesBefore = r.PagesHeld();
+    game.Do("tile " + std::to_string(freeTile));
+    game.Do("tap ButtonBuildTower");
+    std::vector<double> times;
+    CacheWork work;
+    for (int i = 0; i < 120; ++i) Frame(game, &times, &work);
+    game.Do("waitfor main.pokerActive == true 0");
+    const double worst = *std::max_element(times.begin(), times.end());
+    std::printf(
+        "first opening of the hand: worst frame %.2f ms (p50 %.2f) over %zu frames; %d atlas pages decoded; "
+        "%zu scaled copies made in %d frames\n",
+        worst, Percentile(times, 0.5), times.size(), r.PagesHeld() - pagesBefore, work.copies, work.frames);
+    std::printf("RESULT draw_hand_open_worst_ms %.3f\n", worst);
+    std::fflush(stdout);
+}
+
 void Measure(bench::GameHarness& game, const Options& o, const std::string& title, const std::string& key) {
     for (int i = 0; i < o.warmup; ++i) Frame(game, nullptr);
     std::vector<double> p50s, p99s;
@@ -213,11 +235,14 @@ void Measure(bench::GameHarness& game, const Options& o, const std::string& titl
 
 int main(int argc, char** argv) {
     Options o;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--census") o.census = true;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        int v = std::atoi(argv[i + 1]);
+        if (a == "--census") {
+            o.census = true;
+            continue;
+        }
+        if (i + 1 >= argc) break;
+        int v = std::atoi(argv[++i]);
         if (a == "--repetitions")
             o.repetitions = std::max(1, v);
         else if (a == "--frames")
@@ -225,7 +250,7 @@ int main(int argc, char** argv) {
         else if (a == "--warmup")
             o.warmup = std::max(0, v);
         else if (a == "--scene")
-            o.scene = argv[i + 1];
+            o.scene = argv[i];
     }
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (o.census) SDL_SetHint(SDL_HINT_RENDER_BATCHING, "0");
@@ -243,7 +268,8 @@ int main(int argc, char** argv) {
         game.ContinueFullBoard(bench::kDrawWave, bench::kFreeTile, 50);
         if (o.census) {
             Census census(game.Video().Renderer());
-            CensusOf(game, census, "busiest wave with a full board");
+            if (o.scene.empty() || o.scene == "wave") CensusOf(game, census, "busiest wave with a full board");
+            if (o.scene == "wave") return 0;
             game.EndWave();
             game.DealHand(bench::kFreeTile);
             CensusOf(game, census, "dealt hand over a full board");
@@ -257,7 +283,7 @@ int main(int argc, char** argv) {
         }
         if (o.scene.empty() || o.scene == "hand") {
             game.EndWave();
-            game.DealHand(bench::kFreeTile);
+            FirstOpening(game, bench::kFreeTile);
             Measure(game, o, "dealt hand over a full board", "draw_hand");
         }
     } catch (const std::exception& e) {
