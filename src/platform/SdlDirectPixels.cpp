@@ -8,6 +8,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Eight pixels at a time where the processor has AVX2, chosen when the program runs; the same
+// arithmetic lane for lane, so the pixels do not change.
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define DECKBOUND_WIDE_BLEND 1
+#include <immintrin.h>
+#define WIDE_BLEND __attribute__((target("avx2")))
+#endif
 
 namespace platform {
 namespace {
@@ -161,6 +168,106 @@ void BlendRunTinted(const uint32_t* from, uint32_t* to, int n, SDL_Color mod) {
 #endif
 }
 
+#if defined(DECKBOUND_WIDE_BLEND)
+bool WideBlend() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+
+// BlendRow eight pixels at a time; the rest as BlendRow.
+WIDE_BLEND void BlendRowWide(uint32_t* row, int n, const Blend& b) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i keep = _mm256_set1_epi16(static_cast<short>(b.keep));
+    const __m256i one = _mm256_set1_epi16(1);
+    const __m256i add =
+        _mm256_setr_epi16(b.add[0], b.add[1], b.add[2], b.add[3], b.add[0], b.add[1], b.add[2], b.add[3], b.add[0],
+                          b.add[1], b.add[2], b.add[3], b.add[0], b.add[1], b.add[2], b.add[3]);
+    const __m256i mask = _mm256_set1_epi32(static_cast<int>(b.mask));
+    auto half = [&](__m256i d) WIDE_BLEND {
+        __m256i x = _mm256_mullo_epi16(d, keep);
+        x = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, one), _mm256_srli_epi16(x, 8)), 8);
+        return _mm256_add_epi16(x, add);
+    };
+    for (; i + 8 <= n; i += 8) {
+        __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i));
+        __m256i lo = half(_mm256_unpacklo_epi8(p, zero));
+        __m256i hi = half(_mm256_unpackhi_epi8(p, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), _mm256_and_si256(_mm256_packus_epi16(lo, hi), mask));
+    }
+    if (i < n) BlendRow(row + i, n - i, b);
+}
+
+// BlendRun eight pixels at a time; the rest as BlendRun.
+WIDE_BLEND void BlendRunWide(const uint32_t* from, uint32_t* to, int n) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i top = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i topLanes = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+    auto half = [&](__m256i s, __m256i d) WIDE_BLEND {
+        __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+        __m256i keep = _mm256_sub_epi16(full, a);
+        s = _mm256_or_si256(s, topLanes);
+        return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s, a), 8),
+                                _mm256_srli_epi16(_mm256_mullo_epi16(d, keep), 8));
+    };
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
+        __m256i mixed = _mm256_packus_epi16(half(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero)),
+                                            half(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero)));
+        const __m256i alpha = _mm256_and_si256(s, top);
+        const __m256i clear = _mm256_cmpeq_epi32(alpha, zero), opaque = _mm256_cmpeq_epi32(alpha, top);
+        mixed = _mm256_or_si256(_mm256_andnot_si256(opaque, mixed), _mm256_and_si256(opaque, _mm256_or_si256(s, top)));
+        mixed = _mm256_or_si256(_mm256_andnot_si256(clear, mixed), _mm256_and_si256(clear, d));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), mixed);
+    }
+    if (i < n) BlendRun(from + i, to + i, n - i);
+}
+
+// BlendRunTinted eight pixels at a time; the rest as BlendRunTinted.
+WIDE_BLEND void BlendRunTintedWide(const uint32_t* from, uint32_t* to, int n, SDL_Color mod) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i one = _mm256_set1_epi16(1);
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i mods = _mm256_setr_epi16(mod.b, mod.g, mod.r, mod.a, mod.b, mod.g, mod.r, mod.a, mod.b, mod.g, mod.r,
+                                           mod.a, mod.b, mod.g, mod.r, mod.a);
+    const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF);
+    auto div255 = [&](__m256i x) WIDE_BLEND {
+        return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, one), _mm256_srli_epi16(x, 8)), 8);
+    };
+    auto half = [&](__m256i s, __m256i d) WIDE_BLEND {
+        const __m256i t = div255(_mm256_mullo_epi16(s, mods));
+        const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(t, 0xFF), 0xFF);
+        return _mm256_add_epi16(div255(_mm256_mullo_epi16(t, a)),
+                                div255(_mm256_mullo_epi16(d, _mm256_sub_epi16(full, a))));
+    };
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
+        const __m256i out = _mm256_packus_epi16(half(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero)),
+                                                half(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_and_si256(out, rgb));
+    }
+    if (i < n) BlendRunTinted(from + i, to + i, n - i, mod);
+}
+#else
+constexpr bool WideBlend() {
+    return false;
+}
+void BlendRowWide(uint32_t* row, int n, const Blend& b) {
+    BlendRow(row, n, b);
+}
+void BlendRunWide(const uint32_t* from, uint32_t* to, int n) {
+    BlendRun(from, to, n);
+}
+void BlendRunTintedWide(const uint32_t* from, uint32_t* to, int n, SDL_Color mod) {
+    BlendRunTinted(from, to, n, mod);
+}
+#endif
+
 }  // namespace
 
 DirectSprite DirectSprite::Of(std::vector<Uint32> argb, int w, int h) {
@@ -211,6 +318,7 @@ DirectSprite DirectSprite::Of(std::vector<Uint32> argb, int w, int h) {
 bool BlendSpritePixels(SDL_Surface* surface, const DirectSprite& sprite, int x, int y, SDL_Color mod) {
     if (!surface || !surface->format || surface->format->format != SDL_PIXELFORMAT_RGB888) return false;
     const bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
+    const bool wide = WideBlend();
     const int x0 = std::max(0, -x), x1 = std::min(sprite.w, surface->w - x);
     const int y0 = std::max(0, -y), y1 = std::min(sprite.h, surface->h - y);
     auto* base = static_cast<uint8_t*>(surface->pixels);
@@ -222,11 +330,11 @@ bool BlendSpritePixels(SDL_Surface* surface, const DirectSprite& sprite, int x, 
             const int a = std::max<int>(run.x, x0), b = std::min<int>(run.x + run.length, x1);
             if (b <= a) continue;
             if (tinted)
-                BlendRunTinted(from + a, to + a, b - a, mod);
+                wide ? BlendRunTintedWide(from + a, to + a, b - a, mod) : BlendRunTinted(from + a, to + a, b - a, mod);
             else if (run.opaque)  // the top byte is 255 already
                 std::memcpy(to + a, from + a, static_cast<std::size_t>(b - a) * 4);
             else
-                BlendRun(from + a, to + a, b - a);
+                wide ? BlendRunWide(from + a, to + a, b - a) : BlendRun(from + a, to + a, b - a);
         }
     }
     return true;
@@ -244,8 +352,11 @@ bool BlendFillPixels(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color colou
              static_cast<uint8_t>(colour.r * a / 255), static_cast<uint8_t>(a)},
             format == SDL_PIXELFORMAT_ARGB8888 ? 0xFFFFFFFFu : 0x00FFFFFFu};
     auto* base = static_cast<uint8_t*>(surface->pixels);
-    for (int y = r.y; y < r.y + r.h; ++y)
-        BlendRow(reinterpret_cast<uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface->pitch) + r.x, r.w, b);
+    const bool wide = WideBlend();
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface->pitch) + r.x;
+        wide ? BlendRowWide(row, r.w, b) : BlendRow(row, r.w, b);
+    }
     return true;
 }
 
