@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <cmath>
 #include <iostream>
-#include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/Parse.h"
@@ -23,10 +23,18 @@ json Error(const std::string& message) {
     return json{{"ok", false}, {"error", message}};
 }
 
-std::vector<std::string> Split(const std::string& line) {
+// The words of a line, split at blanks as a stream reads words (no stream: a script or the
+// automatic player sends thousands of lines).
+std::vector<std::string> Split(std::string_view line) {
+    auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) words.push_back(w);
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && blank(line[i])) ++i;
+        const size_t start = i;
+        while (i < line.size() && !blank(line[i])) ++i;
+        if (i > start) words.emplace_back(line.substr(start, i - start));
+    }
     return words;
 }
 
@@ -131,8 +139,8 @@ void AutomationDriver::Frames(long count) {
 }
 
 std::optional<json> AutomationDriver::Execute(const std::string& rawLine) {
-    std::string line = rawLine;
-    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::string_view line = rawLine;
+    if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     auto words = Split(line);
     if (words.empty()) return std::nullopt;
     try {
