@@ -239,13 +239,16 @@ void BuildMissionObjects(engine::Scene& scene, const SceneContext& context, game
             WriteScore(main, scene);
         },
         engine::Scene::StateDetail::Game);
-    // The state's score.board and score.counting, for a player waiting for the total.
-    scene.AddReader<MainStatus>([&scene](MainStatus& s) {
-        engine::Node* node = scene.Find(ShownEndBoard(scene));
-        const game::PlayerClearScore* score = node ? node->GetBehaviour<game::PlayerClearScore>() : nullptr;
-        s.scoreBoardShown = score && node->ActiveSelf();
-        s.scoreCounting = score && score->IsCounting();
-    });
+    // The state's score.board and score.counting, for a player waiting for the total (the status
+    // is read at every look, so the boards are found by name once).
+    scene.AddReader<MainStatus>(
+        [&scene, clear = engine::NodeHandle("GameClear"), over = engine::NodeHandle("GameOver")](MainStatus& s) {
+            engine::Node* clearBoard = clear.Get(scene);
+            engine::Node* node = clearBoard && clearBoard->ActiveSelf() ? clearBoard : over.Get(scene);
+            const game::PlayerClearScore* score = node ? node->GetBehaviour<game::PlayerClearScore>() : nullptr;
+            s.scoreBoardShown = score && node->ActiveSelf();
+            s.scoreCounting = score && score->IsCounting();
+        });
 }
 
 }  // namespace scenes
