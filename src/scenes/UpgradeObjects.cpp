@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/NumManager.h"
+#include "game/interface/UIManager.h"
 #include "game/towers/TowerManager.h"
 #include "game/upgrades/ActivePerkButton.h"
 #include "game/upgrades/ActivePerkWeapon.h"
@@ -63,6 +64,14 @@ void BuildReinforce(engine::Scene& scene, game::GameManager& gm) {
     auto& adapter = node.AddBehaviour<game::ReinforceAdapter>();
     auto& ui = node.AddBehaviour<game::ReinforceUI>(&manager, scene.Find("ReinforceBoard"));
     manager.SetCompanions(&adapter, &ui);
+    // The interface facade reaches the manager directly rather than finding it by name at every
+    // save.
+    if (engine::Node* facadeNode = scene.Find("UIManager"))
+        if (auto* facade = facadeNode->GetBehaviour<game::UIManager>()) {
+            game::UIManager::Links links = facade->GetLinks();
+            links.reinforceManager = &manager;
+            facade->SetLinks(links);
+        }
     std::array<game::Reinforce*, 4> buttons{};
     std::array<engine::Node*, 4> effects{};
     for (size_t i = 0; i < buttons.size(); ++i) {
