@@ -26,7 +26,7 @@ int Number(const json& main, const char* key, int fallback = 0) {
 
 json AutoPlayer::Command(const std::string& line) {
     auto reply = driver.Execute(line);
-    return reply ? *reply : json{{"ok", false}};
+    return reply ? std::move(*reply) : json{{"ok", false}};
 }
 
 json AutoPlayer::Main(Detail detail) {
