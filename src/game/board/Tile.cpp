@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "game/board/TileIdleClock.h"
+#include "game/board/TileClock.h"
 #include "game/flow/GameManager.h"
 
 namespace game {
@@ -23,7 +23,7 @@ void Tile::Start() {
 }
 
 void Tile::BeginPass() {
-    if (idleClock && !isBuildTower && !select)
+    if (tileClock && !isBuildTower && !select)
         ParkIdle();
     else
         StartRoutine("Animation", Animation());
@@ -39,20 +39,46 @@ bool Tile::IdlePass() {
     return true;
 }
 
+bool Tile::LightPass() {
+    if (banned) return false;
+    Show(tileLight.empty() ? idleImage : tileLight[0]);
+    return true;
+}
+
+bool Tile::LightStep(size_t step) {
+    if (banned) return false;
+    if (step < tileLight.size()) Show(tileLight[step]);
+    return true;
+}
+
+void Tile::LightEnd() {
+    if (!banned && tileLight.empty()) Show(idleImage);
+}
+
+// The waits a routine of the tile's own would have: from the routine clock, which is this frame's
+// during the routine step and the last frame's before it.
 void Tile::ParkIdle() {
     Show(idleImage);
-    // The wait a routine of the tile's own would have: from the routine clock, which is this
-    // frame's during the routine step and the last frame's before it.
-    idleClock->Park(this, GetScene().RoutineGameClock() + kTileFrameStep);
+    tileClock->ParkIdle(this, GetScene().RoutineGameClock() + kTileFrameStep);
+}
+
+void Tile::ParkLight() {
+    LightPass();
+    tileClock->ParkLight(this, tileLight.size(), GetScene().RoutineGameClock() + kTileFrameStep);
 }
 
 // Each pass plays the idle, selection or unit frames, and the next pass begins a frame later,
-// until the tile is blocked. With the board's idle clock the routine ends at the first idle pass
-// and the clock carries on; without it the routine lasts the tile's whole life.
+// until the tile is blocked. With the board's clock the routine ends at the first idle pass, or the
+// first light pass after the summon, and the clock carries on; without it the routine lasts the
+// tile's whole life.
 engine::Routine Tile::Animation() {
     for (;;) {
+        if (tileClock && isBuildTower && isSummon) {
+            ParkLight();
+            co_return;
+        }
         if (!isBuildTower && !select) {
-            if (idleClock) {
+            if (tileClock) {
                 ParkIdle();
                 co_return;
             }

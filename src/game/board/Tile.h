@@ -7,7 +7,7 @@
 namespace game {
 
 class GameManager;
-class TileIdleClock;
+class TileClock;
 
 // One board tile: free (idle picture, selectable), selected (selection frames), occupied (summon
 // effect once, then the unit's suit light for the rest of the game) or blocked (its blocked
@@ -38,19 +38,28 @@ public:
     bool IsSummon() const { return isSummon; }
     const engine::FrameSequence& TileLight() const { return tileLight; }
 
-    // The board's clock for idle passes, set before the tile starts; a tile without one waits out
-    // its idle passes in its own routine.
-    void SetIdleClock(TileIdleClock* clock) { idleClock = clock; }
-    // A pass begun by the idle clock: a free tile shows its idle picture and stays with the clock
+    // The board's clock for the endless idle and light passes, set before the tile starts; a tile
+    // without one plays them in its own routine.
+    void SetClock(TileClock* clock) { tileClock = clock; }
+    // An idle pass begun by the clock: a free tile shows its idle picture and stays with the clock
     // (true); a selected or built one plays the pass in its own routine and a blocked one stops
     // (false).
     bool IdlePass();
+    // A light pass begun by the clock: shows the light's first frame (the idle picture without a
+    // light); false once the tile is blocked.
+    bool LightPass();
+    // The light pass goes on to frame `step` of the light; false once the tile is blocked.
+    bool LightStep(size_t step);
+    // The light pass is over.
+    void LightEnd();
 
 private:
     // Begins the first pass: idle with the clock, any other in the tile's own routine.
     void BeginPass();
     // Shows the idle picture and leaves the wait to the clock.
     void ParkIdle();
+    // Shows the light's first frame and leaves the pass to the clock.
+    void ParkLight();
     engine::Routine Animation();
     engine::Routine SelectAnimation();
     engine::Routine UnitAnimation();
@@ -68,7 +77,7 @@ private:
     bool isSummon = false;
     bool banned = false;
     GameManager* gameManager = nullptr;
-    TileIdleClock* idleClock = nullptr;
+    TileClock* tileClock = nullptr;
 };
 
 }  // namespace game

@@ -20,7 +20,7 @@ void TileManager::Awake() {
         if (Tile* tile = child->GetBehaviour<Tile>()) tiles.push_back(tile);
     for (size_t i = 0; i < tiles.size(); ++i) {
         tiles[i]->SetIndex(static_cast<int>(i));
-        tiles[i]->SetIdleClock(&idleClock);
+        tiles[i]->SetClock(&tileClock);
     }
     for (int m = 0; m < kBanPictures; ++m)
         spriteBanTile.push_back(GetEngine().resources.First("tile/ban" + std::to_string(m)));

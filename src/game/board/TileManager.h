@@ -4,7 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Frames.h"
-#include "game/board/TileIdleClock.h"
+#include "game/board/TileClock.h"
 #include "game/common/TowerPair.h"
 #include "game/flow/HubFacades.h"
 
@@ -36,7 +36,7 @@ public:
     void CheckCampFire();
     // Every placed unit has a unit index of 4 or less (true with none).
     bool CheckUnderRare() const override;
-    const TileIdleClock& IdleClock() const { return idleClock; }
+    const TileClock& Clock() const { return tileClock; }
 
 private:
     std::vector<Tile*> tiles;
@@ -46,7 +46,7 @@ private:
     std::vector<int> campFireTilesBlocked;
     std::vector<int> campFireTilesOpen;
     GameManager* GM = nullptr;
-    TileIdleClock idleClock{*this};  // the free tiles' idle passes, stepped right after the tiles
+    TileClock tileClock{*this};  // the tiles' idle and light passes, stepped right after the tiles
     bool checkBanTile = false;
 };
 

@@ -7,11 +7,11 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/board/Tile.h"
-#include "game/board/TileIdleClock.h"
+#include "game/board/TileClock.h"
 #include "game/board/TileManager.h"
 
-// The board's idle clock must show every tile the same picture on every frame as tiles that wait
-// out their idle passes in routines of their own, whatever happens to the tiles and whenever.
+// The board's clock must show every tile the same picture on every frame as tiles that play their
+// idle and light passes in routines of their own, whatever happens to the tiles and whenever.
 namespace {
 
 enum class Act { Select, Deselect, Build, Ban, Speed };
@@ -127,7 +127,7 @@ struct Case {
     std::vector<Event> script;
 };
 
-TEST(TileIdleClock, TilesShowTheSamePicturesEveryFrameAsWithRoutinesOfTheirOwn) {
+TEST(TileClock, TilesShowTheSamePicturesEveryFrameAsWithRoutinesOfTheirOwn) {
     const Case cases[] = {
         {"free tiles through double speed and a pause",
          {{10, 0, Act::Speed, 2}, {40, 0, Act::Speed, 0}, {70, 0, Act::Speed, 1}, {95, 0, Act::Speed, 2}}},
@@ -150,12 +150,35 @@ TEST(TileIdleClock, TilesShowTheSamePicturesEveryFrameAsWithRoutinesOfTheirOwn) 
           {23, 3, Act::Ban, 0, When::RoutineBefore},
           {31, 4, Act::Build, 3},
           {31, 0, Act::Speed, 2}}},
+        {"built one after another, lights through double speed and a pause",
+         {{3, 0, Act::Build, 1},
+          {5, 1, Act::Build, 2, When::RoutineBefore},
+          {9, 2, Act::Build, 3, When::RoutineAfter},
+          {12, 3, Act::Build, 4},
+          {16, 4, Act::Build, 1},
+          {70, 0, Act::Speed, 2},
+          {110, 0, Act::Speed, 0},
+          {130, 0, Act::Speed, 1}}},
+        {"a lit tile given another light at each step of its pass",
+         {{2, 0, Act::Build, 1},
+          {2, 1, Act::Build, 2},
+          {60, 0, Act::Build, 3},
+          {61, 1, Act::Build, 4, When::RoutineBefore},
+          {66, 0, Act::Build, 2, When::RoutineAfter},
+          {73, 1, Act::Build, 1},
+          {79, 0, Act::Build, 4}}},
+        {"built without a light, then lit",
+         {{4, 0, Act::Build, 0},
+          {4, 1, Act::Build, 5},
+          {50, 0, Act::Build, 2, When::RoutineAfter},
+          {57, 1, Act::Build, 3, When::RoutineBefore},
+          {90, 2, Act::Build, 0}}},
     };
     engine::Log::SetQuiet(true);
     for (const Case& c : cases) {
         Board own(false, c.script), clocked(true, c.script);
         ASSERT_NE(clocked.manager, nullptr);
-        for (int f = 0; f < 160; ++f) {
+        for (int f = 0; f < 240; ++f) {
             own.engine->RunFrame();
             clocked.engine->RunFrame();
             ASSERT_EQ(clocked.Shown(), own.Shown()) << c.name << ", frame " << f + 1;
@@ -166,13 +189,19 @@ TEST(TileIdleClock, TilesShowTheSamePicturesEveryFrameAsWithRoutinesOfTheirOwn) 
     engine::Log::SetQuiet(false);
 }
 
-TEST(TileIdleClock, OnlyFreeTilesWaitWithTheClock) {
+TEST(TileClock, FreeAndLitTilesPassWithTheClockAndOthersInTheirOwnRoutines) {
+    using Pass = game::TileClock::Pass;
     Board b(true, {{1, 1, Act::Build, 1}, {3, 0, Act::Ban}, {5, 2, Act::Select}});
+    const game::TileClock& clock = b.manager->Clock();
     b.engine->RunFrame();
-    EXPECT_EQ(b.manager->IdleClock().Parked(), 5u);
-    // The built, the blocked and the selected tile leave at their next pass.
+    EXPECT_EQ(clock.Holding(Pass::Idle), 5u);
+    // The built, the blocked and the selected tile leave at their next pass; the built one comes
+    // back with its light once its summon has played.
     for (int f = 0; f < 30; ++f) b.engine->RunFrame();
-    EXPECT_EQ(b.manager->IdleClock().Parked(), 2u);
+    EXPECT_EQ(clock.Holding(Pass::Idle), 2u);
+    EXPECT_EQ(clock.Holding(Pass::Light), 0u);
+    for (int f = 0; f < 60; ++f) b.engine->RunFrame();
+    EXPECT_EQ(clock.Holding(Pass::Light), 1u);
 }
 
 }  // namespace
