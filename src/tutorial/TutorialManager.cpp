@@ -1,6 +1,7 @@
 #include "tutorial/TutorialManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -93,23 +94,10 @@ void TutorialManager::GateControl(engine::Node& control) {
 }
 
 const char* TutorialManager::GetWaitsFor() const {
-    switch (waitsFor) {
-        case Wait::Language:
-            return "language";
-        case Wait::Time:
-            return "time";
-        case Wait::Typing:
-            return "typing";
-        case Wait::Read:
-            return "read";
-        case Wait::Control:
-            return "control";
-        case Wait::Explain:
-            return "explain";
-        case Wait::Cards:
-            return "cards";
-    }
-    return "time";
+    // In the order of Wait.
+    static constexpr const char* kNames[] = {"language", "time", "typing", "read", "control", "explain", "cards"};
+    static_assert(std::size(kNames) == static_cast<size_t>(Wait::Cards) + 1);
+    return kNames[static_cast<size_t>(waitsFor)];
 }
 
 bool TutorialManager::Accepts(const engine::Node& control) const {
