@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
@@ -19,72 +18,98 @@ constexpr double kEarly = 1e-6;
 constexpr double kNextFrame = -std::numeric_limits<double>::infinity();
 }  // namespace
 
-void TileClock::ParkIdle(Tile* tile, double due) {
-    Group g;
-    g.pass = Pass::Idle;
+TileClock::GroupId TileClock::NewGroup(Pass pass, double due, size_t length, Tile* tile) {
+    GroupId id;
+    if (freeGroups.empty()) {
+        id = static_cast<GroupId>(groups.size());
+        groups.emplace_back();
+    } else {
+        id = freeGroups.back();
+        freeGroups.pop_back();
+    }
+    Group& g = groups[id];
+    g.pass = pass;
     g.due = due;
+    g.step = 0;
+    g.length = length;
+    g.since = 0;
+    g.tiles.clear();
     g.tiles.push_back(tile);
+    return id;
+}
+
+void TileClock::ParkIdle(Tile* tile, double due) {
     if (stepping) {
-        parkedWhileStepping.push_back(std::move(g));
+        parkedWhileStepping.push_back({tile, Pass::Idle, 0, due});
         return;
     }
-    Wait(std::move(g));
+    Place(NewGroup(Pass::Idle, due, 0, tile), host.GetTime().frameCount);
     if (!running || wakeAt > due - kEarly) Restart();  // the running routine would wake too late
 }
 
 void TileClock::ParkLight(Tile* tile, size_t length, double due) {
-    Group g;
-    g.pass = Pass::Light;
-    g.due = due;
-    g.length = length;
-    g.tiles.push_back(tile);
     if (stepping) {
-        parkedWhileStepping.push_back(std::move(g));
+        parkedWhileStepping.push_back({tile, Pass::Light, length, due});
         return;
     }
-    if (length == 0) {
-        BeginNext(std::move(g), host.GetTime().frameCount);
-        if (!running || wakeAt > kNextFrame) Restart();
-    } else {
-        Wait(std::move(g));
-        if (!running || wakeAt > due - kEarly) Restart();
-    }
+    Place(NewGroup(Pass::Light, due, length, tile), host.GetTime().frameCount);
+    if (!running || wakeAt > (length == 0 ? kNextFrame : due - kEarly)) Restart();
 }
 
 size_t TileClock::Holding(Pass pass) const {
     size_t n = 0;
-    auto count = [&](const auto& list) {
-        for (const Group& g : list)
-            if (g.pass == pass) n += g.tiles.size();
+    auto count = [&](const auto& ids) {
+        for (GroupId id : ids)
+            if (groups[id].pass == pass) n += groups[id].tiles.size();
     };
     count(waiting);
     count(next);
-    count(parkedWhileStepping);
+    for (const Parked& p : parkedWhileStepping) n += p.pass == pass ? 1 : 0;
     return n;
 }
 
-void TileClock::Wait(Group&& g) {
-    g.since = 0;
-    // Waits end in the order they began, so a new one almost always goes last.
-    auto at = waiting.end();
-    while (at != waiting.begin() && std::prev(at)->due > g.due) --at;
-    for (auto same = at; same != waiting.begin() && std::prev(same)->due == g.due; --same)
-        if (std::prev(same)->SameAs(g)) {
-            std::vector<Tile*>& tiles = std::prev(same)->tiles;
-            tiles.insert(tiles.end(), g.tiles.begin(), g.tiles.end());
-            return;
-        }
-    waiting.insert(at, std::move(g));
+void TileClock::MergeInto(GroupId id, GroupId into) {
+    std::vector<Tile*>& to = groups[into].tiles;
+    const std::vector<Tile*>& from = groups[id].tiles;
+    to.insert(to.end(), from.begin(), from.end());
+    freeGroups.push_back(id);
 }
 
-void TileClock::BeginNext(Group&& g, uint64_t frame) {
-    g.since = frame;
-    for (Group& n : next)
-        if (n.SameAs(g)) {
-            n.tiles.insert(n.tiles.end(), g.tiles.begin(), g.tiles.end());
+void TileClock::Place(GroupId id, uint64_t frame) {
+    if (groups[id].tiles.empty())
+        freeGroups.push_back(id);
+    else if (groups[id].pass == Pass::Light && groups[id].length == 0)
+        BeginNext(id, frame);  // the idle picture again next frame
+    else
+        Wait(id);
+}
+
+void TileClock::Wait(GroupId id) {
+    Group& g = groups[id];
+    g.since = 0;
+    // Waits end in the order they began, so a new one almost always goes last.
+    if (waiting.empty() || groups[waiting.back()].due < g.due) {
+        waiting.push_back(id);
+        return;
+    }
+    auto at = waiting.end();
+    while (at != waiting.begin() && groups[*std::prev(at)].due > g.due) --at;
+    for (auto same = at; same != waiting.begin() && groups[*std::prev(same)].due == g.due; --same)
+        if (groups[*std::prev(same)].SameAs(g)) {
+            MergeInto(id, *std::prev(same));
             return;
         }
-    next.push_back(std::move(g));
+    waiting.insert(at, id);
+}
+
+void TileClock::BeginNext(GroupId id, uint64_t frame) {
+    groups[id].since = frame;
+    for (GroupId n : next)
+        if (groups[n].SameAs(groups[id])) {
+            MergeInto(id, n);
+            return;
+        }
+    next.push_back(id);
 }
 
 void TileClock::Restart() {
@@ -104,77 +129,69 @@ engine::Routine TileClock::Run() {
             wakeAt = kNextFrame;
             co_await engine::NextFrame();
         } else {
-            wakeAt = waiting.front().due - kEarly;
+            wakeAt = groups[waiting.front()].due - kEarly;
             co_await engine::WaitGame(wakeAt - scene.RoutineGameClock());
         }
         Step(scene.RoutineGameClock(), host.GetTime().frameCount);
     }
 }
 
-void TileClock::Begin(Group& g, double clock, std::vector<Group>& lengths) {
+void TileClock::Begin(GroupId id, double clock) {
+    Group& g = groups[id];
     g.step = 0;
     g.due = clock + kTileFrameStep;
     if (g.pass == Pass::Idle) {
         std::erase_if(g.tiles, [](Tile* t) { return !t->IdlePass(); });
         return;
     }
+    const double due = g.due;
+    const size_t length = g.length;
+    std::vector<Tile*> changed;
     std::erase_if(g.tiles, [&](Tile* t) {
         if (!t->LightPass()) return true;
-        const size_t length = t->TileLight().size();
-        if (length == g.length) return false;
-        Group other;  // a light of another length since the last pass
-        other.pass = Pass::Light;
-        other.due = g.due;
-        other.length = length;
-        other.tiles.push_back(t);
-        lengths.push_back(std::move(other));
+        if (t->TileLight().size() == length) return false;
+        changed.push_back(t);  // a light of another length since the last pass
         return true;
     });
+    for (Tile* t : changed) moved.push_back(NewGroup(Pass::Light, due, t->TileLight().size(), t));
 }
 
 void TileClock::Step(double clock, uint64_t frame) {
     stepping = true;
     // Passes that begin now (not those that became due during this frame).
-    scratch.clear();
-    std::erase_if(next, [&](Group& g) {
-        if (g.since == frame) return false;
-        scratch.push_back(std::move(g));
+    beginning.clear();
+    std::erase_if(next, [&](GroupId id) {
+        if (groups[id].since == frame) return false;
+        beginning.push_back(id);
         return true;
     });
-    split.clear();
-    for (Group& g : scratch) Begin(g, clock, split);
-    for (Group& g : split) scratch.push_back(std::move(g));
-    for (Group& g : scratch) {
-        if (g.tiles.empty()) continue;
-        if (g.pass == Pass::Light && g.length == 0)
-            BeginNext(std::move(g), frame);  // the idle picture again next frame
-        else
-            Wait(std::move(g));
-    }
+    moved.clear();
+    for (GroupId id : beginning) Begin(id, clock);
     // Waits that are over, as each tile's own wait would be here (those just begun are not).
-    scratch.clear();
-    while (!waiting.empty() && !(clock + engine::kTimeEpsilon < waiting.front().due)) {
-        scratch.push_back(std::move(waiting.front()));
+    over.clear();
+    while (!waiting.empty() && !(clock + engine::kTimeEpsilon < groups[waiting.front()].due)) {
+        over.push_back(waiting.front());
         waiting.pop_front();
     }
-    for (Group& g : scratch) {
+    for (GroupId id : beginning) Place(id, frame);
+    for (GroupId id : moved) Place(id, frame);
+    for (GroupId id : over) {
+        Group& g = groups[id];
         if (g.pass == Pass::Light && ++g.step < g.length) {
             std::erase_if(g.tiles, [&](Tile* t) { return !t->LightStep(g.step); });
             g.due = clock + kTileFrameStep;
-            if (!g.tiles.empty()) Wait(std::move(g));
+            Place(id, frame);
             continue;
         }
         if (g.pass == Pass::Light)
             for (Tile* t : g.tiles) t->LightEnd();
-        BeginNext(std::move(g), frame);
+        if (g.tiles.empty())
+            freeGroups.push_back(id);
+        else
+            BeginNext(id, frame);
     }
     stepping = false;
-    for (Group& p : parkedWhileStepping) {
-        if (p.pass == Pass::Light && p.length == 0)
-            BeginNext(std::move(p), frame);
-        else
-            Wait(std::move(p));
-    }
+    for (const Parked& p : parkedWhileStepping) Place(NewGroup(p.pass, p.due, p.length, p.tile), frame);
     parkedWhileStepping.clear();
 }
 

@@ -44,6 +44,7 @@ public:
     size_t Holding(Pass pass) const;
 
 private:
+    using GroupId = uint32_t;  // a place in `groups`, kept while the group lives
     struct Group {
         Pass pass = Pass::Idle;
         double due = 0.0;    // when the wait of the frame shown ends
@@ -58,22 +59,35 @@ private:
     engine::Routine Run();
     void Step(double clock, uint64_t frame);
     // A new pass of the group begins: what each tile's own routine did at the head of its loop.
-    // Tiles whose light changed length go into `split`.
-    void Begin(Group& g, double clock, std::vector<Group>& split);
+    // Tiles whose light changed length move to groups of their own, listed in `moved`.
+    void Begin(GroupId id, double clock);
+    GroupId NewGroup(Pass pass, double due, size_t length, Tile* tile);
     // Into the waits (kept in order of their ends) or the passes about to begin, with a group at
     // the same point if there is one.
-    void Wait(Group&& g);
-    void BeginNext(Group&& g, uint64_t frame);
+    void Wait(GroupId id);
+    void BeginNext(GroupId id, uint64_t frame);
+    // Where a group goes once it is placed (not while the clock steps).
+    void Place(GroupId id, uint64_t frame);
+    // Hands the group's tiles to `into` and frees it.
+    void MergeInto(GroupId id, GroupId into);
     void Restart();
 
     engine::Behaviour& host;
-    std::deque<Group> waiting;  // by when their waits end
-    std::vector<Group> next;    // their next pass begins with the next step
-    std::vector<Group> scratch, split;
-    double wakeAt = 0.0;  // the routine clock the running routine wakes at or before
+    std::vector<Group> groups;  // live and free ones
+    std::vector<GroupId> freeGroups;
+    std::deque<GroupId> waiting;  // by when their waits end
+    std::vector<GroupId> next;    // their next pass begins with a step after their frame
+    std::vector<GroupId> beginning, over, moved;
+    struct Parked {
+        Tile* tile;
+        Pass pass;
+        size_t length;
+        double due;
+    };
+    std::vector<Parked> parkedWhileStepping;  // placed once the step is over
+    double wakeAt = 0.0;                      // the routine clock the running routine wakes at or before
     bool running = false;
     bool stepping = false;
-    std::vector<Group> parkedWhileStepping;
 };
 
 }  // namespace game
