@@ -92,7 +92,12 @@ TEST_F(CloudStoreTest, HostileCodesPathsAndValuesAreRefusedByTheServerAndChangeN
         }
     }
     Session admin(AdminConninfo());
-    EXPECT_EQ(admin.Scalar("SELECT count(*) FROM deckbound_private.leaves WHERE left(code, 1) = 'H'"), "0");
+    // Nothing under this test's own code, and no malformed code at all (other tests running beside
+    // this one back up well-formed codes of their own, which may start with any letter).
+    EXPECT_EQ(
+        admin.Scalar("SELECT count(*) FROM deckbound_private.leaves WHERE code = $1 OR code !~ '^[A-Za-z0-9]{10}$'",
+                     {good}),
+        "0");
     EXPECT_EQ(admin.Scalar("SELECT count(*) FROM pg_tables WHERE schemaname = 'deckbound_private'"), "1");
 }
 
