@@ -119,15 +119,28 @@ std::string PerkManager::MessageText() const {
 }
 
 void PerkManager::ShowMessage(const std::string& key, int index, int level, int cost) {
-    messageKey = key;
+    message = {key, index, level, cost, GetCurrentShard()};
+    WriteMessage();
+}
+
+void PerkManager::Update() {
+    const engine::StringTables* strings = GetEngine().services.strings;
+    if (strings && !message.key.empty() && strings->Locale() != message.locale) WriteMessage();
+}
+
+void PerkManager::WriteMessage() {
+    const engine::StringTables* strings = GetEngine().services.strings;
+    message.locale = strings ? strings->Locale() : -1;
     if (!links.message || !links.message->label || !titleState) return;
-    std::string text = titleState->UpdateString("Perk", key);
-    if (index >= 0) text = FillMark(text, "{name}", titleState->UpdateString("Perk", "perk" + std::to_string(index)));
-    text = FillMark(text, "{level}", std::to_string(level));
-    text = FillMark(text, "{cost}", std::to_string(cost));
-    text = FillMark(text, "{shards}", std::to_string(GetCurrentShard()));
+    std::string text = titleState->UpdateString("Perk", message.key);
+    if (message.index >= 0)
+        text = FillMark(text, "{name}", titleState->UpdateString("Perk", "perk" + std::to_string(message.index)));
+    text = FillMark(text, "{level}", std::to_string(message.level));
+    text = FillMark(text, "{cost}", std::to_string(message.cost));
+    text = FillMark(text, "{shards}", std::to_string(message.shards));
     engine::Label& label = *links.message->label;
-    // Kept as text: relocalising the scene would otherwise put the places back.
+    // Kept as text: relocalising the scene would otherwise put the places back (Update writes
+    // it again in the new language).
     label.table.clear();
     label.key.clear();
     label.text = text;

@@ -44,6 +44,8 @@ public:
     void BindControls();
     // Shows the stored levels.
     void Start() override;
+    // Writes the last message again in the language chosen since.
+    void Update() override;
 
     // The perk board's controls, by name: "perk0".."perk11" buy, "perkReset" asks, and
     // "ButtonPerkResetConfirm" / "ButtonPerkResetCancel" answer. Every event saves the user data.
@@ -61,11 +63,12 @@ public:
 
     Perk* GetPerkButton(int index) const;
     // Table "Perk" key of the last message, and what it says.
-    const std::string& MessageKey() const { return messageKey; }
+    const std::string& MessageKey() const { return message.key; }
     std::string MessageText() const;
 
 private:
     void ShowMessage(const std::string& key, int index, int level, int cost);
+    void WriteMessage();
     void Show(engine::Node* node, bool on);
 
     TitleState* titleState;
@@ -74,7 +77,13 @@ private:
     std::function<void()> deleteSavedGame;
     std::array<Perk*, kPerks> perks{};
     SpellManager* spellManager = nullptr;
-    std::string messageKey;
+    // The last message's key and the values it names, and the language it was written in.
+    struct Message {
+        std::string key;
+        int index = -1, level = 0, cost = 0, shards = 0;
+        int locale = -1;
+    };
+    Message message;
 };
 
 }  // namespace game

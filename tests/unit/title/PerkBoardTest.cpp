@@ -24,11 +24,26 @@ const std::vector<std::vector<int>> kCosts{{900, 900, 900}, {900, 900, 900}, {30
 const std::vector<int> kSpellCosts{0, 100, 200, 0, 300, 200, 300, 150, 200, 200, 100};
 constexpr const char* kUserFile = UserDataFile::kFileName;
 
+// Texts that say which language they are in: "KEY@LOCALE", the refusal with its places.
+struct TaggedStrings : engine::StringTables {
+    int locale = 0;
+    std::string Get(std::string_view, std::string_view key) const override {
+        const std::string tag = "@" + std::to_string(locale);
+        if (key == "perk_short") return "{name} {level} {cost} {shards}" + tag;
+        return std::string(key) + tag;
+    }
+    bool Has(std::string_view, std::string_view) const override { return true; }
+    int Locale() const override { return locale; }
+    void SetLocale(int l) override { locale = l; }
+};
+
 // A title with the perk board and the spell board over a data folder in memory; `inProgress`
 // stands for the saved game waiting to be continued.
 struct Board {
     engine::Resources resources;
     cloudtest::MemoryFiles files;
+    TaggedStrings strings;
+    engine::Node* message = nullptr;
     std::unique_ptr<engine::Engine> engine;
     TitleState* title = nullptr;
     PerkManager* perks = nullptr;
@@ -42,6 +57,7 @@ struct Board {
         if (!userFile.empty()) files.files[kUserFile] = userFile;
         engine::Services services;
         services.files = &files;
+        services.strings = &strings;
         engine = std::make_unique<engine::Engine>(services, resources, 1);
         engine->RegisterScene("title", [this](engine::Scene& s) { Build(s); });
         engine->LoadScene("title");
@@ -54,10 +70,13 @@ struct Board {
         TitleContent content;
         for (size_t i = 0; i < kCosts.size(); ++i) content.limits.perkMaxLevel[i] = static_cast<int>(kCosts[i].size());
         title = &s.CreateNode("TitleState").AddBehaviour<TitleState>(SaveWriter{}, content);
-        perks = &s.CreateNode("PerkManager").AddBehaviour<PerkManager>(title, PerkManager::Links{}, 11, [this] {
-            ++deletes;
-            inProgress = false;
-        });
+        message = &s.CreateNode("PerkMessage");
+        message->MakeLabel();
+        perks = &s.CreateNode("PerkManager")
+                     .AddBehaviour<PerkManager>(title, PerkManager::Links{nullptr, nullptr, message}, 11, [this] {
+                         ++deletes;
+                         inProgress = false;
+                     });
         std::array<Perk*, PerkManager::kPerks> buttons{};
         for (int i = 0; i < PerkManager::kPerks; ++i)
             buttons[static_cast<size_t>(i)] =
@@ -122,6 +141,19 @@ TEST(PerkBoard, BuysALevelWhenTheShardsCoverItAndChargesNothingOtherwise) {
         EXPECT_EQ(stored.shard, c.shardsAfter);
         EXPECT_EQ(stored.perks[static_cast<size_t>(c.perk)], c.levelAfter);
     }
+}
+
+// The message says what it said, in the language chosen since, with the values it named then.
+TEST(PerkBoard, TheLastMessageFollowsALanguageChange) {
+    Board b;
+    b.title->SetShard(299);
+    b.Tap("perk2");
+    ASSERT_EQ(b.perks->MessageText(), "perk2@0 1 300 299@0");
+    b.title->SetShard(5);
+    b.title->UserLocalization(2);
+    b.engine->RunFrame();
+    EXPECT_EQ(b.perks->MessageKey(), "perk_short");
+    EXPECT_EQ(b.perks->MessageText(), "perk2@2 1 300 299@2");
 }
 
 TEST(PerkBoard, APurchaseIsOneWriteHoldingThePriceAndTheLevel) {
