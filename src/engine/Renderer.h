@@ -42,6 +42,10 @@ public:
     // A new scene is about to be drawn for the first time: a backend may let go of pictures the
     // new scene turns out not to draw.
     virtual void SceneChanged() {}
+    // Gets the picture ready to be drawn later as DrawFrame would draw it, drawing nothing (its
+    // page read, what drawing it at that size needs made). What is readied counts as drawn by the
+    // scene being drawn, or by the next one when it comes before that scene's first frame.
+    virtual void DrawAhead(const Frame&, ScreenRect, float, bool, bool, Color) {}
     // The texts that did not fit their boxes since the last call (backends that lay out text).
     virtual std::vector<TextOverflow> TakeTextOverflows() { return {}; }
 };

@@ -646,16 +646,8 @@ void Scene::Draw(Renderer& r) const {
     for (const Node* n : world) {
         const Frame& f = *n->frame;
         Vec2 s = n->WorldScale();
-        float w = n->size.x > 0 ? n->size.x : f.FullW() / f.ppu;
-        float h = n->size.y > 0 ? n->size.y : f.FullH() / f.ppu;
-        w *= std::fabs(s.x);
-        h *= std::fabs(s.y);
-        Vec2 p = n->WorldPosition();
-        float px = s.x < 0 ? 1.0f - f.pivotX : f.pivotX;
-        Vec2 topLeft = cam.WorldToScreen({p.x - px * w, p.y + f.pivotY * h});
-        float ppu = cam.PixelsPerUnit();
-        r.DrawFrame(f, StoredPart(f, {topLeft.x, topLeft.y, w * ppu, h * ppu}, s.x < 0, s.y < 0), -n->rotation, s.x < 0,
-                    s.y < 0, n->color);
+        r.DrawFrame(f, StoredPart(f, WorldDestination(*n, f, cam), s.x < 0, s.y < 0), -n->rotation, s.x < 0, s.y < 0,
+                    n->color);
     }
     CanvasFit fit;
     fit.screenWidth = r.Width();
@@ -664,9 +656,7 @@ void Scene::Draw(Renderer& r) const {
     std::vector<const Node*> canvas;
     CanvasDrawList(canvas);
     for (const Node* n : canvas) {
-        Rect rc = CanvasRect(*n);
-        Vec2 tl = fit.CanvasToScreen({rc.Left(), rc.Bottom()});
-        ScreenRect dst{tl.x, tl.y, rc.size.x * scale, rc.size.y * scale};
+        ScreenRect dst = CanvasDestination(*n, fit);
         Vec2 s = n->WorldScale();
         if (n->frame)
             r.DrawFrame(*n->frame, StoredPart(*n->frame, dst, s.x < 0, s.y < 0), n->rotation, s.x < 0, s.y < 0,
@@ -683,6 +673,44 @@ void Scene::Draw(Renderer& r) const {
         }
     }
     r.EndFrame();
+}
+
+ScreenRect Scene::WorldDestination(const Node& n, const Frame& f, const Camera& cam) const {
+    Vec2 s = n.WorldScale();
+    float w = n.size.x > 0 ? n.size.x : f.FullW() / f.ppu;
+    float h = n.size.y > 0 ? n.size.y : f.FullH() / f.ppu;
+    w *= std::fabs(s.x);
+    h *= std::fabs(s.y);
+    Vec2 p = n.WorldPosition();
+    float px = s.x < 0 ? 1.0f - f.pivotX : f.pivotX;
+    Vec2 topLeft = cam.WorldToScreen({p.x - px * w, p.y + f.pivotY * h});
+    float ppu = cam.PixelsPerUnit();
+    return {topLeft.x, topLeft.y, w * ppu, h * ppu};
+}
+
+ScreenRect Scene::CanvasDestination(const Node& n, const CanvasFit& fit) const {
+    float scale = fit.Scale();
+    Rect rc = CanvasRect(n);
+    Vec2 tl = fit.CanvasToScreen({rc.Left(), rc.Bottom()});
+    return {tl.x, tl.y, rc.size.x * scale, rc.size.y * scale};
+}
+
+void Scene::DrawAhead(const Node& n, const Frame& f, Color tint) const {
+    Renderer* r = engine->services.renderer;
+    if (!r) return;
+    Vec2 s = n.WorldScale();
+    const bool fx = s.x < 0, fy = s.y < 0;
+    if (n.IsCanvas()) {
+        CanvasFit fit;
+        fit.screenWidth = r->Width();
+        fit.screenHeight = r->Height();
+        r->DrawAhead(f, StoredPart(f, CanvasDestination(n, fit), fx, fy), n.rotation, fx, fy, tint);
+        return;
+    }
+    Camera cam = camera;
+    cam.screenWidth = r->Width();
+    cam.screenHeight = r->Height();
+    r->DrawAhead(f, StoredPart(f, WorldDestination(n, f, cam), fx, fy), -n.rotation, fx, fy, tint);
 }
 
 void Scene::AddStateSection(std::string key, StateWriter writer, StateDetail detail) {

@@ -14,6 +14,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
+#include "engine/Renderer.h"
 
 namespace engine {
 
@@ -108,6 +109,11 @@ public:
     // Runs the behaviours' Present hooks, once a frame however often it is asked.
     void Present();
     void Draw(Renderer& renderer) const;
+    // Gets frame ready to be shown on node later, where and as Draw would draw it then (the node
+    // may be hidden now), in tint: the renderer reads its picture and makes what drawing it needs,
+    // drawing nothing. For what a hidden part of the scene will show (a board's cards and their
+    // animations), so that showing it does not wait for them.
+    void DrawAhead(const Node& node, const Frame& frame, Color tint = Color::White()) const;
     bool Begun() const { return begun; }
 
     // Behaviours register here in creation order.
@@ -135,6 +141,9 @@ private:
     std::unique_ptr<Node> Release(Node* node);
     void Adopt(std::vector<std::unique_ptr<Node>> adoptedNodes);
     Rect CanvasRect(const Node& node) const;
+    // Where Draw puts frame on a node in the world or on the canvas, before it is cut to the stored part.
+    ScreenRect WorldDestination(const Node& node, const Frame& frame, const Camera& camera) const;
+    ScreenRect CanvasDestination(const Node& node, const CanvasFit& fit) const;
     // The nodes in world space, in creation order; rebuilt after nodes come or go.
     const std::vector<Node*>& WorldNodes() const;
 

@@ -39,6 +39,7 @@ bool SdlRenderer::LoadPages(const std::vector<std::string>& pagePaths) {
     pagePathList = pagePaths;
     pageTried.assign(pagePaths.size(), false);
     pageDrawnInScene.assign(pagePaths.size(), false);
+    pageAhead.assign(pagePaths.size(), false);
     pages.resize(pagePaths.size());
     bool all = true;
     for (size_t i = 0; i < pagePaths.size(); ++i)
@@ -72,7 +73,8 @@ SDL_Texture* SdlRenderer::Page(int index) {
 }
 
 void SdlRenderer::SceneChanged() {
-    std::fill(pageDrawnInScene.begin(), pageDrawnInScene.end(), false);
+    // What was readied since the last frame is for the scene now coming.
+    pageDrawnInScene = pageAhead;
     framesInScene = 0;
     settling = true;
 }
@@ -108,6 +110,7 @@ void SdlRenderer::BeginFrame(engine::Color clear) {
         settling = false;
         ReleaseUndrawnPages();
     }
+    std::fill(pageAhead.begin(), pageAhead.end(), false);
     if (transforms) transforms->NextFrame();
     if (direct) direct->NextFrame();
     // The clear waits with the opaque pictures over it (see SdlOpaqueLayers).
@@ -140,6 +143,20 @@ void SdlRenderer::DrawFrame(const engine::Frame& frame, engine::ScreenRect dst, 
         SDL_RenderCopyF(renderer, page, &src, &to);
     else
         SDL_RenderCopyExF(renderer, page, &src, &to, angleDegrees, nullptr, flip);
+}
+
+void SdlRenderer::DrawAhead(const engine::Frame& frame, engine::ScreenRect dst, float angleDegrees, bool flipX,
+                            bool flipY, engine::Color tint) {
+    if (tint.a <= 0.0f) return;
+    SDL_Texture* page = Page(frame.page);
+    if (!page) return;
+    pageAhead[static_cast<std::size_t>(frame.page)] = true;
+    if (!transforms) return;
+    SDL_SetTextureColorMod(page, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(page, Channel(tint.a));
+    if (angleDegrees == 0.0f && transforms->Solid(page, frame)) return;  // drawn as a filled rectangle
+    auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    transforms->DrawAhead(page, frame, {dst.x, dst.y, dst.w, dst.h}, angleDegrees, flip);
 }
 
 // A one-colour swatch stretched over a bar or the screen costs the software renderer a stretch and

@@ -39,6 +39,10 @@ public:
     void DrawText(std::string_view utf8, float pixelSize, engine::ScreenRect box, engine::TextAlign align,
                   engine::Color color, bool outline) override;
     void EndFrame() override { Settle(); }
+    // Reads the picture's page and makes its scaled copy for that size now (a copy is otherwise
+    // made when a picture is drawn in two frames running).
+    void DrawAhead(const engine::Frame& frame, engine::ScreenRect dst, float angleDegrees, bool flipX, bool flipY,
+                   engine::Color tint) override;
     // Pages the new scene has not drawn by the time it has been drawn kSceneSettleFrames times
     // are let go (and decoded again should it draw from them later).
     void SceneChanged() override;
@@ -67,6 +71,7 @@ private:
     std::vector<std::string> pagePathList;
     std::vector<bool> pageTried;
     std::vector<bool> pageDrawnInScene;
+    std::vector<bool> pageAhead;  // readied ahead since the last frame was begun
     int framesInScene = 0;
     bool settling = false;  // a scene began and its unused pages have not been let go yet
     SdlText text;

@@ -60,15 +60,14 @@ void SdlTransformCache::NextFrame() {
     askedThisFrame.clear();
 }
 
-bool SdlTransformCache::Draw(SDL_Texture* page, const engine::Frame& frame, const SDL_FRect& dst, float angleDegrees,
-                             SDL_RendererFlip flip) {
+bool SdlTransformCache::KeyOf(SDL_Texture* page, const engine::Frame& frame, const SDL_FRect& dst, float angleDegrees,
+                              SDL_RendererFlip flip, Key& key, SDL_Rect& visible) const {
     if (!targets || frame.w <= 0 || frame.h <= 0) return false;
     int quarters = static_cast<int>(std::lround(std::remainder(angleDegrees, 360.0f) * 4.0f));
     bool turned = quarters != 0;
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_GetTextureColorMod(page, &r, &g, &b);
+    Uint8 a = 255;
     SDL_GetTextureAlphaMod(page, &a);
-    Key key{page, frame.x, frame.y, frame.w, frame.h, 0, 0, quarters, static_cast<int>(flip), a < 255};
+    key = Key{page, frame.x, frame.y, frame.w, frame.h, 0, 0, quarters, static_cast<int>(flip), a < 255};
     if (turned) {
         key.dstW = static_cast<int>(std::lround(dst.w));
         key.dstH = static_cast<int>(std::lround(dst.h));
@@ -82,12 +81,36 @@ bool SdlTransformCache::Draw(SDL_Texture* page, const engine::Frame& frame, cons
     // Where the renderer puts an unturned copy (it cuts the corner toward zero), and the part of it
     // on the screen.
     const int ix = static_cast<int>(dst.x), iy = static_cast<int>(dst.y);
-    SDL_Rect visible{};
+    visible = SDL_Rect{};
     if (!turned) {
         const SDL_Rect whole{0, 0, key.dstW, key.dstH}, screen{-ix, -iy, screenW, screenH};
-        if (screenW > 0 && screenH > 0 && !SDL_IntersectRect(&whole, &screen, &visible)) return true;
+        if (screenW > 0 && screenH > 0 && !SDL_IntersectRect(&whole, &screen, &visible)) visible = SDL_Rect{};
         if (screenW <= 0 || screenH <= 0) visible = whole;
     }
+    return true;
+}
+
+void SdlTransformCache::DrawAhead(SDL_Texture* page, const engine::Frame& frame, const SDL_FRect& dst,
+                                  float angleDegrees, SDL_RendererFlip flip) {
+    Key key{};
+    SDL_Rect visible{};
+    if (!KeyOf(page, frame, dst, angleDegrees, flip, key, visible) || index.count(key)) return;
+    if (key.quarterDegrees == 0 && SDL_RectEmpty(&visible)) return;  // off the screen
+    if (layers) layers->Settle();                                    // before any copy goes
+    Make(key, page, visible);
+}
+
+bool SdlTransformCache::Draw(SDL_Texture* page, const engine::Frame& frame, const SDL_FRect& dst, float angleDegrees,
+                             SDL_RendererFlip flip) {
+    Key key{};
+    SDL_Rect visible{};
+    if (!KeyOf(page, frame, dst, angleDegrees, flip, key, visible)) return false;
+    const bool turned = key.quarterDegrees != 0;
+    if (!turned && SDL_RectEmpty(&visible)) return true;  // off the screen
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(page, &r, &g, &b);
+    SDL_GetTextureAlphaMod(page, &a);
+    const int ix = static_cast<int>(dst.x), iy = static_cast<int>(dst.y);
     Entry* entry = nullptr;
     auto it = index.find(key);
     if (it != index.end() && !turned && !Contains(it->second->kept, visible)) {

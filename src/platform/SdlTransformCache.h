@@ -41,6 +41,10 @@ public:
     // the caller then draws the usual way.
     bool Draw(SDL_Texture* page, const engine::Frame& frame, const SDL_FRect& dst, float angleDegrees,
               SDL_RendererFlip flip);
+    // Makes the copy Draw would draw from (with the page's current modulation) now, when it is not
+    // kept yet and fits, drawing nothing.
+    void DrawAhead(SDL_Texture* page, const engine::Frame& frame, const SDL_FRect& dst, float angleDegrees,
+                   SDL_RendererFlip flip);
     // The colour of a small frame that is one opaque colour throughout (a swatch stretched into
     // bars and overlays), which can be drawn as a filled rectangle instead; nothing otherwise.
     std::optional<SDL_Color> Solid(SDL_Texture* page, const engine::Frame& frame);
@@ -91,6 +95,10 @@ private:
     struct SourceHash {
         std::size_t operator()(const Source& s) const;
     };
+    // The copy a draw asks for and, for an unturned one, its part on the screen (empty when none
+    // of it is); false when the draw needs no copy.
+    bool KeyOf(SDL_Texture* page, const engine::Frame& frame, const SDL_FRect& dst, float angleDegrees,
+               SDL_RendererFlip flip, Key& key, SDL_Rect& visible) const;
     // visible: the part of an unturned copy on the screen.
     Entry* Make(const Key& key, SDL_Texture* page, const SDL_Rect& visible);
     // The entry's texture, made from its sprite the first time SDL must draw it.

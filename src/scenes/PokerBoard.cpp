@@ -94,6 +94,46 @@ void WriteHand(nlohmann::json& main, const game::CardManager& cards, const game:
     main["handOddsShown"] = oddsView && oddsView->Shown();
 }
 
+// Everything a first hand shows, made ready to draw once the game's card looks are known (while
+// the game's start cover still shows), so that dealing it does not wait for atlas pages and scaled
+// copies: the board and its controls, the turning frames, every card's face, the lowest tier's
+// border, the suits and ranks under the cards and the unit portraits of the preview. The pages
+// stay with the scene (every hand needs them); the copies are the scaled-copy cache's to keep or
+// let go.
+void DrawHandAhead(const engine::Scene& scene, const engine::Resources& res, const game::CardManager& cards,
+                   const game::PokerEffectManager& effects, const engine::Node* board,
+                   const std::array<const engine::Frame*, game::kHandRankCount>& portraits) {
+    if (!board) return;
+    std::vector<const engine::Node*> open{board};
+    while (!open.empty()) {
+        const engine::Node* n = open.back();
+        open.pop_back();
+        if (n->frame) scene.DrawAhead(*n, *n->frame, n->color);
+        for (const engine::Node* child : n->Children())
+            if (child->ActiveSelf()) open.push_back(child);
+    }
+    auto ahead = [&](const char* name, const engine::FrameSequence& frames) {
+        if (const engine::Node* n = scene.Find(name))
+            for (const engine::Frame* f : frames)
+                if (f) scene.DrawAhead(*n, *f);
+    };
+    engine::FrameSequence turning = res.Frames(effects.GetPathFlip());
+    for (const engine::Frame* f : res.Frames(effects.GetPathUnfold())) turning.push_back(f);
+    ahead("FlipEffect1", turning);
+    engine::FrameSequence faces;
+    for (const game::Card& card : cards.GetCardList()) faces.push_back(res.First(card.cardImage));
+    ahead("CardFace1", faces);
+    ahead("Border1", res.Frames("cards/border/1"));
+    engine::FrameSequence suits, ranks;
+    for (int s = 0; s < 4; ++s) suits.push_back(res.First("ui/suit/" + std::to_string(s)));
+    for (int n = 6; n <= 14; ++n) ranks.push_back(res.First("ui/rank/" + std::to_string(n)));
+    ahead("Suit1", suits);
+    ahead("Rank1", ranks);
+    ahead("SymbolPreview", suits);
+    ahead("NumPreview", ranks);
+    ahead("TowerPreview", engine::FrameSequence(portraits.begin(), portraits.end()));
+}
+
 }  // namespace
 
 void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::GameManager& gm) {
@@ -149,6 +189,9 @@ void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::Ga
     texts.SetPreviewSuits(PreviewSuits(context.content->units));
 
     cards.SetLinks({&gm, &checker, &effects, faces});
+    cards.SetLooksChosen([&scene, &res, &cards, &effects, board, portraits] {
+        DrawHandAhead(scene, res, cards, effects, board, portraits);
+    });
     cards.SetBoardView(&ui);
     ui.SetLinks({&gm, &buttons, &texts, &cards});
 

@@ -431,13 +431,25 @@ namespace {
 
 // Remembers where each frame was drawn.
 struct RecordingRenderer : engine::Renderer {
+    struct Placed {
+        engine::ScreenRect dst;
+        float angle;
+        bool flipX, flipY;
+    };
     std::vector<engine::ScreenRect> drawn;
+    std::vector<Placed> placed, ahead;
     bool LoadPages(const std::vector<std::string>&) override { return true; }
     int Width() const override { return 1280; }
     int Height() const override { return 720; }
     void BeginFrame(engine::Color) override {}
-    void DrawFrame(const engine::Frame&, engine::ScreenRect dst, float, bool, bool, engine::Color) override {
+    void DrawFrame(const engine::Frame&, engine::ScreenRect dst, float angle, bool flipX, bool flipY,
+                   engine::Color) override {
         drawn.push_back(dst);
+        placed.push_back({dst, angle, flipX, flipY});
+    }
+    void DrawAhead(const engine::Frame&, engine::ScreenRect dst, float angle, bool flipX, bool flipY,
+                   engine::Color) override {
+        ahead.push_back({dst, angle, flipX, flipY});
     }
     void FillRect(engine::ScreenRect, engine::Color) override {}
     void DrawText(std::string_view, float, engine::ScreenRect, engine::TextAlign, engine::Color, bool) override {}
@@ -494,6 +506,51 @@ TEST(Scene, ATrimmedFrameIsDrawnWhereItsPartSatInTheWholePicture) {
     r.drawn.clear();
     world.Scene().Draw(r);
     EXPECT_NEAR(r.drawn[0].x, 573.333f + 0.1f * 133.333f, 0.01);
+}
+
+TEST(Scene, APictureDrawnAheadIsReadiedWhereAndAsItWillBeDrawnOnceShown) {
+    struct Case {
+        const char* name;
+        engine::Space space;
+        engine::Vec2 scale;
+        float rotation;
+    };
+    const Case cases[] = {
+        {"on the canvas", engine::Space::Canvas, {1, 1}, 0},
+        {"on the canvas, mirrored and turned", engine::Space::Canvas, {-1, 1}, 30},
+        {"in the world", engine::Space::World, {1, 1}, 0},
+        {"in the world, upside down and turned", engine::Space::World, {1, -1.5f}, 45},
+    };
+    engine::Frame trimmed{0, 0, 0, 20, 10, 0.5f, 0.5f, 1.0f, 100, 50, 70, 30};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Node* node = nullptr;
+        TestWorld world([&](engine::Scene& s) {
+            node = &s.CreateNode("picture", nullptr, c.space);
+            node->position = c.space == engine::Space::Canvas ? engine::Vec2{700, 400} : engine::Vec2{1.5f, -0.5f};
+            node->size = c.space == engine::Space::Canvas ? engine::Vec2{200, 100} : engine::Vec2{2, 1};
+            node->scale = c.scale;
+            node->rotation = c.rotation;
+            node->SetActive(false);
+        });
+        RecordingRenderer r;
+        world.engine->services.renderer = &r;
+        world.Scene().DrawAhead(*node, trimmed);
+        world.Scene().Draw(r);
+        EXPECT_TRUE(r.placed.empty());  // hidden, so nothing drawn
+        node->frame = &trimmed;
+        node->SetActive(true);
+        world.Scene().Draw(r);
+        ASSERT_EQ(r.ahead.size(), 1u);
+        ASSERT_EQ(r.placed.size(), 1u);
+        EXPECT_EQ(r.ahead[0].dst.x, r.placed[0].dst.x);
+        EXPECT_EQ(r.ahead[0].dst.y, r.placed[0].dst.y);
+        EXPECT_EQ(r.ahead[0].dst.w, r.placed[0].dst.w);
+        EXPECT_EQ(r.ahead[0].dst.h, r.placed[0].dst.h);
+        EXPECT_EQ(r.ahead[0].angle, r.placed[0].angle);
+        EXPECT_EQ(r.ahead[0].flipX, r.placed[0].flipX);
+        EXPECT_EQ(r.ahead[0].flipY, r.placed[0].flipY);
+    }
 }
 
 }  // namespace

@@ -455,6 +455,32 @@ TEST_F(SdlVideoTest, PagesANewSceneDoesNotDrawAreLetGoAndDrawnAgainFromTheirFile
     EXPECT_EQ(R().PagesHeld(), 3);
 }
 
+TEST_F(SdlVideoTest, APictureDrawnAheadOfItsSceneIsKeptWithItAndDrawnFromItsCopyTheFirstTime) {
+    R().LoadPages({WriteQuadrantPage(), WriteSolidPage("green.bmp", 0, 255, 0)});
+    const engine::Frame quadrants{0, 0, 0, 2, 2}, green{1, 0, 0, 2, 2};
+    auto draw = [&](std::vector<const engine::Frame*> frames) {
+        R().BeginFrame(Color::Black());
+        for (const engine::Frame* f : frames) R().DrawFrame(*f, {100, 100, 50, 50}, 0, false, false, Color::White());
+        return Shown();
+    };
+    draw({&green});
+    ASSERT_NE(R().Transforms(), nullptr);
+    R().DrawAhead(quadrants, {100, 100, 50, 50}, 0, false, false, Color::White());
+    R().DrawAhead(quadrants, {300, 100, 50, 50}, 0, false, false, Color::White());  // the same copy
+    R().DrawAhead(green, {0, 0, 1280, 720}, 0, false, false, Color{1, 1, 1, 0});    // hidden: nothing
+    EXPECT_EQ(R().Transforms()->Made(), 1u);
+    EXPECT_EQ(R().PagesHeld(), 2);
+
+    // Readied before the new scene's first frame, it belongs to that scene though not drawn yet.
+    R().SceneChanged();
+    for (int i = 0; i <= platform::SdlRenderer::kSceneSettleFrames; ++i) draw({&green});
+    EXPECT_EQ(R().PagesHeld(), 2);
+    Pixels p = draw({&quadrants});
+    EXPECT_EQ(R().Transforms()->Made(), 1u);  // no copy made when it is first drawn
+    ExpectColour(p, 105, 105, {255, 0, 0}, 0);
+    ExpectColour(p, 145, 145, {255, 255, 255}, 0);
+}
+
 TEST_F(SdlVideoTest, TurnedCopiesAreKeptForSteadyAnglesOnlyAndWithinTheirBudget) {
     SDL_Texture* page = IMG_LoadTexture(Sdl(), WriteQuadrantPage().c_str());
     ASSERT_NE(page, nullptr);

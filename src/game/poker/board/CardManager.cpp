@@ -179,6 +179,7 @@ bool CardManager::GetAddictionCheck() const {
 void CardManager::SetCardSkinList(const std::array<std::array<int, 10>, 2>& skinList) {
     if (links.pokerEffectManager) links.pokerEffectManager->SwapCardSkin(skinList[0][0]);
     cardAdapter.ChangeCardSkin(skinList[1][0]);
+    if (looksChosen) looksChosen();
 }
 
 void CardManager::PlayBorderAnimation() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,8 @@ public:
 
     // Row 0 is the card-effect skin, row 1 the card-face skin; column 0 is the one in use.
     void SetCardSkinList(const std::array<std::array<int, 10>, 2>& skinList) override;
+    // Called once the card skins are set, when the hand's look is known (set by the scene builder).
+    void SetLooksChosen(std::function<void()> hook) { looksChosen = std::move(hook); }
 
     // Relays to the card effects.
     void PlayBorderAnimation();
@@ -127,6 +130,7 @@ private:
     CardChanger cardChanger;
     Links links;
     PokerBoardView* boardView = nullptr;
+    std::function<void()> looksChosen;
     std::array<std::string, HANDFUL> shownImages;
     void CountHandOdds();
     void ClearHandOdds();
