@@ -1,7 +1,7 @@
 #include "persistence/SaveFile.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <iterator>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -41,10 +41,8 @@ public:
     void Element(std::string_view name, std::string_view text, int index = -1) {
         char line[160];
         char* at = line;
-        auto put = [&at](std::string_view part) {
-            std::memcpy(at, part.data(), part.size());
-            at += part.size();
-        };
+        // An empty part (no index) may carry no pointer at all: copy, not memcpy.
+        auto put = [&at](std::string_view part) { at = std::copy(part.begin(), part.end(), at); };
         char number[16];
         const std::string_view suffix = index >= 0 ? Digits(number, index) : std::string_view();
         put("    <");
