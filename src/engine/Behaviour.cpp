@@ -38,7 +38,7 @@ void Behaviour::StartRoutine(std::string name, Routine routine) {
     GetScene().ScheduleRoutines(this, slots[index].Wake());
 }
 
-void Behaviour::RunSlot(size_t index, bool begin) {
+[[gnu::always_inline]] inline void Behaviour::RunSlot(size_t index, bool begin) {
     Slot* slot = &slots[index];
     slot->running = true;
     const Routine::Handle handle = slot->routine.GetHandle();
@@ -103,29 +103,50 @@ bool Behaviour::IsRoutineRunning(std::string_view name) const {
 }
 
 RoutineWake Behaviour::StepRoutines(double gameClock, double realClock) {
-    // Routines started during this step get their first step next frame.
+    // Routines started during this step get their first step next frame. The wake is gathered on
+    // the way; a step that ended, stopped or started routines works it out again from what is left.
     const size_t count = slots.size();
     bool ended = false;
+    RoutineWake wake;
+    auto add = [&wake](const Slot& s) {
+        if (s.waitKind == RoutineWait::Kind::GameTime)
+            wake.game = std::min(wake.game, s.due);
+        else if (s.waitKind == RoutineWait::Kind::RealTime)
+            wake.real = std::min(wake.real, s.due);
+        else
+            wake.everyFrame = true;
+    };
     for (size_t i = 0; i < count; ++i) {
         const Slot& slot = slots[i];
         if (!slot.alive) {
             ended = true;
             continue;
         }
-        if (Timed(slot.waitKind)) {
-            const double clock = slot.waitKind == RoutineWait::Kind::GameTime ? gameClock : realClock;
-            if (clock + kTimeEpsilon < slot.due) continue;
+        if (slot.waitKind == RoutineWait::Kind::GameTime) {
+            if (gameClock + kTimeEpsilon < slot.due) {
+                wake.game = std::min(wake.game, slot.due);
+                continue;
+            }
+        } else if (slot.waitKind == RoutineWait::Kind::RealTime) {
+            if (realClock + kTimeEpsilon < slot.due) {
+                wake.real = std::min(wake.real, slot.due);
+                continue;
+            }
         }
         RunSlot(i, false);
-        ended = ended || !slots[i].alive;
+        const Slot& after = slots[i];  // the routine may have started others, which moves the slots
+        if (after.alive)
+            add(after);
+        else
+            ended = true;
     }
     // Routines stopped from elsewhere since the last step are swept too.
     if (ended || slots.size() != count || stopped) {
         stopped = false;
         std::erase_if(slots, [](const Slot& s) { return !s.alive && !s.running; });
+        wake = RoutineWake{};
+        for (const Slot& s : slots) wake.Add(s.Wake());
     }
-    RoutineWake wake;
-    for (const Slot& s : slots) wake.Add(s.Wake());
     return wake;
 }
 

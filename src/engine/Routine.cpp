@@ -69,47 +69,15 @@ void FreeRoutineFrame(void* frame, std::size_t size) noexcept {
     ++pool.kept[c];
 }
 
+void RethrowRoutineError(Routine::Handle h) {
+    std::rethrow_exception(h.promise().error);
+}
+
 }  // namespace detail
-
-namespace {
-
-Routine::Handle Leaf(Routine::Handle h) {
-    while (h.promise().child && !h.promise().child.done()) h = h.promise().child;
-    return h;
-}
-
-bool Finish(Routine::Handle h) {
-    if (h.done()) {
-        if (h.promise().error) std::rethrow_exception(h.promise().error);
-        return false;
-    }
-    return true;
-}
-
-// The wait is over: forget it (a condition's function only when there is one).
-void ClearWait(RoutineWait& wait) {
-    wait.kind = RoutineWait::Kind::None;
-    wait.duration = 0.0;
-    if (wait.until) wait.until = nullptr;
-}
-}  // namespace
 
 const RoutineWait* CurrentWait(Routine::Handle h) {
     if (!h || h.done()) return nullptr;
-    return &Leaf(h).promise().wait;
-}
-
-const RoutineWait* AdvanceRoutine(Routine::Handle h, bool begin) {
-    if (!h || h.done()) return nullptr;
-    if (begin) {
-        h.resume();
-    } else {
-        Routine::Handle leaf = Leaf(h);
-        ClearWait(leaf.promise().wait);
-        leaf.resume();
-    }
-    if (!Finish(h)) return nullptr;
-    return &Leaf(h).promise().wait;
+    return &detail::Leaf(h).promise().wait;
 }
 
 bool StillWaiting(Routine::Handle h) {

@@ -95,11 +95,28 @@ private:
 };
 
 namespace detail {
+// A wait for a time or for the next frame. The routine's last condition, if it had one, was let go
+// when that wait ended, so only the kind and the time are written.
 struct WaitAwaiter {
-    RoutineWait wait;
-    bool await_ready() const noexcept { return wait.kind == RoutineWait::Kind::Until && wait.until && wait.until(); }
+    RoutineWait::Kind kind;
+    double duration;
+    bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept {
-        h.promise().wait = std::move(wait);
+        RoutineWait& wait = h.promise().wait;
+        wait.kind = kind;
+        wait.duration = duration;
+        h.promise().child = {};
+    }
+    void await_resume() const noexcept {}
+};
+struct UntilAwaiter {
+    std::function<bool()> condition;
+    bool await_ready() const { return condition && condition(); }
+    void await_suspend(Routine::Handle h) noexcept {
+        RoutineWait& wait = h.promise().wait;
+        wait.kind = RoutineWait::Kind::Until;
+        wait.duration = 0.0;
+        wait.until = std::move(condition);
         h.promise().child = {};
     }
     void await_resume() const noexcept {}
@@ -108,19 +125,19 @@ struct WaitAwaiter {
 
 // Waits this many seconds of game time (scaled by the speed factor).
 inline detail::WaitAwaiter WaitGame(double seconds) {
-    return {{RoutineWait::Kind::GameTime, seconds, {}}};
+    return {RoutineWait::Kind::GameTime, seconds};
 }
 // Waits this many seconds of real time (not scaled).
 inline detail::WaitAwaiter WaitReal(double seconds) {
-    return {{RoutineWait::Kind::RealTime, seconds, {}}};
+    return {RoutineWait::Kind::RealTime, seconds};
 }
 // Waits for the next frame.
 inline detail::WaitAwaiter NextFrame() {
-    return {{RoutineWait::Kind::Frame, 0.0, {}}};
+    return {RoutineWait::Kind::Frame, 0.0};
 }
 // Waits until the condition holds; does not wait at all when it already holds.
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return {{RoutineWait::Kind::Until, 0.0, std::move(condition)}};
+inline detail::UntilAwaiter WaitUntil(std::function<bool()> condition) {
+    return {std::move(condition)};
 }
 
 // A timed wait is over once its clock plus this reaches its due time.
@@ -135,6 +152,35 @@ bool StillWaiting(Routine::Handle routine);
 // Runs a freshly created routine up to its first wait (begin), or resumes the innermost routine of
 // a chain now, its wait being over (the scheduler decides that). Returns what the chain then waits
 // for, or null once it has ended; errors are rethrown.
-const RoutineWait* AdvanceRoutine(Routine::Handle routine, bool begin);
+inline const RoutineWait* AdvanceRoutine(Routine::Handle routine, bool begin);
+
+namespace detail {
+// The innermost routine of a chain: the one whose wait the chain waits for.
+inline Routine::Handle Leaf(Routine::Handle h) {
+    while (h.promise().child && !h.promise().child.done()) h = h.promise().child;
+    return h;
+}
+[[noreturn]] void RethrowRoutineError(Routine::Handle routine);
+}  // namespace detail
+
+inline const RoutineWait* AdvanceRoutine(Routine::Handle h, bool begin) {
+    if (!h || h.done()) return nullptr;
+    if (begin) {
+        h.resume();
+    } else {
+        const Routine::Handle leaf = detail::Leaf(h);
+        // The wait is over: forget it (a condition's function only when there is one).
+        RoutineWait& wait = leaf.promise().wait;
+        wait.kind = RoutineWait::Kind::None;
+        wait.duration = 0.0;
+        if (wait.until) wait.until = nullptr;
+        leaf.resume();
+    }
+    if (h.done()) {
+        if (h.promise().error) detail::RethrowRoutineError(h);
+        return nullptr;
+    }
+    return &detail::Leaf(h).promise().wait;
+}
 
 }  // namespace engine
