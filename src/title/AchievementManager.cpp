@@ -145,9 +145,12 @@ void AchievementManager::Reach(const std::vector<int>& reached) {
     for (int i : reached) {
         shards += achieve.Shards(i);
         engine::Log::Line("Achieve: reached " + std::to_string(i));
-        Notify(Text("reached_key") + " " + Text("name" + std::to_string(i)) + "  +" +
-                   std::to_string(achieve.Shards(i)) + " " + Text("shards_key"),
-               At(links.icons, i));
+        Notify(
+            [this, i, paid = achieve.Shards(i)] {
+                return Text("reached_key") + " " + Text("name" + std::to_string(i)) + "  +" + std::to_string(paid) +
+                       " " + Text("shards_key");
+            },
+            At(links.icons, i));
     }
     Pay(shards);
     SetCountText();
@@ -169,10 +172,14 @@ void AchievementManager::Payouts(const std::vector<AchievementPayout>& payouts, 
         if (p.goldReward >= 0 && title) title->SetGoldReward(p.goldReward);
         shards += p.shards;
         if (!p.first) continue;
-        const std::string what = p.goldReward >= 0 ? Text("goldreward" + std::to_string(p.goldReward) + "_key")
-                                                   : "+" + std::to_string(p.shards) + " " + Text("shards_key");
         engine::Log::Line(std::string("Achieve: reward ") + rowKey + " " + std::to_string(p.row));
-        Notify(Text(rowKey) + "  " + what, At(links.rewardIcons, p.goldReward >= 0 ? 1 + p.goldReward : 0));
+        Notify(
+            [this, rowKey, gold = p.goldReward, paid = p.shards] {
+                const std::string what = gold >= 0 ? Text("goldreward" + std::to_string(gold) + "_key")
+                                                   : "+" + std::to_string(paid) + " " + Text("shards_key");
+                return Text(rowKey) + "  " + what;
+            },
+            At(links.rewardIcons, p.goldReward >= 0 ? 1 + p.goldReward : 0));
     }
     Pay(shards);
 }
@@ -189,9 +196,12 @@ void AchievementManager::CheckTrialAchievements() {
     for (int i : reached) {
         shards += achieve2.Shards(i);
         engine::Log::Line("Achieve: trial " + std::to_string(i));
-        Notify(Text("reached_key") + " " + Text("trialname" + std::to_string(i)) + "  +" +
-                   std::to_string(achieve2.Shards(i)) + " " + Text("shards_key"),
-               At(links.trialIcons, i));
+        Notify(
+            [this, i, paid = achieve2.Shards(i)] {
+                return Text("reached_key") + " " + Text("trialname" + std::to_string(i)) + "  +" +
+                       std::to_string(paid) + " " + Text("shards_key");
+            },
+            At(links.trialIcons, i));
     }
     if (!reached.empty()) Pay(shards);
     const std::vector<AchievementPayout> due = achieve2.CheckRewards();
@@ -254,18 +264,25 @@ bool NoticeQueue::Advance(double dt) {
     return true;
 }
 
-void AchievementManager::Notify(const std::string& text, const engine::Frame* icon) {
+void AchievementManager::Notify(std::function<std::string()> words, const engine::Frame* icon) {
+    std::string text = words();
     shownNotices.push_back(text);
     if (!links.notice) return;
-    if (notices.Push({text, icon})) ShowNotice();
+    if (notices.Push({std::move(text), icon, std::move(words)})) ShowNotice();
     if (!showing) ShowNotices();
+}
+
+int AchievementManager::Locale() const {
+    const engine::StringTables* strings = GetEngine().services.strings;
+    return strings ? strings->Locale() : -1;
 }
 
 void AchievementManager::ShowNotice() {
     const NoticeQueue::Notice* n = notices.Shown();
     links.notice->SetActive(n != nullptr);
     if (!n) return;
-    SetText(links.noticeText, n->text);
+    noticeLocale = Locale();
+    SetText(links.noticeText, n->words ? n->words() : n->text);
     if (links.noticeIcon) {
         links.noticeIcon->frame = n->icon;
         links.noticeIcon->SetActive(n->icon != nullptr);
@@ -277,7 +294,8 @@ void AchievementManager::ShowNotices() {
     StartRoutine("Notice", [](AchievementManager& self) -> engine::Routine {
         while (self.notices.Shown()) {
             co_await engine::NextFrame();
-            if (self.notices.Advance(self.GetEngine().time.unscaledDeltaTime)) self.ShowNotice();
+            if (self.notices.Advance(self.GetEngine().time.unscaledDeltaTime) || self.Locale() != self.noticeLocale)
+                self.ShowNotice();
         }
         self.showing = false;
     }(*this));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     struct Notice {
         std::string text;
         const engine::Frame* icon = nullptr;
+        // Writes the text again in the language chosen now (none: the text stays as it is).
+        std::function<std::string()> words = nullptr;
     };
     NoticeQueue(double seconds, double shortest) : seconds(seconds), shortest(shortest) {}
 
@@ -141,7 +144,9 @@ private:
     void Reach(const std::vector<int>& reached);
     void Pay(int shards);
     void Payouts(const std::vector<AchievementPayout>& payouts, const char* rowKey);
-    void Notify(const std::string& text, const engine::Frame* icon);
+    // Shows (or queues) a notice whose words are made again if the language changes meanwhile.
+    void Notify(std::function<std::string()> words, const engine::Frame* icon);
+    int Locale() const;
     void ShowNotices();
     void ShowNotice();
     std::string Text(const std::string& key) const;
@@ -160,6 +165,7 @@ private:
     NoticeQueue notices;
     std::vector<std::string> shownNotices;
     bool showing = false;
+    int noticeLocale = -1;  // the language of the notice shown
 };
 
 }  // namespace game
