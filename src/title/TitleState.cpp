@@ -46,10 +46,6 @@ TitleData& TitleState::Data() {
     return data;
 }
 
-bool TitleState::InScene(const char* name) const {
-    return GetScene().Name() == name;
-}
-
 void TitleState::Awake() {
     saveLoad = GameSaveLoad(GetEngine().services.files, writer, content.limits);
     // Before anything of the scene begins: the hub and the saved game read what this applies

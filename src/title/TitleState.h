@@ -3,9 +3,11 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Scene.h"
 #include "game/flow/HubFacades.h"
 #include "game/flow/SkinLists.h"
 #include "persistence/GameSaveLoad.h"
@@ -268,7 +270,8 @@ private:
     void ShowNotices();
     void NoteDamage(const GameSaveLoad::Load& load);
     void AddStateAndCheats();
-    bool InScene(const char* name) const;
+    // Asked every frame: inline, so a literal name compares by its known length.
+    bool InScene(std::string_view name) const { return GetScene().Name() == name; }
 
     GameSaveLoad saveLoad;
     SaveWriter writer;

@@ -84,10 +84,6 @@ void GameManager::Start() {
     if (InMainGame()) StartMainGame();
 }
 
-bool GameManager::InMainGame() const {
-    return GetScene().Name() == "mainGame";
-}
-
 std::string GameManager::GetCurrentScene() const {
     return GetScene().Name();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -261,7 +262,8 @@ private:
     void HandOutSkins();
     void ApplyPerk(int perk, int level);
     void ClearSelection();
-    bool InMainGame() const;
+    // Asked every frame: a comparison with a literal of known length.
+    bool InMainGame() const { return GetScene().Name() == std::string_view("mainGame"); }
     engine::Node* GuideText() const;
     engine::NodeHandle guideText{"GuideText"};  // asked for every frame between waves
 

@@ -1,6 +1,7 @@
 #include "game/interface/ButtonManager.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
@@ -321,7 +322,7 @@ void ButtonManager::ShowCameraShake() {
 }
 
 void ButtonManager::Update() {
-    if (GetScene().Name() == "mainGame") HotKeys();
+    if (GetScene().Name() == std::string_view("mainGame")) HotKeys();
 }
 
 void ButtonManager::HotKeys() {
