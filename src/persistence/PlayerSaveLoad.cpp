@@ -107,9 +107,17 @@ bool PlayerSaveLoad::Flush() {
     return !writer.flush || writer.flush();
 }
 
+void PlayerSaveLoad::Settle() const {
+    // Only a document of this file changes what is read of it.
+    if (writer.settle)
+        writer.settle(kFileName);
+    else if (writer.flush)
+        writer.flush();
+}
+
 bool PlayerSaveLoad::HasSaveFile() const {
     if (!files) return false;
-    if (writer.flush) writer.flush();
+    Settle();
     return files->Exists(kFileName);
 }
 
@@ -133,7 +141,7 @@ SavedGameState PlayerSaveLoad::Inspect(const engine::FileStore& store) {
 
 SavedGameState PlayerSaveLoad::SavedState() const {
     if (!files) return SavedGameState::None;
-    if (writer.flush) writer.flush();
+    Settle();
     return Inspect(*files);
 }
 
@@ -161,7 +169,7 @@ bool PlayerSaveLoad::SetAside() {
 int PlayerSaveLoad::LoadGameModeData() const {
     int mode = -1;
     if (files) {
-        if (writer.flush) writer.flush();
+        Settle();
         if (std::optional<std::string> text = files->Read(kFileName)) mode = SaveFile::ReadGameMode(*text);
     }
     engine::Log::Line("PlayerSaveLoad: " + std::to_string(mode));

@@ -87,6 +87,8 @@ public:
 
 private:
     GameManager* Hub();
+    // Waits for a document of the saved game still on its way to the disk, before the file is read.
+    void Settle() const;
     void Apply(const SaveGame& game);
     bool Fail(const std::string& reason);
 

@@ -42,6 +42,11 @@ bool AsyncFileWriter::Failing(const std::string& name) const {
     return retry.count(name) > 0;
 }
 
+void AsyncFileWriter::Settle(const std::string& name) {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [&] { return !pending.count(name) && (!writing || writingName != name); });
+}
+
 void AsyncFileWriter::Discard(const std::string& name) {
     std::unique_lock lock(mutex);
     pending.erase(name);

@@ -32,6 +32,9 @@ public:
     bool Flush();
     // The newest document for this name could not be written and waits to be tried again.
     bool Failing(const std::string& name) const;
+    // Waits until the newest document handed over for this name has been tried once; other
+    // names' writes are not waited for.
+    void Settle(const std::string& name);
     // Forgets what waits to be written under this name (the file is about to be deleted); waits
     // only for a write of this name already under way.
     void Discard(const std::string& name);

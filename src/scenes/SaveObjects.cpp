@@ -20,6 +20,7 @@ game::SaveWriter MakeSaveWriter(const SceneContext& context) {
         writer.flush = [async] { return async->Flush(); };
         writer.failing = [async](const std::string& name) { return async->Failing(name); };
         writer.discard = [async](const std::string& name) { async->Discard(name); };
+        writer.settle = [async](const std::string& name) { async->Settle(name); };
     }
     return writer;
 }

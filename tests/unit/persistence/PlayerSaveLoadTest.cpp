@@ -365,7 +365,8 @@ TEST(PlayerSaveLoad, TheSameGameSavedAgainIsNotWrittenAgain) {
                                 ++documents;
                                 store.WriteAtomic(name, doc);
                             },
-                            [] { return true; }, [](const std::string&) { return false; }, [](const std::string&) {}};
+                            [] { return true; }, [](const std::string&) { return false; }, [](const std::string&) {},
+                            [](const std::string&) {}};
     SaveWorld w(store, false);
     auto& save = w.engine->CurrentScene()->CreateNode("CountedSave").AddBehaviour<PlayerSaveLoad>(writer, &w.Hub());
     save.SaveData(50, 20, 2, false, 10);
@@ -398,7 +399,8 @@ TEST(PlayerSaveLoad, TheWriterThreadKeepsTheNewestAndDeletionWins) {
         game::SaveWriter writer{[&](const std::string& name, std::string doc) { async.Submit(name, std::move(doc)); },
                                 [&] { return async.Flush(); },
                                 [&](const std::string& name) { return async.Failing(name); },
-                                [&](const std::string& name) { async.Discard(name); }};
+                                [&](const std::string& name) { async.Discard(name); },
+                                [&](const std::string& name) { async.Settle(name); }};
         SaveWorld w(store, false);
         engine::Scene& scene = *w.engine->CurrentScene();
         auto& save = scene.CreateNode("ThreadedSave").AddBehaviour<PlayerSaveLoad>(writer, &w.Hub());

@@ -142,6 +142,22 @@ TEST(AsyncFileWriter, DiscardDoesNotWaitForAnotherNamesWrite) {
     EXPECT_THAT(store.writes, ElementsAre(Pair("SaveUserData.xml", "user")));
 }
 
+// Settling one name waits for that name's newest document only: with nothing of it waiting, it
+// returns while other names' writes are held; with a document waiting, that one is on disk after.
+TEST(AsyncFileWriter, SettleWaitsForItsOwnNameOnly) {
+    GatedStore store;
+    AsyncFileWriter writer(store);
+    store.Close();
+    writer.Submit("SaveUserData.xml", "user");
+    store.WaitForStarted(1);  // the worker is held inside this write
+    writer.Submit("SaveShopData.xml", "shop");
+    writer.Settle("SaveData.xml");  // returns while both other writes wait
+    store.Open();
+    writer.Submit("SaveData.xml", "game");
+    writer.Settle("SaveData.xml");
+    EXPECT_EQ(store.Read("SaveData.xml"), "game");
+}
+
 TEST(AsyncFileWriter, DestroyingTheWriterWritesWhatIsPending) {
     TempFolder folder;
     PosixFileStore files(folder.path);
