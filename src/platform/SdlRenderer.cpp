@@ -40,6 +40,8 @@ bool SdlRenderer::LoadPages(const std::vector<std::string>& pagePaths) {
     pageTried.assign(pagePaths.size(), false);
     pageDrawnInScene.assign(pagePaths.size(), false);
     pageAhead.assign(pagePaths.size(), false);
+    waitingAhead.clear();
+    waitingAtFrame = 0;
     pages.resize(pagePaths.size());
     bool all = true;
     for (size_t i = 0; i < pagePaths.size(); ++i)
@@ -73,8 +75,10 @@ SDL_Texture* SdlRenderer::Page(int index) {
 }
 
 void SdlRenderer::SceneChanged() {
-    // What was readied since the last frame is for the scene now coming.
+    // What was readied or asked for since the last frame is for the scene now coming.
     pageDrawnInScene = pageAhead;
+    waitingAhead.erase(waitingAhead.begin(), waitingAhead.begin() + static_cast<std::ptrdiff_t>(waitingAtFrame));
+    waitingAtFrame = 0;
     framesInScene = 0;
     settling = true;
 }
@@ -109,8 +113,11 @@ void SdlRenderer::BeginFrame(engine::Color clear) {
     if (settling && ++framesInScene > kSceneSettleFrames) {
         settling = false;
         ReleaseUndrawnPages();
+        for (const Ahead& ahead : waitingAhead) Ready(ahead);
+        waitingAhead.clear();
     }
     std::fill(pageAhead.begin(), pageAhead.end(), false);
+    waitingAtFrame = waitingAhead.size();
     if (transforms) transforms->NextFrame();
     if (direct) direct->NextFrame();
     // The clear waits with the opaque pictures over it (see SdlOpaqueLayers).
@@ -148,6 +155,18 @@ void SdlRenderer::DrawFrame(const engine::Frame& frame, engine::ScreenRect dst, 
 void SdlRenderer::DrawAhead(const engine::Frame& frame, engine::ScreenRect dst, float angleDegrees, bool flipX,
                             bool flipY, engine::Color tint) {
     if (tint.a <= 0.0f) return;
+    const Ahead ahead{frame, dst, angleDegrees, flipX, flipY, tint};
+    if (settling)
+        waitingAhead.push_back(ahead);
+    else
+        Ready(ahead);
+}
+
+void SdlRenderer::Ready(const Ahead& ahead) {
+    const engine::Frame& frame = ahead.frame;
+    const engine::Color tint = ahead.tint;
+    const float angleDegrees = ahead.angle;
+    const engine::ScreenRect dst = ahead.dst;
     SDL_Texture* page = Page(frame.page);
     if (!page) return;
     pageAhead[static_cast<std::size_t>(frame.page)] = true;
@@ -155,7 +174,8 @@ void SdlRenderer::DrawAhead(const engine::Frame& frame, engine::ScreenRect dst, 
     SDL_SetTextureColorMod(page, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(page, Channel(tint.a));
     if (angleDegrees == 0.0f && transforms->Solid(page, frame)) return;  // drawn as a filled rectangle
-    auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    auto flip =
+        static_cast<SDL_RendererFlip>((ahead.flipX ? SDL_FLIP_HORIZONTAL : 0) | (ahead.flipY ? SDL_FLIP_VERTICAL : 0));
     transforms->DrawAhead(page, frame, {dst.x, dst.y, dst.w, dst.h}, angleDegrees, flip);
 }
 

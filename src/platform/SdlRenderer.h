@@ -39,8 +39,10 @@ public:
     void DrawText(std::string_view utf8, float pixelSize, engine::ScreenRect box, engine::TextAlign align,
                   engine::Color color, bool outline) override;
     void EndFrame() override { Settle(); }
-    // Reads the picture's page and makes its scaled copy for that size now (a copy is otherwise
-    // made when a picture is drawn in two frames running).
+    // Reads the picture's page and makes its scaled copy for that size (a copy is otherwise made
+    // when a picture is drawn in two frames running): at once, or while a new scene settles once
+    // the pages it has not drawn are let go, so that the last scene's pages and these are not held
+    // together.
     void DrawAhead(const engine::Frame& frame, engine::ScreenRect dst, float angleDegrees, bool flipX, bool flipY,
                    engine::Color tint) override;
     // Pages the new scene has not drawn by the time it has been drawn kSceneSettleFrames times
@@ -66,6 +68,16 @@ private:
     bool FillSolid(SDL_Texture* page, const engine::Frame& frame, engine::ScreenRect dst, engine::Color tint);
 
     void ReleaseUndrawnPages();
+    struct Ahead {
+        engine::Frame frame;
+        engine::ScreenRect dst;
+        float angle;
+        bool flipX, flipY;
+        engine::Color tint;
+    };
+    void Ready(const Ahead& ahead);
+    std::vector<Ahead> waitingAhead;  // asked for while a scene settles
+    std::size_t waitingAtFrame = 0;   // how many of them were asked for before the last frame began
 
     std::vector<TexturePtr> pages;
     std::vector<std::string> pagePathList;

@@ -94,12 +94,12 @@ void WriteHand(nlohmann::json& main, const game::CardManager& cards, const game:
     main["handOddsShown"] = oddsView && oddsView->Shown();
 }
 
-// Everything a first hand shows, made ready to draw once the game's card looks are known (while
-// the game's start cover still shows), so that dealing it does not wait for atlas pages and scaled
-// copies: the board and its controls, the turning frames, every card's face, the lowest tier's
-// border, the suits and ranks under the cards and the unit portraits of the preview. The pages
-// stay with the scene (every hand needs them); the copies are the scaled-copy cache's to keep or
-// let go.
+// Everything a first hand shows, made ready to draw once the game's card looks are known and no
+// wave runs (at the start of a new game, while its start cover shows; after the wave of a game
+// continued in one), so that dealing it does not wait for atlas pages and scaled copies: the board and its controls,
+// the turning frames, every card's face, the lowest tier's border, the suits and ranks under the cards and the unit
+// portraits of the preview. The pages stay with the scene (every hand needs them); the copies are the scaled-copy
+// cache's to keep or let go.
 void DrawHandAhead(const engine::Scene& scene, const engine::Resources& res, const game::CardManager& cards,
                    const game::PokerEffectManager& effects, const engine::Node* board,
                    const std::array<const engine::Frame*, game::kHandRankCount>& portraits) {
@@ -189,7 +189,7 @@ void BuildPokerBoard(engine::Scene& scene, const SceneContext& context, game::Ga
     texts.SetPreviewSuits(PreviewSuits(context.content->units));
 
     cards.SetLinks({&gm, &checker, &effects, faces});
-    cards.SetLooksChosen([&scene, &res, &cards, &effects, board, portraits] {
+    cards.SetBeforeFirstHand([&scene, &res, &cards, &effects, board, portraits] {
         DrawHandAhead(scene, res, cards, effects, board, portraits);
     });
     cards.SetBoardView(&ui);

@@ -456,8 +456,8 @@ TEST_F(SdlVideoTest, PagesANewSceneDoesNotDrawAreLetGoAndDrawnAgainFromTheirFile
 }
 
 TEST_F(SdlVideoTest, APictureDrawnAheadOfItsSceneIsKeptWithItAndDrawnFromItsCopyTheFirstTime) {
-    R().LoadPages({WriteQuadrantPage(), WriteSolidPage("green.bmp", 0, 255, 0)});
-    const engine::Frame quadrants{0, 0, 0, 2, 2}, green{1, 0, 0, 2, 2};
+    R().LoadPages({WriteQuadrantPage(), WriteSolidPage("green.bmp", 0, 255, 0), WriteQuadrantPage()});
+    const engine::Frame quadrants{0, 0, 0, 2, 2}, green{1, 0, 0, 2, 2}, later{2, 0, 0, 2, 2};
     auto draw = [&](std::vector<const engine::Frame*> frames) {
         R().BeginFrame(Color::Black());
         for (const engine::Frame* f : frames) R().DrawFrame(*f, {100, 100, 50, 50}, 0, false, false, Color::White());
@@ -479,6 +479,19 @@ TEST_F(SdlVideoTest, APictureDrawnAheadOfItsSceneIsKeptWithItAndDrawnFromItsCopy
     EXPECT_EQ(R().Transforms()->Made(), 1u);  // no copy made when it is first drawn
     ExpectColour(p, 105, 105, {255, 0, 0}, 0);
     ExpectColour(p, 145, 145, {255, 255, 255}, 0);
+
+    // Asked for while the next scene settles, it waits until the pages that scene does not draw
+    // are let go, so the two are not held together.
+    R().SceneChanged();
+    draw({&green});
+    R().DrawAhead(later, {100, 100, 50, 50}, 0, false, false, Color::White());
+    EXPECT_EQ(R().Transforms()->Made(), 1u);
+    EXPECT_EQ(R().PagesHeld(), 2);
+    for (int i = 0; i < platform::SdlRenderer::kSceneSettleFrames; ++i) draw({&green});
+    EXPECT_EQ(R().Transforms()->Made(), 2u);
+    EXPECT_EQ(R().PagesHeld(), 2);  // the quadrants went, the later page came
+    draw({&later});
+    EXPECT_EQ(R().Transforms()->Made(), 2u);
 }
 
 TEST_F(SdlVideoTest, TurnedCopiesAreKeptForSteadyAnglesOnlyAndWithinTheirBudget) {

@@ -1,5 +1,7 @@
 #include "game/poker/board/CardManager.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -32,6 +34,8 @@ void CardManager::SetLinks(const Links& newLinks) {
 }
 
 void CardManager::LateUpdate() {
+    if (looksSet && beforeFirstHand && links.gameManager && !links.gameManager->GetGamePlaying())
+        std::exchange(beforeFirstHand, nullptr)();
     // The face slots follow the hand's images; a slot without a card shows nothing.
     const auto& images = cardAdapter.GetCardImages();
     for (int i = 0; i < HANDFUL; ++i) {
@@ -179,7 +183,7 @@ bool CardManager::GetAddictionCheck() const {
 void CardManager::SetCardSkinList(const std::array<std::array<int, 10>, 2>& skinList) {
     if (links.pokerEffectManager) links.pokerEffectManager->SwapCardSkin(skinList[0][0]);
     cardAdapter.ChangeCardSkin(skinList[1][0]);
-    if (looksChosen) looksChosen();
+    looksSet = true;
 }
 
 void CardManager::PlayBorderAnimation() {

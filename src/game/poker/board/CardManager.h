@@ -92,8 +92,9 @@ public:
 
     // Row 0 is the card-effect skin, row 1 the card-face skin; column 0 is the one in use.
     void SetCardSkinList(const std::array<std::array<int, 10>, 2>& skinList) override;
-    // Called once the card skins are set, when the hand's look is known (set by the scene builder).
-    void SetLooksChosen(std::function<void()> hook) { looksChosen = std::move(hook); }
+    // Called once, in the first frame after the card skins are set in which no wave runs: the
+    // hand's look is known and a hand may come (set by the scene builder).
+    void SetBeforeFirstHand(std::function<void()> hook) { beforeFirstHand = std::move(hook); }
 
     // Relays to the card effects.
     void PlayBorderAnimation();
@@ -130,7 +131,8 @@ private:
     CardChanger cardChanger;
     Links links;
     PokerBoardView* boardView = nullptr;
-    std::function<void()> looksChosen;
+    std::function<void()> beforeFirstHand;
+    bool looksSet = false;
     std::array<std::string, HANDFUL> shownImages;
     void CountHandOdds();
     void ClearHandOdds();
