@@ -94,12 +94,12 @@ void WriteHand(nlohmann::json& main, const game::CardManager& cards, const game:
     main["handOddsShown"] = oddsView && oddsView->Shown();
 }
 
-// Everything a first hand shows, made ready to draw once the game's card looks are known and no
-// wave runs (at the start of a new game, while its start cover shows; after the wave of a game
-// continued in one), so that dealing it does not wait for atlas pages and scaled copies: the board and its controls,
-// the turning frames, every card's face, the lowest tier's border, the suits and ranks under the cards and the unit
-// portraits of the preview. The pages stay with the scene (every hand needs them); the copies are the scaled-copy
-// cache's to keep or let go.
+// What a first hand shows, made ready to draw once the game's card looks are known and no wave
+// runs (at the start of a new game, once the title's pages are let go; after the wave of a game
+// continued in one), so that dealing it does not wait for atlas pages and scaled copies: the
+// board and its controls, the turning frames, the faces' page, the lowest tier's border, the
+// suits and ranks under the cards and the unit portraits of the preview. The pages stay with the
+// scene (every hand needs them); the copies are the scaled-copy cache's to keep or let go.
 void DrawHandAhead(const engine::Scene& scene, const engine::Resources& res, const game::CardManager& cards,
                    const game::PokerEffectManager& effects, const engine::Node* board,
                    const std::array<const engine::Frame*, game::kHandRankCount>& portraits) {
@@ -120,9 +120,9 @@ void DrawHandAhead(const engine::Scene& scene, const engine::Resources& res, con
     engine::FrameSequence turning = res.Frames(effects.GetPathFlip());
     for (const engine::Frame* f : res.Frames(effects.GetPathUnfold())) turning.push_back(f);
     ahead("FlipEffect1", turning);
-    engine::FrameSequence faces;
-    for (const game::Card& card : cards.GetCardList()) faces.push_back(res.First(card.cardImage));
-    ahead("CardFace1", faces);
+    // One face reads the faces' page; the five dealt make their own copies (a copy of every face
+    // would hold some 2 MB for cards not dealt).
+    if (!cards.GetCardList().empty()) ahead("CardFace1", {res.First(cards.GetCardList().front().cardImage)});
     ahead("Border1", res.Frames("cards/border/1"));
     engine::FrameSequence suits, ranks;
     for (int s = 0; s < 4; ++s) suits.push_back(res.First("ui/suit/" + std::to_string(s)));
