@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
@@ -299,9 +303,7 @@ Rect WorldArea(const Node& n, const Rect& local) {
 }
 }  // namespace
 
-void Scene::Place(ContactEntry& e) {
-    if (e.placed) return;
-    e.placed = true;
+inline void Scene::Place(ContactEntry& e) {
     const Node& n = *e.node;
     const Rect& local = *n.trigger;
     float cx, cy, w, h;
@@ -436,13 +438,68 @@ void Scene::HandleUiInput() {
     }
 }
 
+void Scene::ContactBoxes::Reserve(size_t areas) {
+    const size_t room = areas + 3;
+    if (left.size() < room) {
+        for (auto* v : {&left, &right, &bottom, &top}) v->resize(room);
+        layer.resize(room);
+        index.resize(room);
+    }
+    count = 0;
+}
+
+size_t Scene::ContactBoxes::Pad() {
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    size_t end = count;
+    for (; end % 4 != 0; ++end) {
+        left[end] = kFar;  // left of nothing, right of nothing: it overlaps no area
+        right[end] = -kFar;
+        bottom[end] = kFar;
+        top[end] = -kFar;
+        layer[end] = 0;
+        index[end] = 0;
+    }
+    return end;
+}
+
+namespace {
+// Calls `hit(k)` for each box k, in order, in a layer of `mask` whose rectangle overlaps the given
+// one (edges touching count). The boxes are padded to a multiple of four.
+template <typename Hit>
+void ScanBoxes(const float* left, const float* right, const float* bottom, const float* top, const uint32_t* layer,
+               size_t padded, float l, float r, float b, float t, uint32_t mask, Hit hit) {
+#if defined(__SSE2__)
+    const __m128 vl = _mm_set1_ps(l), vr = _mm_set1_ps(r), vb = _mm_set1_ps(b), vt = _mm_set1_ps(t);
+    const __m128i vmask = _mm_set1_epi32(static_cast<int>(mask)), zero = _mm_setzero_si128();
+    for (size_t k = 0; k < padded; k += 4) {
+        __m128 over = _mm_and_ps(_mm_cmple_ps(vl, _mm_loadu_ps(right + k)), _mm_cmple_ps(_mm_loadu_ps(left + k), vr));
+        over = _mm_and_ps(
+            over, _mm_and_ps(_mm_cmple_ps(vb, _mm_loadu_ps(top + k)), _mm_cmple_ps(_mm_loadu_ps(bottom + k), vt)));
+        int found = _mm_movemask_ps(over);
+        if (found == 0) continue;
+        const __m128i layers = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(layer + k)), vmask);
+        found &= ~_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(layers, zero)));
+        for (; found != 0; found &= found - 1)
+            hit(k + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(found))));
+    }
+#else
+    for (size_t k = 0; k < padded; ++k) {
+        if (!(layer[k] & mask)) continue;
+        if (!(l <= right[k] && left[k] <= r && b <= top[k] && bottom[k] <= t)) continue;
+        hit(k);
+    }
+#endif
+}
+}  // namespace
+
 void Scene::ProcessContacts() {
     // The live areas this frame, in the order they were set up, with what the test reads of their
-    // nodes; an area's rectangle is worked out only once a listener meets it.
+    // nodes; an area's rectangle is worked out only when some listener may meet it.
     std::vector<ContactEntry>& list = contactScratch;
     if (list.size() < triggerNodes.size()) list.resize(triggerNodes.size());
     listenerScratch.clear();
     size_t count = 0;
+    uint32_t heard = 0;  // the layers some listener listens for
     for (Node* n : triggerNodes)
         if (n->ActiveInHierarchy()) {
             ContactEntry& e = list[count];
@@ -450,8 +507,10 @@ void Scene::ProcessContacts() {
             e.layer = n->triggerLayer;
             e.mask = n->triggerMask;
             e.id = n->Id();
-            e.placed = false;
-            if (e.mask != 0) listenerScratch.push_back(count);
+            if (e.mask != 0) {
+                listenerScratch.push_back(count);
+                heard |= e.mask;
+            }
             ++count;
         }
     if (listenerScratch.empty()) {  // no area listens for any other: every contact has ended
@@ -473,21 +532,20 @@ void Scene::ProcessContacts() {
             entered.emplace_back(first, first == ei.node ? ej.node : ei.node);
         }
     };
-    // The areas that listen for nothing, in list order, placed once for every listener to scan.
-    uint32_t heard = 0;  // the layers some listener listens for
-    for (const size_t i : listenerScratch) heard |= areas[i].mask;
-    std::vector<ContactBox>& boxes = boxScratch;
-    boxes.clear();
+    // Every listener, and every area in a layer some listener listens for, is placed; those that
+    // listen for nothing go, in list order, into the boxes every listener scans.
+    ContactBoxes& boxes = boxScratch;
+    boxes.Reserve(count);
     for (size_t j = 0; j < count; ++j) {
         ContactEntry& e = areas[j];
-        if (e.mask != 0 || !(e.layer & heard)) continue;
+        if (e.mask == 0 && !(e.layer & heard)) continue;
         Place(e);
-        boxes.push_back({e.left, e.right, e.bottom, e.top, e.layer, static_cast<uint32_t>(j)});
+        if (e.mask == 0) boxes.Add(e, static_cast<uint32_t>(j));
     }
+    const size_t scanned = boxes.Pad();
     for (size_t li = 0; li < listenerScratch.size(); ++li) {
         const size_t i = listenerScratch[li];
         ContactEntry& ei = areas[i];
-        Place(ei);
         // Only pairs where at least one side listens for the other's layer; a pair of two
         // listeners is taken by the first of them in the list. The candidates are met in list
         // order, so that contacts are heard in that order.
@@ -497,13 +555,10 @@ void Scene::ProcessContacts() {
             pairsOfListeners = (ei.layer & ej.mask) || (ej.layer & ei.mask);
         }
         if (!pairsOfListeners) {  // the common case: only the areas that listen for nothing
-            const float left = ei.left, right = ei.right, bottom = ei.bottom, top = ei.top;
-            const uint32_t mask = ei.mask;
-            for (const ContactBox& bx : boxes) {
-                if (!(bx.layer & mask)) continue;
-                if (!(left <= bx.right && bx.left <= right && bottom <= bx.top && bx.bottom <= top)) continue;
-                test(ei, areas[bx.index]);
-            }
+            const uint32_t* index = boxes.index.data();
+            ScanBoxes(boxes.left.data(), boxes.right.data(), boxes.bottom.data(), boxes.top.data(), boxes.layer.data(),
+                      scanned, ei.left, ei.right, ei.bottom, ei.top, ei.mask,
+                      [&](size_t k) { test(ei, areas[index[k]]); });
             continue;
         }
         for (size_t j = 0; j < count; ++j) {
@@ -513,7 +568,7 @@ void Scene::ProcessContacts() {
             } else if (j <= i || !((ei.layer & ej.mask) || (ej.layer & ei.mask))) {
                 continue;
             }
-            Place(ej);
+            // Placed above: a listener, or an area in a layer this listener listens for.
             if (!(ei.left <= ej.right && ej.left <= ei.right && ei.bottom <= ej.top && ej.bottom <= ei.top)) continue;
             test(ei, ej);
         }

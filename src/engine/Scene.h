@@ -216,22 +216,38 @@ private:
     mutable bool worldNodesStale = true;
     struct ContactEntry {  // what the contact test reads, copied out of the node
         Node* node;
-        float left, right, bottom, top;  // worked out once a listener needs them
+        float left, right, bottom, top;  // worked out when some listener may meet it
         uint32_t layer, mask, id;
-        bool placed;
     };
-    // Works out the entry's world rectangle, once a frame.
-    static void Place(ContactEntry& e);
+    // Works out the entry's world rectangle.
+    [[gnu::always_inline]] static inline void Place(ContactEntry& e);
     std::vector<uint64_t> touching;  // pairs of ids (lower id in the high half), sorted
     std::vector<uint64_t> touchingScratch;
     std::vector<ContactEntry> contactScratch;
     std::vector<size_t> listenerScratch;  // which of contactScratch listen
     std::vector<std::pair<Node*, Node*>> enteredScratch;
-    struct ContactBox {  // a placed area that listens for nothing, for the listeners' scans
-        float left, right, bottom, top;
-        uint32_t layer, index;
+    // The placed areas that listen for nothing, for the listeners' scans: each side of the
+    // rectangles in its own array (so that a scan compares four areas at once), padded to a
+    // multiple of four with areas that meet nothing.
+    struct ContactBoxes {
+        std::vector<float> left, right, bottom, top;
+        std::vector<uint32_t> layer, index;
+        size_t count = 0;
+        // Room for `areas` boxes and their padding; the boxes of the last frame are forgotten.
+        void Reserve(size_t areas);
+        void Add(const ContactEntry& e, uint32_t at) {
+            left[count] = e.left;
+            right[count] = e.right;
+            bottom[count] = e.bottom;
+            top[count] = e.top;
+            layer[count] = e.layer;
+            index[count] = at;
+            ++count;
+        }
+        // Pads the boxes to a multiple of four; returns how many the scans go through.
+        size_t Pad();
     };
-    std::vector<ContactBox> boxScratch;
+    ContactBoxes boxScratch;
     uint32_t pressedControlId = 0;
     uint32_t draggingSliderId = 0;
     uint32_t lastActivatedId = 0;

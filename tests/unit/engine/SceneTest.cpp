@@ -334,6 +334,43 @@ TEST(Scene, ContactsAreHeardInTheOrderTheAreasWereMadeWhateverTheirLayers) {
                                                   "arrow>golem", "golem>arrow", "arrow>shield", "shield>arrow"}));
 }
 
+TEST(Scene, AListenerHearsEveryAreaItMeetsAmongManyInTheOrderTheyWereMade) {
+    // Eleven areas that listen for nothing in a row, under one long shot: it meets those in a layer
+    // it listens for whose rectangles overlap or touch its own, in the order they were made.
+    struct Area {
+        const char* name;
+        float x;         // centre; each is 1 wide, the shot spans -0.5 to 10.5
+        uint32_t layer;  // 2: heard by the shot, 8: not
+        bool met;
+    };
+    const Area row[] = {
+        {"a", 3.0f, 2, true},  {"b", -1.0f, 2, true},  {"c", 12.0f, 2, false}, {"d", 0.5f, 8, false},
+        {"e", 7.0f, 2, true},  {"f", -2.0f, 2, false}, {"g", 11.0f, 2, true},  {"h", 5.0f, 2, true},
+        {"i", 6.0f, 8, false}, {"j", 10.0f, 2, true},  {"k", 1.0f, 2, true},
+    };
+    std::vector<std::string> heard;
+    TestWorld world([&](Scene& s) {
+        for (const Area& a : row) {
+            Node& n = s.CreateNode(a.name);
+            n.position = {a.x, 0};
+            n.SetTrigger(Rect{{0, 0}, {1.0f, 1.0f}});
+            n.triggerLayer = a.layer;
+            n.triggerMask = 0;
+        }
+        Node& shot = s.CreateNode("shot");
+        shot.position = {5.0f, 0.4f};
+        shot.SetTrigger(Rect{{0, 0}, {11.0f, 0.2f}});
+        shot.triggerLayer = 4;
+        shot.triggerMask = 2;
+        shot.AddBehaviour<Probe>().onTrigger = [&heard](Probe&, Node& o) { heard.push_back(o.name); };
+    });
+    world.Frames(1);
+    std::vector<std::string> expected;
+    for (const Area& a : row)
+        if (a.met) expected.push_back(a.name);
+    EXPECT_EQ(heard, expected);
+}
+
 TEST(Scene, ButtonsActivateOnPressAndReleaseOverThemAndHideTheBoard) {
     int clicks = 0;
     Node* button = nullptr;
