@@ -631,7 +631,7 @@ void Scene::VisitPhase(std::vector<Behaviour*>& list, Visit visit) {
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-Scene::PhaseStep Scene::LaterPhaseStep(Behaviour* b) {
+[[gnu::always_inline]] inline Scene::PhaseStep Scene::LaterPhaseStep(Behaviour* b) {
     if (b->readyAt != activityCount) {
         if (b->gone) return PhaseStep::Leave;
         if (!b->enabled || !b->started || !NodeActive(b)) return PhaseStep::Pass;
