@@ -1,6 +1,8 @@
 #include "game/poker/board/PokerEffectManager.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -226,8 +228,17 @@ void PokerEffectManager::StopCardAnimations() {
 }
 
 bool PokerEffectManager::IsCardTurning() const {
-    for (int i = 0; i < HANDFUL; ++i)
-        if (IsRoutineRunning(FlipName(i)) || IsRoutineRunning(SwitchName(i))) return true;
+    // Asked at every look and every drawn frame: the ten routine names are made once.
+    static const std::array<std::string, 2 * HANDFUL> kTurnNames = [] {
+        std::array<std::string, 2 * HANDFUL> names;
+        for (int i = 0; i < HANDFUL; ++i) {
+            names[static_cast<size_t>(2 * i)] = FlipName(i);
+            names[static_cast<size_t>(2 * i + 1)] = SwitchName(i);
+        }
+        return names;
+    }();
+    for (const std::string& name : kTurnNames)
+        if (IsRoutineRunning(name)) return true;
     return false;
 }
 
