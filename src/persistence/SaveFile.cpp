@@ -36,25 +36,28 @@ public:
         out += parent;
         out += ">\n";
     }
-    // <name><index>text</name><index> a line, one level inside a parent: put together in one
-    // buffer and appended once.
+    // <name><index>text</name><index> a line, one level inside a parent: the text grows once by
+    // the line's length, worked out from its parts, and the line is written in place (no buffer of
+    // a fixed size that a longer name or value could overrun).
     void Element(std::string_view name, std::string_view text, int index = -1) {
-        char line[160];
-        char* at = line;
-        // An empty part (no index) may carry no pointer at all: copy, not memcpy.
-        auto put = [&at](std::string_view part) { at = std::copy(part.begin(), part.end(), at); };
         char number[16];
         const std::string_view suffix = index >= 0 ? Digits(number, index) : std::string_view();
-        put("    <");
+        constexpr std::string_view kIndent = "    <", kClose = "</", kEnd = ">\n";
+        const size_t start = out.size();
+        out.resize(start + kIndent.size() + 2 * (name.size() + suffix.size()) + 1 + text.size() + kClose.size() +
+                   kEnd.size());
+        char* at = out.data() + start;
+        // An empty part (no index) may carry no pointer at all: copy, not memcpy.
+        auto put = [&at](std::string_view part) { at = std::copy(part.begin(), part.end(), at); };
+        put(kIndent);
         put(name);
         put(suffix);
         *at++ = '>';
         put(text);
-        put("</");
+        put(kClose);
         put(name);
         put(suffix);
-        put(">\n");
-        out.append(line, static_cast<size_t>(at - line));
+        put(kEnd);
     }
     template <class Integer>
     void Number(std::string_view name, Integer value, int index = -1) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -131,6 +132,25 @@ TEST(SaveFile, ElevenUnitsNameTheirElementsWithTheEntryNumber) {
     SaveFile::ReadResult read = SaveFile::Read(text);
     ASSERT_TRUE(read.game) << read.error;
     EXPECT_EQ(read.game->towerInfo, g.towerInfo);
+}
+
+// Every element is written whole with the widest numbers its value and its entry number can take.
+TEST(SaveFile, TheWidestNumbersAreWrittenWhole) {
+    constexpr int kLow = std::numeric_limits<int>::min();
+    SaveGame g = Sample();
+    g.gold = kLow;
+    g.lucky = std::numeric_limits<int>::max();
+    g.reinforceAmount[1] = kLow;
+    g.towerInfo.assign(12, towerPair{kLow, kLow, kLow, kLow});
+    g.unitRecords = {game::UnitRecord{kLow, std::numeric_limits<long long>::min(), kLow}};
+    const std::string text = SaveFile::Write(g);
+    for (const char* e :
+         {"    <Gold>-2147483648</Gold>\n", "    <luckyChecker>2147483647</luckyChecker>\n",
+          "    <ReinforceDiamond>-2147483648</ReinforceDiamond>\n",
+          "    <towerPosition11>-2147483648</towerPosition11>\n",
+          "    <towerDealt0>-9223372036854775808</towerDealt0>\n", "    <towerKills0>-2147483648</towerKills0>\n"})
+        EXPECT_NE(text.find(e), std::string::npos) << e;
+    EXPECT_EQ(text.find('\0'), std::string::npos);
 }
 
 TEST(SaveFile, NoUnitsWriteACountOfZeroAndNoUnitElements) {
