@@ -93,6 +93,7 @@ void Scene::FlushDestroyed() {
 
 void Scene::SweepDestroyed() {
     deadNodes = 0;
+    ++nodesFreed;
     if (goneBehaviours > 0) {
         goneBehaviours = 0;
         auto gone = [](const Behaviour* b) { return b->gone; };
@@ -788,6 +789,7 @@ const Scene::Cheat* Scene::FindCheat(std::string_view cheatName) const {
 }
 
 std::unique_ptr<Node> Scene::Release(Node* node) {
+    ++nodesFreed;
     for (auto& n : nodes)
         if (n.get() == node) {
             std::unique_ptr<Node> out = std::move(n);

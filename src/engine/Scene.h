@@ -46,6 +46,10 @@ public:
     Node* Find(std::string_view nodeName) const;
     Node* Find(std::string_view nodeName, std::string_view nodeTag) const;
     Node* FindById(uint32_t id) const;
+    // Moves whenever nodes leave the scene's memory (a batch of removed nodes freed, a node handed
+    // to the next scene): a node pointer kept since it last moved still points at that node, which
+    // may have been marked for removal meanwhile.
+    uint64_t NodesFreed() const { return nodesFreed; }
     Node* FindWithTag(std::string_view nodeTag) const;
     std::vector<Node*> FindAllWithTag(std::string_view nodeTag) const;
     const std::vector<std::unique_ptr<Node>>& Nodes() const { return nodes; }
@@ -154,6 +158,7 @@ private:
     bool begun = false;
     std::vector<Node*> dying;  // marked for removal this frame
     size_t deadNodes = 0;      // removed, still held until the next sweep
+    uint64_t nodesFreed = 0;
     static constexpr size_t kSweepAfterDeadNodes = 256;
     std::vector<std::unique_ptr<Node>> nodes;
     std::unordered_map<uint32_t, Node*> byId;

@@ -18,8 +18,15 @@ void Projectile::Awake() {
 }
 
 engine::Node* Projectile::Target() const {
-    engine::Node* n = targetId ? GetScene().FindById(targetId) : nullptr;
-    return n && !n->Destroyed() ? n : nullptr;
+    if (!targetId) return nullptr;
+    // Asked every frame: the node found last stands while no node has left the scene's memory.
+    const engine::Scene& scene = GetScene();
+    if (targetFoundId != targetId || targetFoundAt != scene.NodesFreed()) {
+        targetFound = scene.FindById(targetId);
+        targetFoundId = targetId;
+        targetFoundAt = scene.NodesFreed();
+    }
+    return targetFound && !targetFound->Destroyed() ? targetFound : nullptr;
 }
 
 bool Projectile::IsOwnTarget(const engine::Node& other) const {

@@ -71,6 +71,10 @@ protected:
 
 private:
     uint32_t targetId = 0;
+    // The target's node as last found, for which id and at which count of the scene's freed nodes.
+    mutable engine::Node* targetFound = nullptr;
+    mutable uint32_t targetFoundId = 0;
+    mutable uint64_t targetFoundAt = 0;
     // The health of the node last asked about (node ids are never reused).
     mutable const EnemyHP* healthOf = nullptr;
     mutable uint32_t healthOfId = 0;

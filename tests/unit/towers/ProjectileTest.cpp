@@ -66,6 +66,28 @@ TEST(ProjectileHits, AProjectileWhoseTargetIsGoneRemovesItself) {
     EXPECT_EQ(w.Scene().FindById(id), nullptr);
 }
 
+TEST(ProjectileHits, ATargetStaysGoneOnceTheRemovedNodesAreFreedAndANewEnemyStandsThere) {
+    TowerWorld w;
+    game::Enemy& target = w.EnemyAt({3, 0});
+    auto& shot = Shot<game::HeartProjectile>(w, {0, 0}, 1.0f);
+    shot.Setup(&target.GetNode(), 10, game::ProjectileType::Priest);
+    uint32_t id = shot.GetNode().Id();
+    w.Frames(2);
+    // While the projectile is switched off (and looks for nothing), its target goes with enough
+    // other removals that the removed nodes are freed at the end of the frame.
+    shot.GetNode().SetActive(false);
+    w.Scene().Destroy(&target.GetNode());
+    for (int i = 0; i < 300; ++i) w.Scene().Destroy(&w.Scene().CreateNode("Litter"));
+    const uint64_t freed = w.Scene().NodesFreed();
+    w.Frames(1);
+    ASSERT_NE(w.Scene().NodesFreed(), freed);
+    game::Enemy& next = w.EnemyAt({3, 0});
+    shot.GetNode().SetActive(true);
+    w.Frames(2);
+    EXPECT_EQ(w.Scene().FindById(id), nullptr);
+    EXPECT_FLOAT_EQ(w.HP(next), 1000.0f);
+}
+
 TEST(CloverAreas, TheMageSkillHitsDoubleOnALoneEnemyAndPlainOnSeveral) {
     for (int enemies : {1, 2}) {
         TowerWorld w;
