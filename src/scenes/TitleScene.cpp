@@ -12,6 +12,7 @@
 #include "game/poker/DeckResult.h"
 #include "game/towers/TowerTypes.h"
 #include "persistence/PlayerSaveLoad.h"
+#include "platform/AsyncFileWriter.h"
 #include "scenes/AchievementObjects.h"
 #include "scenes/CanvasNodes.h"
 #include "scenes/CloudPanelObjects.h"
@@ -310,8 +311,10 @@ void BuildTitleScene(engine::Scene& scene, const SceneContext& context) {
         }
         return playable;
     };
-    saved.remove = [files] {
+    saved.remove = [files, writer = context.fileWriter] {
         if (!files) return;
+        // A write of the saved game still on its way, or waiting to be tried again, would bring it back.
+        if (writer) writer->Discard(game::PlayerSaveLoad::kFileName);
         files->Delete(game::PlayerSaveLoad::kFileName);
         files->Delete(std::string(game::PlayerSaveLoad::kFileName) + ".bak");
     };
