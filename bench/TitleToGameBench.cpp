@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "game/flow/GameInfo.h"
 
 namespace {
 
@@ -44,7 +45,11 @@ void DrawFrame(bench::GameHarness& h) {
 std::pair<double, int> Repetition() {
     bench::GameHarness h(true, bench::LoadGameContent(DECKBOUND_CONTENT_DIR), DECKBOUND_ASSET_DIR);
     engine::Engine& e = h.Engine();
-    // To the title (a first start passes the tutorial's place), its curtain lifted, drawn.
+    // To the title, its curtain lifted, drawn. A first start opens the tutorial: this player has
+    // been through it.
+    h.Do("scene title");
+    h.Do("waitfor scene == tutorial 5");
+    game::GameInfo::Instance()->SetTutorialCheck(true);
     h.Do("scene title");
     h.Do("wait 1.5");
     h.Do("waitfor scene == title 0");
