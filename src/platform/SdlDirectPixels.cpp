@@ -168,10 +168,12 @@ void BlendRunTinted(const uint32_t* from, uint32_t* to, int n, SDL_Color mod) {
 #endif
 }
 
+bool wideAllowed = true;
+
 #if defined(DECKBOUND_WIDE_BLEND)
 bool WideBlend() {
     static const bool wide = __builtin_cpu_supports("avx2");
-    return wide;
+    return wide && wideAllowed;
 }
 
 // BlendRow eight pixels at a time; the rest as BlendRow.
@@ -338,6 +340,10 @@ bool BlendSpritePixels(SDL_Surface* surface, const DirectSprite& sprite, int x, 
         }
     }
     return true;
+}
+
+void AllowWideBlend(bool allowed) {
+    wideAllowed = allowed;
 }
 
 bool BlendFillPixels(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color colour) {

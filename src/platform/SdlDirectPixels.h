@@ -34,6 +34,10 @@ bool BlendSpritePixels(SDL_Surface* surface, const DirectSprite& sprite, int x, 
 // The rectangle is cut to the surface. Returns false, drawing nothing, for any other format.
 bool BlendFillPixels(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color colour);
 
+// Whether the blends above may take eight pixels at a time where the processor can (the default).
+// Off, they take the narrower lanes every processor has: the same pixels, checked on both paths.
+void AllowWideBlend(bool allowed);
+
 // Drawing straight into the pixels the software renderer draws into, the window's surface, for
 // what SDL draws slowly there. Whatever SDL has queued is drawn first, so the order of drawing
 // holds. The surface is used only once SDL is seen to draw into it (a point drawn through SDL at

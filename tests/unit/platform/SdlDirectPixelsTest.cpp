@@ -46,6 +46,18 @@ void ExpectSamePixels(SDL_Surface* want, SDL_Surface* got) {
                              << " instead of " << w[first];
 }
 
+// Runs check once on the widest lanes the processor has and once on the narrow ones every
+// processor has: both must give SDL's pixels.
+template <class Check>
+void OnEveryBlendPath(Check check) {
+    for (bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "wide lanes where the processor has them" : "narrow lanes");
+        platform::AllowWideBlend(wide);
+        check();
+    }
+    platform::AllowWideBlend(true);
+}
+
 TEST(BlendFillPixels, GivesSdlsOwnBlendForEveryChannelValue) {
     struct Case {
         SDL_Color colour;
@@ -62,22 +74,24 @@ TEST(BlendFillPixels, GivesSdlsOwnBlendForEveryChannelValue) {
         {{90, 90, 200, 66}, {300, 0, 20, 20}},      // outside it
         {{10, 20, 30, 0}, {0, 0, 256, 256}},        // clear
     };
-    for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + ", alpha " + std::to_string(c.colour.a) +
-                         ", rectangle at " + std::to_string(c.rect.x) + "," + std::to_string(c.rect.y));
-            SurfacePtr want = Ramp(format), got = Ramp(format);
-            SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(want.get());
-            ASSERT_NE(sdl, nullptr);
-            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(sdl, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
-            SDL_RenderFillRect(sdl, &c.rect);
-            SDL_RenderFlush(sdl);
-            SDL_DestroyRenderer(sdl);
-            ASSERT_TRUE(platform::BlendFillPixels(got.get(), c.rect, c.colour));
-            ExpectSamePixels(want.get(), got.get());
+    OnEveryBlendPath([&] {
+        for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + ", alpha " + std::to_string(c.colour.a) +
+                             ", rectangle at " + std::to_string(c.rect.x) + "," + std::to_string(c.rect.y));
+                SurfacePtr want = Ramp(format), got = Ramp(format);
+                SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(want.get());
+                ASSERT_NE(sdl, nullptr);
+                SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(sdl, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+                SDL_RenderFillRect(sdl, &c.rect);
+                SDL_RenderFlush(sdl);
+                SDL_DestroyRenderer(sdl);
+                ASSERT_TRUE(platform::BlendFillPixels(got.get(), c.rect, c.colour));
+                ExpectSamePixels(want.get(), got.get());
+            }
         }
-    }
+    });
 }
 
 TEST(BlendFillPixels, LeavesOtherFormatsToSdl) {
@@ -125,16 +139,18 @@ TEST(BlendSpritePixels, GivesSdlsOwnBlendedCopy) {
         std::copy(argb.begin() + y * w, argb.begin() + (y + 1) * w,
                   reinterpret_cast<Uint32*>(static_cast<Uint8*>(src->pixels) + y * src->pitch));
     SDL_SetSurfaceBlendMode(src.get(), SDL_BLENDMODE_BLEND);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SurfacePtr want = Ramp(SDL_PIXELFORMAT_RGB888), got = Ramp(SDL_PIXELFORMAT_RGB888);
-        SDL_Rect at{c.x, c.y, w, h};
-        SDL_SetSurfaceColorMod(src.get(), c.mod.r, c.mod.g, c.mod.b);
-        SDL_SetSurfaceAlphaMod(src.get(), c.mod.a);
-        SDL_BlitSurface(src.get(), nullptr, want.get(), &at);
-        ASSERT_TRUE(platform::BlendSpritePixels(got.get(), sprite, c.x, c.y, c.mod));
-        ExpectSamePixels(want.get(), got.get());
-    }
+    OnEveryBlendPath([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SurfacePtr want = Ramp(SDL_PIXELFORMAT_RGB888), got = Ramp(SDL_PIXELFORMAT_RGB888);
+            SDL_Rect at{c.x, c.y, w, h};
+            SDL_SetSurfaceColorMod(src.get(), c.mod.r, c.mod.g, c.mod.b);
+            SDL_SetSurfaceAlphaMod(src.get(), c.mod.a);
+            SDL_BlitSurface(src.get(), nullptr, want.get(), &at);
+            ASSERT_TRUE(platform::BlendSpritePixels(got.get(), sprite, c.x, c.y, c.mod));
+            ExpectSamePixels(want.get(), got.get());
+        }
+    });
     SurfacePtr other(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
     EXPECT_FALSE(platform::BlendSpritePixels(other.get(), sprite, 0, 0));
 }
